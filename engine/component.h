@@ -1,0 +1,66 @@
+#pragma once
+// Behaviour attached to a game object: start, per-frame update, contacts, destroy hooks.
+#include <cstdint>
+
+#include "engine/handle.h"
+#include "engine/sequence.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+class Component {
+ public:
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // Called once right after the component is attached (its object is complete by then
+  // only when attached by a template builder after the children were made).
+  virtual void Awake() {}
+  // Called once before the first Update the component receives.
+  virtual void Start() {}
+  // Once per frame while the component is enabled and its object active in the hierarchy.
+  virtual void Update(float /*dt*/) {}
+  // Contacts between trigger volumes (see Collider); `other` is the object touched.
+  virtual void OnTriggerEnter(GameObject& /*other*/) {}
+  virtual void OnTriggerExit(GameObject& /*other*/) {}
+  // Called once when the component or its object is removed.
+  virtual void OnDestroy() {}
+
+  GameObject& gameObject() const { return *object_; }
+  Scene& scene() const;
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool on) { enabled_ = on; }
+  // Enabled, object active in the hierarchy, and not being removed.
+  bool isActiveAndEnabled() const;
+  bool removing() const { return removing_; }
+
+  // Starts a timed sequence owned by this component. Its body runs at once up to the
+  // first co_await; it pauses while the component is not active and enabled and is
+  // destroyed with the component.
+  void StartSequence(Sequence sequence);
+  // Ends every sequence this component started.
+  void StopAllSequences();
+
+  template <class T>
+  Handle<T> handle() { return Handle<T>(static_cast<T*>(this), alive_); }
+  const Liveness& liveness() const { return alive_; }
+  uint64_t creationIndex() const { return creation_index_; }
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool removing_ = false;
+  uint64_t creation_index_ = 0;
+  Liveness alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace engine

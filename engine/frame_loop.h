@@ -1,0 +1,24 @@
+#pragma once
+// The fixed-step frame loop: input, updates, sequences, tweens, contacts, removals.
+#include "engine/scene.h"
+
+namespace engine {
+
+constexpr float kFrameStep = 1.0f / 60.0f;
+
+class FrameLoop {
+ public:
+  explicit FrameLoop(Scene& scene) : scene_(scene) {}
+  // One frame: pointer input is sampled (and the interface handles it) -> components
+  // Update in creation order -> timed sequences resume -> tweens advance -> trigger
+  // contacts are delivered -> objects marked for removal are removed.
+  void Step(float dt = kFrameStep);
+  // Runs whole frames until at least `seconds` of frame time have passed.
+  void RunSeconds(double seconds, float dt = kFrameStep);
+  void RunFrames(int frames, float dt = kFrameStep);
+
+ private:
+  Scene& scene_;
+};
+
+}  // namespace engine

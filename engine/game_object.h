@@ -1,0 +1,134 @@
+#pragma once
+// A node of the scene tree: name, tag, layer, active flag, transform, children, components.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject {
+ public:
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  // Tags are free texts here ("Our", "Enemy1", "Fort", ...). New objects carry "Untagged".
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
+  // Layer number; see Scene::LayerNumber for names ("Default" is 0, "UI" is 5).
+  int layer() const { return layer_; }
+  void set_layer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active) { active_ = active; }
+
+  // Transform. Local values are relative to the parent; world values compose
+  // parent position, rotation and scale (scale per axis, no shear).
+  Vec3 localPosition() const { return local_position_; }
+  void SetLocalPosition(Vec3 p) { local_position_ = p; }
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  Vec3 localScale() const { return local_scale_; }
+  void SetLocalScale(Vec3 s) { local_scale_ = s; }
+  Vec3 lossyScale() const;
+  Quat localRotation() const { return local_rotation_; }
+  void SetLocalRotation(Quat q) { local_rotation_ = q; }
+  void SetLocalEulerAngles(Vec3 degrees) { local_rotation_ = Quat::Euler(degrees); }
+  Quat rotation() const;
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  // Tree.
+  GameObject* parent() const { return parent_; }
+  // Moves this object under `parent` (nullptr: under the scene root). With
+  // keepWorldPosition the world position stays, otherwise the local one.
+  void SetParent(GameObject* parent, bool keepWorldPosition = true);
+  bool IsChildOf(const GameObject& ancestor) const;  // true for itself too
+  size_t childCount() const { return children_.size(); }
+  GameObject* GetChild(size_t index) const { return children_[index].get(); }
+  // A snapshot of the children: safe to walk while objects are added or removed.
+  std::vector<GameObject*> children() const;
+  // A direct child by name, or a path of names below this object ("Panel/Button/Text").
+  GameObject* Find(std::string_view path) const;
+  // The first object of that name anywhere below this one (depth first, in child order).
+  GameObject* FindDeep(std::string_view name) const;
+  GameObject& CreateChild(std::string name);
+
+  // Components. AddComponent attaches at once and calls Awake; the component gets its
+  // first Start/Update in the next frame's update pass. RemoveComponent disables the
+  // component at once and removes it at the end of the frame.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->removing())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren() const {  // this object first, then depth first
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& child : children_)
+      if (auto* t = child->GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  bool RemoveComponent() {
+    for (auto& c : components_)
+      if (!c->removing() && dynamic_cast<T*>(c.get())) {
+        Detach(*c);
+        return true;
+      }
+    return false;
+  }
+  void RemoveComponent(Component& component) { Detach(component); }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  Handle<GameObject> handle() { return Handle<GameObject>(this, alive_); }
+  const Liveness& liveness() const { return alive_; }
+  // Marked for removal (Scene::Destroy) but still present until the frame ends.
+  bool destroying() const { return destroying_; }
+  Scene& scene() const { return *scene_; }
+  uint64_t id() const { return id_; }
+
+ private:
+  friend class Scene;
+  GameObject(Scene& scene, std::string name, uint64_t id);
+  void Attach(std::unique_ptr<Component> component);
+  void Detach(Component& component);
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_ = true;
+  bool destroying_ = false;
+  uint64_t id_;
+  Vec3 local_position_{};
+  Vec3 local_scale_{1, 1, 1};
+  Quat local_rotation_{};
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Liveness alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#pragma once
+// The interface model: rectangles laid out on a 1080x1920 portrait reference, and the
+// elements drawn in them (Text, Image, Button, InputField, ScrollList).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+constexpr float kReferenceWidth = 1080;
+constexpr float kReferenceHeight = 1920;
+
+// Placement inside the parent's rectangle, in reference pixels, y downwards:
+// anchors 0..1 of the parent rect, pivot 0..1 of this rect, offset of the pivot from
+// the anchor point, and size added to the anchors' span.
+class RectTransform : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition{};
+  Vec2 sizeDelta{100, 100};
+  // Helpers for the common cases.
+  void SetCentered(Vec2 offset, Vec2 size);     // anchors and pivot at the centre
+  void Stretch(float margin = 0);               // fill the parent
+  // The rectangle in reference pixels (top-left x, y, width, height), parents and
+  // object scales included; the canvas is the whole reference screen.
+  Rect ReferenceRect() const;
+  // The same rectangle in screen pixels (see Ui::ReferenceToScreen).
+  Rect ScreenRect() const;
+};
+
+// Root of an interface tree. The reference screen is fitted into the real screen
+// whole (letterboxed), centred.
+class Canvas : public Component {
+ public:
+  int sortOrder = 0;  // higher canvases draw later and are hit first
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, MiddleLeft, MiddleCenter, MiddleRight, LowerCenter };
+
+class Text : public Component {
+ public:
+  std::string text;
+  int fontSize = 40;  // reference pixels
+  Color color{0.1f, 0.1f, 0.1f, 1};
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool raycastTarget = false;
+};
+
+class Image : public Component {
+ public:
+  Color color{1, 1, 1, 1};
+  std::string picture;   // "Texture/..." resource path; empty: a plain rectangle
+  float fillAmount = 1;  // 0..1, filled horizontally from the left
+  bool raycastTarget = true;
+};
+
+class Button : public Component {
+ public:
+  bool interactable = true;
+  void AddListener(std::function<void()> onClick) { listeners_.push_back(std::move(onClick)); }
+  void RemoveAllListeners() { listeners_.clear(); }
+  // What a press and release inside the button does: every listener, in order.
+  void Click();
+  bool pressed() const { return pressed_; }  // held down right now (drawn darker)
+  size_t listenerCount() const { return listeners_.size(); }
+
+ private:
+  friend class Ui;
+  std::vector<std::function<void()>> listeners_;
+  bool pressed_ = false;
+};
+
+// A one-line field that accepts a whole number.
+class InputField : public Component {
+ public:
+  std::string text;
+  int characterLimit = 9;
+  std::function<void(const std::string&)> onEndEdit;
+  // Keeps only digits (and one leading minus) up to the limit; calls onEndEdit.
+  void SetText(const std::string& value);
+  int Number() const;  // 0 when empty
+};
+
+// A vertical list: children of its content object are stacked top to bottom and the
+// content scrolls by dragging inside the list's rectangle.
+class ScrollList : public Component {
+ public:
+  GameObject* content = nullptr;
+  float spacing = 10;
+  float itemHeight = 200;
+  float scroll = 0;  // reference pixels scrolled down
+  void Relayout();   // places the content's children; clamps scroll
+  float ContentHeight() const;
+};
+
+class Scene;
+
+class Ui {
+ public:
+  explicit Ui(Scene& scene) : scene_(scene) {}
+  // Handles this frame's pointer: a press on an interactable button followed by a
+  // release on it clicks it; drags inside a scroll list scroll it.
+  void Process();
+  // The topmost interface element that takes the pointer (raycastTarget images and
+  // texts, buttons) at that screen point, or nullptr.
+  GameObject* ElementAt(Vec2 screen) const;
+  bool IsPointerOverUI(Vec2 screen) const { return ElementAt(screen) != nullptr; }
+  // Reference pixels <-> screen pixels for the current screen size.
+  float ScaleFactor() const;
+  Vec2 ReferenceToScreen(Vec2 reference) const;
+  Vec2 ScreenToReference(Vec2 screen) const;
+
+ private:
+  Scene& scene_;
+  Handle<Component> pressed_button_;
+  Handle<Component> dragged_list_;
+  Vec2 last_pointer_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// What the front end draws for a board object: a shape with a colour, and world labels.
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+// A flat or solid shape centred on the object, sized in world units (scaled by the
+// object's world scale). `mark` tells camps apart for colour-blind players.
+class Visual : public Component {
+ public:
+  enum class Kind { Box, Disc, Badge, Plate, Sprite, Shadow };
+  Kind kind = Kind::Box;
+  Vec3 size{1, 1, 1};
+  Color color{1, 1, 1, 1};
+  std::string picture;  // "Texture/..." for Sprite
+  int mark = 0;         // 0 none; 1..4 camp marks
+  int order = 0;        // draw order among objects at the same depth
+  bool visible = true;
+};
+
+// Text standing in the world above an object (troop counts, region names).
+class Label : public Component {
+ public:
+  std::string text;
+  float size = 0.4f;  // letter height in world units
+  Color color{0.1f, 0.1f, 0.1f, 1};
+  bool visible = true;
+};
+
+}  // namespace engine
