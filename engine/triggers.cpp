@@ -11,7 +11,7 @@ size_t Triggers::PairHash::operator()(const std::pair<Collider*, Collider*>& p) 
   return std::hash<Collider*>()(p.first) ^ (std::hash<Collider*>()(p.second) << 1);
 }
 
-void Triggers::Update() {}
+void Triggers::Update() { (void)cell_size_; }
 
 std::optional<RayHit> Triggers::Raycast(const Ray&, float, int) const { return std::nullopt; }
 
