@@ -6,12 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -97,6 +97,18 @@ std::string UtcStampAt(std::chrono::system_clock::time_point when) {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
   return text;
+}
+
+// Whether name is path + ".corrupt-YYYYMMDDTHHMMSSZ" followed by suffix.
+bool IsMovedAsideName(const std::string& name, const std::string& path, const std::string& suffix = "") {
+  const std::string prefix = path + ".corrupt-";
+  if (name.size() != prefix.size() + 16 + suffix.size() || name.rfind(prefix, 0) != 0) return false;
+  for (size_t i = 0; i < 16; ++i) {
+    const char c = name[prefix.size() + i];
+    const bool fits = i == 8 ? c == 'T' : i == 15 ? c == 'Z' : std::isdigit(static_cast<unsigned char>(c)) != 0;
+    if (!fits) return false;
+  }
+  return name.compare(prefix.size() + 16, std::string::npos, suffix) == 0;
 }
 
 }  // namespace
@@ -210,7 +222,6 @@ TEST(SqliteKvStore, DamagedFileIsMovedAsideUntouchedAndAFreshStoreStarts) {
          WriteBytes(path, bytes);
        }},
   };
-  const std::regex movedName(R"(.*/progress\.db\.corrupt-\d{8}T\d{6}Z)");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder temp;
@@ -223,7 +234,7 @@ TEST(SqliteKvStore, DamagedFileIsMovedAsideUntouchedAndAFreshStoreStarts) {
     auto store = SqliteKvStore::Open(path, log);
     ASSERT_TRUE(store);
     const std::string moved = store->movedAside();
-    EXPECT_TRUE(std::regex_match(moved, movedName)) << moved;
+    EXPECT_TRUE(IsMovedAsideName(moved, path)) << moved;
     EXPECT_EQ(ReadBytes(moved), broken);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(log.Contains("damaged")) << log.lines[0];
@@ -269,8 +280,7 @@ TEST(SqliteKvStore, MovedAsideNameNeverReplacesAnExistingFile) {
   RecordingLog log;
   auto store = SqliteKvStore::Open(path, log);
   ASSERT_TRUE(store);
-  EXPECT_TRUE(std::regex_match(store->movedAside(), std::regex(R"(.*\.corrupt-\d{8}T\d{6}Z-1)")))
-      << store->movedAside();
+  EXPECT_TRUE(IsMovedAsideName(store->movedAside(), path, "-1")) << store->movedAside();
   EXPECT_EQ(ReadBytes(store->movedAside()), RandomBytes(4096));
   for (const auto& decoy : decoys) EXPECT_EQ(ReadBytes(decoy), "decoy");
 }
