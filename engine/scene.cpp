@@ -12,13 +12,13 @@
 namespace engine {
 
 Scene::Scene()
-    : root_(new GameObject(*this, "", next_object_id_++)),
-      input_(std::make_unique<Input>()),
+    : input_(std::make_unique<Input>()),
       tweens_(std::make_unique<Tweens>()),
       triggers_(std::make_unique<Triggers>()),
       ui_(std::make_unique<Ui>(*this)),
       resources_(std::make_unique<Resources>()),
       sequences_(std::make_unique<SequenceRunner>()) {
+  root_.reset(new GameObject(*this, "", next_object_id_++));  // after the id counter is set
   for (auto [name, number] : {std::pair{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}})
     RegisterLayer(name, number);
 }
