@@ -139,6 +139,30 @@ TEST(SqliteKvStore, ValuesSurviveReopening) {
   EXPECT_EQ(IntegrityCheck(path), "ok");
 }
 
+TEST(SqliteKvStore, AnEmptyFileIsABlankStoreNotADamagedOne) {
+  // What a start killed right after making the file leaves behind.
+  TempFolder temp;
+  const std::string path = temp / "progress.db";
+  WriteBytes(path, "");
+  RecordingLog log;
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->movedAside(), "");
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(store->Set("coin", 4));
+}
+
+TEST(SqliteKvStore, ValuesTooWideForInt32ReadAsTheNearestEnd) {
+  TempFolder temp;
+  const std::string path = temp / "progress.db";
+  RecordingLog log;
+  SqliteKvStore::Open(path, log).reset();
+  RunSql(path, "INSERT INTO kv VALUES('big', 5000000000), ('small', -5000000000), ('fine', -42);");
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->All(), (Entries{{"big", kMax}, {"fine", -42}, {"small", kMin}}));
+}
+
 TEST(SqliteKvStore, CreatesMissingFolders) {
   TempFolder temp;
   RecordingLog log;
