@@ -11,7 +11,8 @@ Component::~Component() { *alive_ = false; }
 Scene& Component::scene() const { return object_->scene(); }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && !removing_ && *alive_ && object_->activeInHierarchy();
+  // Every component that is gone is also removing, so the liveness needs no look.
+  return enabled_ && !removing_ && object_->activeInHierarchy();
 }
 
 void Component::StartSequence(Sequence sequence) { scene().sequences().Start(*this, std::move(sequence)); }

@@ -46,7 +46,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   object.parent_ = &owner;
   // A child of a gone object is gone from the start; one of a dying object dies with it.
   if (!*owner.alive_) *object.alive_ = false;
-  object.destroying_ = owner.destroying_;
+  if (owner.destroying_) MarkRemoval(object);
   return object;
 }
 
@@ -116,11 +116,14 @@ void Scene::RunOnDestroy(GameObject& object) {
 }
 
 void Scene::Unregister(GameObject& object) {
-  *object.alive_ = false;
-  for (auto& c : object.components_) *c->alive_ = false;
-  for (auto& child : object.children_) Unregister(*child);
+  auto markGone = [](GameObject& o, auto& self) -> void {
+    *o.alive_ = false;
+    for (auto& c : o.components_) *c->alive_ = false;
+    for (auto& child : o.children_) self(*child, self);
+  };
+  markGone(object, markGone);
   order_has_dead_ = true;
-  CompactOrder();
+  CompactOrder();  // once per removed subtree, not per object
 }
 
 // Takes a marked object out of the tree now; its memory waits in the graveyard until the
