@@ -130,7 +130,9 @@ SkillTriple SkillData::GetSkillParameter(int num, int showtype, int nowtagnum) c
   const SkillGrowth& growth = IsSubject(num) ? kSkillGrowth[num] : kNoSkill;
   const int level = nowtagnum == 0 ? 1 : nowtagnum == 1 ? GetSkillLevel(num) : 3;
   SkillTriple triple = growth.base;
-  triple[growth.growing] += growth.step * (level + showtype - 1);
+  // Offsets are small in play; a wild one saturates rather than wrapping.
+  const int64_t levels = int64_t{level} + showtype - 1;
+  triple[growth.growing] = ClampToInt(triple[growth.growing] + growth.step * levels);
   return triple;
 }
 

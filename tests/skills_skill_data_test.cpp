@@ -99,7 +99,8 @@ TEST_F(SkillDataTest, CampsUseTheirOwnLevelAndTheOffsetAddsLevels) {
                  {6, 4, 1, 1, {10, 3, 11}},
                  {1, 4, 1, 1, {11, 0, 0}},
                  {1, 1, 1, 1, {5, 0, 0}},
-                 {1, 1, 1, 0, {5, 0, 0}}}) {
+                 {1, 1, 1, 0, {5, 0, 0}},
+                 {17, 1, INT_MAX, 1, {INT_MAX, 20, 0}}, {12, 1, INT_MAX, 1, {INT_MIN, 0, 0}}}) {
     FreshState fresh;
     SkillData& s = SkillData::GetInstance();
     s.SetSkillLevel(c.subject, c.playerLevel);
