@@ -12,9 +12,7 @@
 inline engine::KvStore& ProgressStore() { return *engine::Services::Get().store; }
 
 // An indexed key: the base text followed by the decimal index, no separator.
-inline std::string IndexedKey(std::string_view base, int index) {
-  return std::string(base) + std::to_string(index);
-}
+inline std::string IndexedKey(std::string_view base, int index) { return std::string(base) + std::to_string(index); }
 
 // Sums kept in the store saturate instead of wrapping past the 32-bit range.
 inline int32_t SaturatingAdd(int32_t a, int32_t b) {
