@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/visual.h"
+#include "modes/boss_data.h"
 #include "skills/skill_data.h"
 
 namespace {
@@ -42,6 +43,11 @@ void NumChange::Start() {
   // units' header is on main.
   setRise();
   nums = static_cast<int>(numLimit);
+  // The boss keeps the damage of earlier fights: its troops are what is left of 100000.
+  if (GameData::GetInstance().gamemode == 4 && !IsGround() && gameObject().tag() == "Enemy1") {
+    const BossData& boss = BossData::GetInstance();
+    nums = 100000 - boss.GetBossDamageHP(boss.nowchosseboss) % 100000;
+  }
   ReshShowNum();
 }
 
