@@ -23,14 +23,14 @@ struct WorldShape {
   float radius;
 };
 
-// One walk up the tree for the position and one for the scale, shared by both shapes.
-WorldShape ShapeOf(const Collider& c) {
-  Vec3 scale = Abs(c.gameObject().lossyScale());
-  Vec3 center = c.gameObject().TransformPoint(c.center);
-  if (c.shape == Collider::Shape::Box) return {center, Abs(Vec3::Scale(c.size * 0.5f, scale)), 0};
-  float r = std::fabs(c.radius) * MaxAxis(scale);
+WorldShape ShapeOf(const Collider& c, const WorldTransform& world) {
+  Vec3 center = world.TransformPoint(c.center);
+  if (c.shape == Collider::Shape::Box) return {center, Abs(Vec3::Scale(c.size * 0.5f, world.scale)), 0};
+  float r = std::fabs(c.radius) * MaxAxis(Abs(world.scale));
   return {center, {r, r, r}, r};
 }
+
+WorldShape ShapeOf(const Collider& c) { return ShapeOf(c, c.gameObject().worldTransform()); }
 
 float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
 
@@ -86,9 +86,10 @@ bool Overlap(const V& a, const V& b) {
   return Vec3::Dot(gap, gap) <= ball.radius * ball.radius;
 }
 
-// The grid cell of a coordinate, clamped to the grid.
-int CellIndex(float v, float origin, float cell, int count) {
-  return int(std::clamp(std::floor((v - origin) / cell), 0.0f, float(count - 1)));
+// The grid cell of a coordinate, clamped to the grid (clamped before the conversion,
+// which is then a plain truncation of a non-negative number).
+int CellIndex(float v, float origin, float inverseCell, int count) {
+  return int(std::clamp((v - origin) * inverseCell, 0.0f, float(count - 1)));
 }
 
 // Each component of `target` that is not being removed hears the contact; stops as soon
@@ -178,15 +179,29 @@ void Triggers::Update() {
   DeliverEvents();
 }
 
+// Colliders made one after another mostly share a parent (soldiers under the board):
+// its world transform and whether it is active are worked out once per run of them.
 void Triggers::GatherVolumes() {
   moving_.clear();
   standing_.clear();
+  const GameObject* parent = nullptr;
+  bool parent_active = false;
+  WorldTransform parent_world;
   for (const Entry& e : colliders_) {
     Collider& c = *e.collider;
-    if (!Live(c)) continue;
-    WorldShape s = ShapeOf(c);
+    const GameObject& object = c.gameObject();
+    if (!c.enabled() || c.removing() || !*c.liveness() || !object.activeSelf() || object.destroying()) continue;
+    const GameObject* up = object.parent();
+    if (!up) continue;  // the scene root itself holds no volumes
+    if (up != parent) {
+      parent = up;
+      parent_active = up->activeInHierarchy();
+      if (parent_active) parent_world = up->worldTransform();
+    }
+    if (!parent_active) continue;
+    WorldShape s = ShapeOf(c, parent_world.Child(object));
     if (!Finite(s.center) || !Finite(s.half)) continue;  // lost in space: touches nothing
-    Volume v{&c, e.order, c.shape == Collider::Shape::Sphere, s.center, s.half, s.radius, 0, 0, 0, 0};
+    Volume v{&c, &c.gameObject(), e.order, c.shape == Collider::Shape::Sphere, s.center, s.half, s.radius, 0, 0, 0, 0};
     (c.moving ? moving_ : standing_).push_back(v);
   }
 }
@@ -220,7 +235,8 @@ void Triggers::BuildGrid() {
   grid_nx_ = int(nx);
   grid_nz_ = int(nz);
 
-  auto cell_of = [this](float v, float origin, int count) { return CellIndex(v, origin, grid_cell_, count); };
+  float inverse_cell = 1 / grid_cell_;
+  auto cell_of = [&](float v, float origin, int count) { return CellIndex(v, origin, inverse_cell, count); };
   cell_start_.assign(size_t(grid_nx_) * grid_nz_ + 1, 0);
   for (Volume& v : standing_) {
     v.cellX0 = cell_of(v.center.x - v.half.x, grid_x_, grid_nx_);
@@ -248,16 +264,16 @@ void Triggers::FindContacts() {
   next_contacts_.clear();
   if (grid_nx_ == 0) return;
   float grid_x1 = grid_x_ + grid_cell_ * grid_nx_, grid_z1 = grid_z_ + grid_cell_ * grid_nz_;
+  float inverse_cell = 1 / grid_cell_;
+  auto cell_of = [&](float v, float origin, int count) { return CellIndex(v, origin, inverse_cell, count); };
   for (uint32_t m = 0; m < moving_.size(); ++m) {
     const Volume& mv = moving_[m];
     float x0 = mv.center.x - mv.half.x, x1 = mv.center.x + mv.half.x;
     float z0 = mv.center.z - mv.half.z, z1 = mv.center.z + mv.half.z;
     if (x1 < grid_x_ || z1 < grid_z_ || x0 > grid_x1 || z0 > grid_z1) continue;
-    auto cell_of = [this](float v, float origin, int count) { return CellIndex(v, origin, grid_cell_, count); };
     int cx0 = cell_of(x0, grid_x_, grid_nx_), cx1 = cell_of(x1, grid_x_, grid_nx_);
     int cz0 = cell_of(z0, grid_z_, grid_nz_), cz1 = cell_of(z1, grid_z_, grid_nz_);
     found_.clear();
-    const GameObject* own = &mv.collider->gameObject();
     for (int z = cz0; z <= cz1; ++z)
       for (int x = cx0; x <= cx1; ++x) {
         size_t k = size_t(z) * grid_nx_ + x;
@@ -266,12 +282,12 @@ void Triggers::FindContacts() {
           if (stamp_[s] == m + 1) continue;  // met in another cell already
           stamp_[s] = m + 1;
           const Volume& sv = standing_[s];
-          if (&sv.collider->gameObject() == own || !Overlap(mv, sv)) continue;
+          if (sv.object == mv.object || !Overlap(mv, sv)) continue;
           found_.push_back(s);
         }
       }
     // Standing volumes are numbered in creation order, so sorting the indices orders them.
-    std::sort(found_.begin(), found_.end());
+    if (found_.size() > 1) std::sort(found_.begin(), found_.end());
     for (uint32_t s : found_)
       next_contacts_.push_back({mv.collider, standing_[s].collider, mv.order, standing_[s].order, false});
   }

@@ -67,6 +67,7 @@ class Triggers {
   // A collider's world volume for this pass.
   struct Volume {
     Collider* collider;
+    const GameObject* object;
     uint64_t order;  // creation index
     bool sphere;
     Vec3 center, half;  // half: box half extents, or the sphere's bounding box
