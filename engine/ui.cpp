@@ -186,6 +186,7 @@ float ScrollList::ContentHeight() const {
 void ScrollList::Relayout() {
   // `content` is a plain pointer: only trust it while it is still below the list.
   if (!content || !Holds(gameObject(), content)) {
+    content = nullptr;
     scroll = 0;
     return;
   }
