@@ -1,0 +1,79 @@
+#pragma once
+// The map builder: reads a battle's map, sets its growth tables, builds the board row by
+// row behind a loading indicator, frames the camera and plays the closing camera move.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/city_list.h"
+#include "board/map_check.h"
+#include "board/node_manager.h"
+#include "engine/camera.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "engine/sequence.h"
+
+class SkillTrial;
+class CheatGuide;
+
+using RegionNameGrid = std::array<std::array<std::string, 16>, 20>;
+
+class MapScripts : public engine::Component {
+ public:
+  float widht = 1;   // distance between cell centres along x
+  float height = 1;  // along z
+  float column = 0;  // grid rows of the current map
+  float line = 0;    // cells per grid row
+  int MAX_SCREEN_NUMS = 15;
+  int MAX_WIDTH_NUMS = 8;
+  int gamemode = 1;
+  RegionNameGrid regionrandname;
+  std::shared_ptr<const std::vector<std::string>> infoDatas;
+  bool startup = false;
+  int stepnum = 0;
+  double timer = 0;  // summed in double so row timing is exact in frames
+  RegionLists namenum;
+  std::vector<engine::Material> sili;  // region colours; region number mod count picks one
+
+  // Set by the scene.
+  engine::Camera* camera = nullptr;
+  engine::GameObject* grounds = nullptr;     // holder of forts and tiles ("Grounds")
+  engine::GameObject* scuskill = nullptr;    // holder of scene effects ("scuskill")
+  engine::GameObject* loading = nullptr;     // loading indicator
+  engine::GameObject* background = nullptr;  // board background hidden when the AI starts
+  engine::GameObject* playBtn = nullptr;
+  SkillTrial* skilltrial = nullptr;
+  CheatGuide* CheatGuidesp = nullptr;
+
+  void Start() override;
+  void Update(float dt) override;
+
+  void DelayInt();
+  void initGrounds();
+  void SetRandName();
+  RegionNameGrid GetRandName();
+  void startAI();
+  void VictoryCamera(int way);
+  void GetEquipSkill(int skillnum);
+  void GetScuSkill();
+  void SetMapRiseMessage();
+  void GetSkill(engine::GameObject& fort, int row, int col, int num, int skillnum);
+  void GetBossSkill(engine::GameObject& fort, int row, int col);
+  engine::GameObject* createGround(std::string_view path, engine::Vec3 position, engine::GameObject* parent,
+                                   const std::string& name, int k);
+
+  // Why the last map was refused ("maps/map3.csv:5: ..."), empty when it was accepted.
+  const std::string& lastMapError() const { return last_map_error_; }
+  bool mapRefused() const { return !last_map_error_.empty(); }
+
+ private:
+  void BuildRow(int i);
+  void FrameCamera(int fields);
+  void FinishBuild();
+  engine::GameObject* CreateFort(int type, engine::Vec3 position, const std::string& name, int k, int row, int col);
+  engine::Vec3 CellPosition(int col, int row) const;
+  engine::Sequence VictorySequence(int way);
+  std::string last_map_error_;
+};
