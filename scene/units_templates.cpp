@@ -13,7 +13,7 @@
 namespace {
 constexpr float kSoldierHeight = 0.3f;
 
-engine::Color CampColour(const engine::Scene& scene, int camp) {
+engine::Color CampColour(engine::Scene& scene, int camp) {
   static const char* materials[] = {"Material/Fort", "Material/Our", "Material/Enemy1", "Material/Enemy2",
                                     "Material/Enemy3"};
   static const engine::Color fallback[] = {{0.6f, 0.6f, 0.6f, 1}, {0.2f, 0.45f, 0.9f, 1}, {0.9f, 0.3f, 0.25f, 1},

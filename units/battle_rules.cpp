@@ -12,6 +12,7 @@ const std::string& CampTag(int camp) {
 }
 
 int CampAttributeOf(int attribute, int camp) {
+  // What every camp starts a battle with; the neutral camp keeps it.
   static const int kStartValues[8] = {0, 10, 30, 0, 10, 10, 0, 0};
   if (attribute < 0 || attribute > 7) return 0;
   if (camp < 1 || camp > 4) return kStartValues[attribute];

@@ -139,7 +139,9 @@ int EnemyAI::RouteScore(int start, const engine::GameObject& fort) const {
 engine::GameObject* EnemyAI::ChooseSmallCity(engine::GameObject& source) {
   auto* fort = source.GetComponent<NumChange>();
   if (!fort || fort->citytype != 1) return nullptr;
-  auto tiles = fort->GetOtherSmallCityList();
+  std::vector<engine::GameObject*> tiles;
+  for (const auto& tile : fort->GetOtherSmallCityList())
+    if (tile) tiles.push_back(tile.get());
   if (tiles.empty()) return nullptr;
   return tiles[engine::Services::Get().random->Range(0, static_cast<int>(tiles.size()))];
 }

@@ -32,8 +32,7 @@ void EnemySquar::SetSoldier() {
 }
 
 int EnemySquar::GetCamp() const {
-  const std::string& tag = gameObject().tag();
-  return tag == "Fort" ? 0 : GameData::GetInstance().GetTagNum(tag);
+  return GameData::GetTagNum(gameObject().tag());
 }
 
 void EnemySquar::UndataAI() {

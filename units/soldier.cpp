@@ -165,7 +165,7 @@ void Soldier::OnTriggerEnter(engine::GameObject& other) {
   absorbed_ = true;
   std::string campBefore = other.tag();
   int troopsBefore = fort->GetNum();
-  fort->SoidCome(gameObject().tag(), gameObject(), static_cast<float>(damagenum));
+  fort->SoidCome(gameObject().tag(), gameObject(), damagenum);
   TraceArrival(scene(), other, gameObject().tag(), campBefore, troopsBefore, fort->GetNum());
   scene().Destroy(gameObject());
 }
