@@ -95,8 +95,9 @@ TEST(EnemyAI, BattleEndsOnceEvenWhenAskedAgain) {
 }
 
 TEST(EnemyAI, BossDamageIsNeverNegative) {
-  UnitsBattle b(1, {.mode = 4});
-  EXPECT_EQ(b.Ai().GetBossDamge(), 0) << "no boss fort registered on this map";
+  UnitsBattle b(1);
+  GameData::GetInstance().SetGameMode(4);
+  EXPECT_EQ(b.Ai().GetBossDamge(), 0) << "no boss fort registered on this board";
   b.Ai().AddHouse(b.At(kEnemy));
   b.Fort(kEnemy).setSquarText(150000);
   EXPECT_EQ(b.Ai().GetBossDamge(), 0);
