@@ -6,6 +6,7 @@
 #include "engine/services.h"
 #include "engine/singleton.h"
 #include "tests/units_fixture.h"
+#include "skills/skill_data.h"
 #include "units/soldier.h"
 #include "units/squad_dispatch.h"
 
