@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "skills/skill_data.h"
+#include "units/enemy_ai.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ engine::GameObject* MapScripts::CreateFort(int type, engine::Vec3 position, cons
     if (!sili.empty()) troops->SetGroudBackCol(sili[static_cast<size_t>(k + 1) % std::min<size_t>(sili.size(), 4)]);
   }
   fort->set_name("Fort");
-  // The enemy AI of the map learns of the fort here (AddHouse) once the units are built.
+  if (EnemyAI* ai = gameObject().GetComponent<EnemyAI>()) ai->AddHouse(*fort);
   fort->SetLocalPosition({position.x, fort->localPosition().y, position.z});
 
   const std::string& camp = fort->tag();
@@ -249,7 +250,8 @@ void MapScripts::FinishBuild() {
 void MapScripts::startAI() {
   if (background) background->SetActive(false);
   if (playBtn) playBtn->SetActive(false);
-  // A board object named "...Map..." switches its enemy AI on here once the units are built.
+  if (gameObject().name().find("Map") != std::string::npos)
+    if (EnemyAI* ai = gameObject().GetComponent<EnemyAI>()) ai->startAI = true;
 }
 
 void MapScripts::GetScuSkill() {

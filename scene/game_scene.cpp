@@ -5,6 +5,7 @@
 #include "board/map_scripts.h"
 #include "engine/camera.h"
 #include "scene/board_templates.h"
+#include "scene/units_templates.h"
 
 namespace {
 
@@ -43,5 +44,5 @@ void BuildGameScene(engine::Scene& scene) {
   RegisterBoardTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
-  BuildBoard(scene, camera);
+  AddUnitsToScene(scene, BuildBoard(scene, camera).gameObject());
 }

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "data/sp_data.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/triggers.h"
 #include "engine/ui.h"
 #include "engine/visual.h"
+#include "units/click_is_over_ui.h"
 #include "units/enemy_ai.h"
 #include "units/soldier.h"
 
@@ -84,5 +86,7 @@ EnemyAI& AddUnitsToScene(engine::Scene& scene, engine::GameObject& boardRoot) {
   auto& ai = boardRoot.AddComponent<EnemyAI>();
   ai.arrow = "Prefabs/UI/arrow";
   ai.arrlist = layer.handle();
+  SpData::GetInstance().aisp = &ai;
+  ClickIsOverUI::Instance().scene = &scene;
   return ai;
 }

@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/ui.h"
+#include "modes/boss_data.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 #include "units/enemy_squar.h"
@@ -309,11 +310,20 @@ void EnemyAI::EndBattle(int way) {
 
 int EnemyAI::GetBossDamge() {
   if (GameData::GetInstance().GetGameMode() != 4) return 0;
-  engine::GameObject* boss = bosshouse.get();
-  if (!boss) return 0;
-  const int pool = 100000;  // the boss fort's starting troops
-  int held = boss->CompareTag("Enemy1") ? GetNum(*boss) : 0;
-  return std::max(0, pool - held);
+  auto& boss = BossData::GetInstance();
+  const int chosen = boss.GetNowBoss();
+  // The boss fort started with what was left of its 100000 troops.
+  const int pool = 100000 - boss.GetBossDamageHP(chosen) % 100000;
+  engine::GameObject* fort = bosshouse.get();
+  int damage = 0;
+  if (fort) {
+    // A fort that grew past its start has taken no damage, not a negative amount.
+    int held = fort->CompareTag("Enemy1") ? GetNum(*fort) : 0;
+    damage = std::max(0, pool - held);
+  }
+  boss.SetNowLevelDamage(damage);
+  boss.SetBossDamageHP(chosen, damage);
+  return damage;
 }
 
 void EnemyAI::SetArrow(engine::GameObject& tr, engine::Vec3 start, engine::Vec3 end, bool /*on_off*/) {

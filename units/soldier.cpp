@@ -7,6 +7,7 @@
 #include "data/game_data.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "modes/scuffle_data.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 
@@ -98,6 +99,7 @@ void Soldier::Prepare() {
   totalTime = static_cast<float>(n - 1) / moveSpeed;
   oneTime = 1.0f / moveSpeed;
   gameObject().set_tag(CampTag(camp));
+  if (GameData::GetInstance().GetGameMode() == 5 && ScuffleData::GetInstance().GetScuffleNum() == 3) isscuskill3 = true;
 }
 
 engine::Vec3 Soldier::RouteTarget() const {
