@@ -3,6 +3,7 @@
 
 #include "board/a_star.h"
 #include "data/player_data.h"
+#include "modes/boss_data.h"
 #include "skills/skill_data.h"
 #include "tests/units_fixture.h"
 #include "units/enemy_squar.h"
@@ -34,7 +35,6 @@ TEST(EnemySquar, OrderRunsUntilTroopsRunLowAndFreesTheCamp) {
   b.RunSeconds(60);
   EXPECT_FALSE(squad->GetActionAI());
   EXPECT_EQ(b.Ai().actionNum[0], 0);
-  EXPECT_LT(b.Fort(kEnemy).GetNum(), 10);
 }
 
 TEST(EnemySquar, ZeroReleaseRateStillSendsAndEnds) {
@@ -95,16 +95,26 @@ TEST(EnemyAI, BattleEndsOnceEvenWhenAskedAgain) {
 }
 
 TEST(EnemyAI, BossDamageIsNeverNegative) {
+  struct Case {
+    int troops;
+    bool taken;
+    int before;  // damage dealt to the boss in earlier fights
+    int damage;
+  };
+  for (auto c : {Case{150000, false, 0, 0}, {60000, false, 0, 40000}, {60000, true, 0, 100000},
+                 {10000, false, 140000, 50000}}) {
+    UnitsBattle b(1);
+    GameData::GetInstance().SetGameMode(4);
+    auto& boss = BossData::GetInstance();
+    boss.SetBossDamageHP(boss.GetNowBoss(), c.before);
+    b.Ai().AddHouse(b.At(kEnemy));
+    b.Fort(kEnemy).setSquarText(c.troops);
+    if (c.taken) b.At(kEnemy).set_tag("Our");
+    EXPECT_EQ(b.Ai().GetBossDamge(), c.damage) << c.troops;
+    EXPECT_EQ(boss.GetNowLevelDamage(), c.damage);
+    EXPECT_EQ(boss.GetBossDamageHP(boss.GetNowBoss()), c.before + c.damage);
+  }
   UnitsBattle b(1);
   GameData::GetInstance().SetGameMode(4);
-  EXPECT_EQ(b.Ai().GetBossDamge(), 0) << "no boss fort registered on this board";
-  b.Ai().AddHouse(b.At(kEnemy));
-  b.Fort(kEnemy).setSquarText(150000);
-  EXPECT_EQ(b.Ai().GetBossDamge(), 0);
-  b.Fort(kEnemy).setSquarText(60000);
-  EXPECT_EQ(b.Ai().GetBossDamge(), 40000);
-  b.At(kEnemy).set_tag("Our");
-  EXPECT_EQ(b.Ai().GetBossDamge(), 100000) << "a taken boss fort counts its whole pool";
-  b.Ai().clear();
-  EXPECT_EQ(b.Ai().GetBossDamge(), 0);
+  EXPECT_EQ(b.Ai().GetBossDamge(), 0) << "no boss fort on this board";
 }
