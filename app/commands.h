@@ -3,4 +3,5 @@
 #include <CLI/CLI.hpp>
 
 void AddSaveInfoCommand(CLI::App& app);
+void AddCheckDataCommand(CLI::App& app);
 void AddSimCommand(CLI::App& app);

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   CLI::App app{"学霸争夺战 (Xueba)"};
   app.name("xueba");
   AddSaveInfoCommand(app);
+  AddCheckDataCommand(app);
   AddSimCommand(app);
   try {
     app.parse(argc, argv);
