@@ -1,5 +1,4 @@
 // xueba sim: one battle headless through the real scene, as fast as the machine goes.
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -8,6 +7,7 @@
 
 #include "app/battle_runner.h"
 #include "app/commands.h"
+#include "app/data_dir.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 
@@ -21,16 +21,6 @@ struct SimArguments {
   std::string save;
   std::string trace;
 };
-
-// The shipped data folder: beside the program, or one folder up from a build folder.
-std::string DefaultDataDir() {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec)
-    for (auto dir : {exe.parent_path(), exe.parent_path().parent_path()})
-      if (std::filesystem::is_directory(dir / "assets" / "data", ec)) return (dir / "assets" / "data").string();
-  return "assets/data";
-}
 
 void RunSim(SimArguments& args) {
   static const std::map<std::string, int> modes = {
