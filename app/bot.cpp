@@ -26,7 +26,9 @@ int LabelTroops(const engine::GameObject& fort) {
 void CollectForts(const engine::GameObject& object, std::vector<const engine::GameObject*>& out) {
   for (auto* child : object.children()) {
     if (!child->activeInHierarchy()) continue;
-    if (child->name() == "Fort")
+    // Forts and tiles are what shows a troop count; the tiles' holder shows none.
+    bool fort = child->name() == "Fort" || child->name().find("Ground") != std::string::npos;
+    if (fort && LabelTroops(*child) >= 0)
       out.push_back(child);
     else
       CollectForts(*child, out);
@@ -69,11 +71,14 @@ std::vector<Bot::SeenFort> Bot::Look() const {
   if (!camera) return seen;
   std::vector<const engine::GameObject*> forts;
   CollectForts(scene_.root(), forts);
+
   for (const auto* fort : forts) {
     int troops = LabelTroops(*fort);
     if (troops < 0) continue;
-    engine::Vec3 p = camera->WorldToScreenPoint(fort->position());
-    seen.push_back({const_cast<engine::GameObject*>(fort), fort->tag(), troops, {p.x, p.y}});
+    // Aim at the middle of the fort as it stands, not at its foot, which a nearer fort may hide.
+    engine::Vec3 p = camera->WorldToScreenPoint(fort->position() + engine::Vec3{0, 0.5f, 0});
+    bool ground = fort->name() != "Fort";
+    seen.push_back({const_cast<engine::GameObject*>(fort), fort->tag(), troops, {p.x, p.y}, ground});
   }
   return seen;
 }
@@ -98,15 +103,35 @@ bool Bot::ClosePanel() {
   return true;
 }
 
+float Bot::CellPixels() const {
+  const engine::Camera* camera = scene_.mainCamera();
+  engine::Vec3 a = camera->WorldToScreenPoint({0, 0, 0}), b = camera->WorldToScreenPoint({1, 0, 0});
+  return std::max(1.0f, std::hypot(b.x - a.x, b.y - a.y));
+}
+
+int Bot::TilesOnTheWay(const std::vector<SeenFort>& forts, const SeenFort& from, const SeenFort& to) const {
+  const float reach = 0.8f * CellPixels();
+  engine::Vec2 d = to.screen - from.screen;
+  float length2 = std::max(1.0f, d.x * d.x + d.y * d.y);
+  int troops = 0;
+  for (const auto& tile : forts) {
+    if (!tile.ground || tile.camp == from.camp || tile.object == to.object) continue;
+    engine::Vec2 v = tile.screen - from.screen;
+    float t = std::clamp((v.x * d.x + v.y * d.y) / length2, 0.0f, 1.0f);
+    if (Distance(tile.screen, from.screen + d * t) < reach) troops += tile.troops;
+  }
+  return troops;
+}
+
 bool Bot::Defend(const std::vector<SeenFort>& forts) {
   for (const auto& fort : forts) {
-    if (fort.camp != "Our") continue;
+    if (fort.camp != "Our" || fort.ground) continue;
     auto before = last_troops_.find(fort.object);
     bool wornDown = before != last_troops_.end() && fort.troops + 5 < before->second && fort.troops < 20;
     if (!wornDown) continue;
     const SeenFort* helper = nullptr;
     for (const auto& other : forts)
-      if (other.camp == "Our" && other.object != fort.object && other.troops > 25 &&
+      if (other.camp == "Our" && !other.ground && other.object != fort.object && other.troops > 25 &&
           (!helper || Distance(other.screen, fort.screen) < Distance(helper->screen, fort.screen)))
         helper = &other;
     if (helper) {
@@ -120,15 +145,18 @@ bool Bot::Defend(const std::vector<SeenFort>& forts) {
 bool Bot::Attack(const std::vector<SeenFort>& forts) {
   std::vector<const SeenFort*> own;
   for (const auto& f : forts)
-    if (f.camp == "Our" && f.troops >= 10) own.push_back(&f);
+    if (f.camp == "Our" && !f.ground && f.troops >= 10) own.push_back(&f);
   std::sort(own.begin(), own.end(), [](const SeenFort* a, const SeenFort* b) { return a->troops > b->troops; });
   const SeenFort* bestTarget = nullptr;
   std::vector<engine::Vec2> bestSources;
   int bestCost = 0;
+  if (own.empty()) return false;
+  const float cell = CellPixels();
   for (const auto& target : forts) {
     if (target.camp == "Our") continue;
     // Enemy forts grow while the soldiers walk, neutral ones barely.
-    int needed = target.troops + (target.camp == "Fort" ? 3 : 10);
+    int margin = target.ground ? 1 : (target.camp == "Fort" ? 3 : 10);
+    int needed = target.troops + margin + TilesOnTheWay(forts, *own.front(), target);
     std::vector<engine::Vec2> sources;
     int sum = 0;
     for (const auto* s : own) {
@@ -137,7 +165,7 @@ bool Bot::Attack(const std::vector<SeenFort>& forts) {
       sum += s->troops;
     }
     if (sum * 9 / 10 <= needed) continue;
-    int cost = needed + static_cast<int>(Distance(sources.front(), target.screen) / 40);
+    int cost = needed + static_cast<int>(2 * Distance(sources.front(), target.screen) / cell);
     if (!bestTarget || cost < bestCost) {
       bestTarget = &target;
       bestSources = sources;

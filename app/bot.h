@@ -27,8 +27,9 @@ class Bot {
     std::string camp;
     int troops;
     engine::Vec2 screen;
+    bool ground;  // a region's ground tile
   };
-  // The main forts as the screen shows them.
+  // The forts and ground tiles as the screen shows them.
   std::vector<SeenFort> Look() const;
   // "123" -> 123, "10K" -> 10000; -1 for a text that is not a troop count.
   static int ReadTroops(const std::string& label);
@@ -43,6 +44,9 @@ class Bot {
   void Decide();
   bool Defend(const std::vector<SeenFort>& forts);
   bool Attack(const std::vector<SeenFort>& forts);
+  // Troops of foreign tiles lying on the way from `from` to `to` (which is left out).
+  int TilesOnTheWay(const std::vector<SeenFort>& forts, const SeenFort& from, const SeenFort& to) const;
+  float CellPixels() const;
 
   Kind kind_;
   engine::Scene& scene_;

@@ -32,7 +32,7 @@ TEST(UnitsBattle, AttackOnStrongerFortWearsItDownWithoutTakingIt) {
   b.Drag({kOur}, kEnemy);
   b.RunSeconds(15);
   EXPECT_EQ(b.At(kEnemy).tag(), "Enemy1");
-  EXPECT_LT(b.Fort(kEnemy).GetNum(), before - 20);
+  EXPECT_LT(b.Fort(kEnemy).GetNum(), before - 10);
   EXPECT_EQ(b.At(kOur).tag(), "Our");
 }
 

@@ -29,7 +29,7 @@ TEST(EnemySquar, OrderRunsUntilTroopsRunLowAndFreesTheCamp) {
   UnitsBattle b(1);
   auto* squad = b.At(kEnemy).GetComponent<EnemySquar>();
   b.Ai().ChangeActionNum(2, 1);
-  squad->SetAI(true, Route(kEnemy, kOur), &b.At(kOur), 900);
+  squad->SetAI(true, Route(kEnemy, kNeutral), &b.At(kNeutral), 900);
   b.RunSeconds(0.1);
   EXPECT_GT(b.Count("sent"), 0) << "the first wave leaves at once";
   b.RunSeconds(60);

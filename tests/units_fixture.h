@@ -42,6 +42,7 @@ class UnitsBattle {
     runner_ = std::make_unique<BattleRunner>(options, &store_);
     begin = runner_->Begin();
     for (int i = 0; i < 600 && !GameData::GetInstance().GetGameIsStart(); ++i) Step();
+    Step();  // the forts of the last row take up their troops
     if (!ai) Ai().SetStartAI(false);
   }
 
@@ -63,6 +64,7 @@ class UnitsBattle {
   engine::Vec2 Screen(int node) {
     engine::GameObject* o = NodeManager::GetInstance().GetCube(node / 100, node % 100);
     engine::Vec3 world = o ? o->position() : engine::Vec3{float(node / 100), 0, -float(node % 100)};
+    world.y += 0.5f;  // the middle of the fort, as a player aims
     engine::Vec3 p = scene().mainCamera()->WorldToScreenPoint(world);
     return {p.x, p.y};
   }
