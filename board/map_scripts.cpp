@@ -18,6 +18,7 @@
 #include "modes/scuffle_data.h"
 #include "services/analytics_help.h"
 #include "skills/skill_data.h"
+#include "units/enemy_ai.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ engine::GameObject* MapScripts::CreateFort(int type, engine::Vec3 position, cons
     if (!sili.empty()) troops->SetGroudBackCol(sili[static_cast<size_t>(k + 1) % std::min<size_t>(sili.size(), 4)]);
   }
   fort->set_name("Fort");
-  // The enemy AI of the map learns of the fort here (AddHouse) once the units are built.
+  if (EnemyAI* ai = gameObject().GetComponent<EnemyAI>()) ai->AddHouse(*fort);
   fort->SetLocalPosition({position.x, fort->localPosition().y, position.z});
 
   const std::string& camp = fort->tag();
@@ -257,7 +258,8 @@ void MapScripts::startAI() {
   AnalyticsHelp::GetInstance().ReportBattleStarted();
   if (background) background->SetActive(false);
   if (playBtn) playBtn->SetActive(false);
-  // A board object named "...Map..." switches its enemy AI on here once the units are built.
+  if (gameObject().name().find("Map") != std::string::npos)
+    if (EnemyAI* ai = gameObject().GetComponent<EnemyAI>()) ai->startAI = true;
 }
 
 void MapScripts::GetScuSkill() {

@@ -6,6 +6,7 @@
 #include "data/sp_data.h"
 #include "engine/camera.h"
 #include "scene/board_templates.h"
+#include "scene/units_templates.h"
 
 namespace {
 
@@ -45,5 +46,5 @@ void BuildGameScene(engine::Scene& scene) {
   RegisterBoardTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
-  BuildBoard(scene, camera);
+  AddUnitsToScene(scene, BuildBoard(scene, camera).gameObject());
 }
