@@ -222,6 +222,12 @@ GameObject* Ui::ElementAt(Vec2 screen) const {
   return nullptr;
 }
 
+GameObject* Ui::ElementAt(const Canvas& canvas, Vec2 screen) const {
+  GameObject& object = canvas.gameObject();
+  if (!Usable(canvas) || !object.activeInHierarchy()) return nullptr;
+  return TopmostIn(object, screen);
+}
+
 void Ui::Process() {
   Input& input = scene_.input();
   Vec2 at = input.mousePosition();

@@ -111,6 +111,8 @@ class Ui {
   // The topmost interface element that takes the pointer (raycastTarget images and
   // texts, buttons) at that screen point, or nullptr.
   GameObject* ElementAt(Vec2 screen) const;
+  // The same within one canvas only (nullptr when it is switched off).
+  GameObject* ElementAt(const Canvas& canvas, Vec2 screen) const;
   bool IsPointerOverUI(Vec2 screen) const { return ElementAt(screen) != nullptr; }
   // Reference pixels <-> screen pixels for the current screen size.
   float ScaleFactor() const;
