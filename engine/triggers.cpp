@@ -95,8 +95,8 @@ int CellIndex(float v, float origin, float inverseCell, int count) {
 // Each component of `target` that is not being removed hears the contact; stops as soon
 // as either object has been removed at once by a callback.
 void Tell(GameObject& target, GameObject& other, bool enter) {
-  const Liveness& target_alive = target.liveness();
-  const Liveness& other_alive = other.liveness();
+  Liveness target_alive = target.liveness();
+  Liveness other_alive = other.liveness();
   const auto& components = target.components();
   for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i) {
     if (!*target_alive || !*other_alive) return;
@@ -315,7 +315,6 @@ void Triggers::FindContacts() {
       next_contacts_.push_back({mv.collider, standing_[s].collider, mv.order, standing_[s].order, false});
   }
 }
-
 
 void Triggers::DiffContacts() {
   std::sort(removed_.begin(), removed_.end());
