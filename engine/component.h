@@ -59,6 +59,7 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
   bool removing_ = false;
+  bool destroyed_ = false;  // OnDestroy has run (or never will: attached to a gone object)
   uint64_t creation_index_ = 0;
   Liveness alive_ = std::make_shared<bool>(true);
 };

@@ -27,6 +27,8 @@ struct ScreenSize {
 class Scene {
  public:
   Scene();
+  // Every component still in the tree hears OnDestroy, while the whole tree and the
+  // systems still exist; then all is freed.
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
@@ -91,6 +93,8 @@ class Scene {
   void MarkRemoval(GameObject& object);
   void RunOnDestroy(GameObject& object);
   void Unregister(GameObject& object);
+  void RemoveNow(GameObject& object);
+  void CompactOrder();
 
   std::unique_ptr<GameObject> root_;
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
@@ -99,6 +103,8 @@ class Scene {
   std::vector<GameObject*> pending_destroy_;
   std::vector<Component*> pending_component_removal_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
+  bool defer_compaction_ = false;  // a pass walks ordered_ by index: keep removed entries in place
+  bool order_has_dead_ = false;    // ordered_ holds components that were removed
   uint64_t next_object_id_ = 1;
   uint64_t next_component_index_ = 1;
   uint64_t frame_count_ = 0;

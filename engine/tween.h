@@ -18,7 +18,7 @@ class Tweens {
  public:
   enum class Property { LocalPosition, Position, LocalScale };
   // Starts a tween; a running tween of the same object and property is replaced
-  // (without calling its callback). `done` runs once when the target is reached.
+  // (without calling its callback; a world and a local move count as one property). `done` runs once when the target is reached.
   // A duration of 0 or less reaches the target at the next Advance.
   void MoveTo(GameObject& object, Vec3 worldTarget, float seconds, Ease ease = Ease::Linear, std::function<void()> done = {});
   void MoveLocalTo(GameObject& object, Vec3 localTarget, float seconds, Ease ease = Ease::Linear, std::function<void()> done = {});
@@ -43,6 +43,7 @@ class Tweens {
   };
   void Add(GameObject& object, Property property, Vec3 target, float seconds, Ease ease, std::function<void()> done);
   std::vector<Tween> tweens_;
+  bool advancing_ = false;  // callbacks run inside Advance: mark instead of erasing
 };
 
 }  // namespace engine

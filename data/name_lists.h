@@ -1,0 +1,14 @@
+#pragma once
+// The name lists dealt out to regions: (id text, name) pairs of subjects or bosses and,
+// per id, the knowledge-point names that label ground tiles.
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using NamePair = std::pair<std::string, std::string>;  // (id text, name)
+using NameList = std::vector<NamePair>;
+using KnowledgeList = std::vector<std::string>;
+// Indexed by subject id (or boss id - 101); an id without rows has no list at all.
+using KnowledgeLists = std::array<std::optional<KnowledgeList>, 20>;

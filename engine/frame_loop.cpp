@@ -1,0 +1,33 @@
+#include "engine/frame_loop.h"
+
+#include "engine/input.h"
+#include "engine/sequence_runner.h"
+#include "engine/triggers.h"
+#include "engine/tween.h"
+#include "engine/ui.h"
+
+namespace engine {
+
+void FrameLoop::Step(float dt) {
+  scene_.sequences().BeginFrame();
+  scene_.input().Sample();
+  scene_.ui().Process();
+  scene_.UpdateComponents(dt);
+  scene_.sequences().Advance(dt);
+  scene_.tweens().Advance(dt);
+  scene_.triggers().Update();
+  scene_.FinishRemovals();
+  scene_.AdvanceClock(dt);
+}
+
+void FrameLoop::RunSeconds(double seconds, float dt) {
+  if (dt <= 0) return;
+  // The tolerance keeps RunSeconds(0.2) at 1/60 s from taking a thirteenth frame.
+  for (double passed = 0; passed < seconds - 1e-9; passed += dt) Step(dt);
+}
+
+void FrameLoop::RunFrames(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+}  // namespace engine

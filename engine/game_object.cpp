@@ -1,0 +1,149 @@
+#include "engine/game_object.h"
+
+#include <algorithm>
+
+#include "engine/scene.h"
+
+namespace engine {
+
+namespace {
+
+// Position, rotation and scale in world space, composed down from the root in one walk.
+struct WorldTransform {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale{1, 1, 1};
+};
+
+WorldTransform WorldOf(const GameObject& object) {
+  WorldTransform local{object.localPosition(), object.localRotation(), object.localScale()};
+  const GameObject* parent = object.parent();
+  if (!parent) return local;
+  WorldTransform up = WorldOf(*parent);
+  return {up.position + up.rotation.Rotate(Vec3::Scale(up.scale, local.position)),
+          up.rotation * local.rotation, Vec3::Scale(up.scale, local.scale)};
+}
+
+// 1/s per axis, with a zero scale collapsing that axis instead of dividing by zero.
+Vec3 InverseScale(Vec3 s) {
+  auto inv = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };
+  return {inv(s.x), inv(s.y), inv(s.z)};
+}
+
+// The name before the first '/', and the rest after it.
+std::pair<std::string_view, std::string_view> SplitFirst(std::string_view path) {
+  size_t slash = path.find('/');
+  if (slash == std::string_view::npos) return {path, {}};
+  return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+}  // namespace
+
+GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&scene), name_(std::move(name)), id_(id) {}
+
+GameObject::~GameObject() { *alive_ = false; }
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+Vec3 GameObject::position() const { return WorldOf(*this).position; }
+
+void GameObject::SetPosition(Vec3 world) {
+  local_position_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Vec3 GameObject::lossyScale() const { return WorldOf(*this).scale; }
+
+Quat GameObject::rotation() const { return WorldOf(*this).rotation; }
+
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+  WorldTransform w = WorldOf(*this);
+  return w.position + w.rotation.Rotate(Vec3::Scale(w.scale, local));
+}
+
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+  WorldTransform w = WorldOf(*this);
+  return Vec3::Scale(InverseScale(w.scale), w.rotation.Inverse().Rotate(world - w.position));
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
+  GameObject& target = parent ? *parent : scene_->root();
+  // The root stays the root, objects stay in their scene, and the tree stays a tree.
+  // Gone objects neither move nor take children.
+  if (!parent_ || &target.scene() != scene_ || target.IsChildOf(*this)) return;
+  if (!*alive_ || !*target.alive_) return;
+  if (&target == parent_) return;
+  Vec3 world = position();
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  if (it == siblings.end()) return;  // already taken out of the tree (removed at once)
+  std::unique_ptr<GameObject> self = std::move(*it);
+  siblings.erase(it);
+  parent_ = &target;
+  target.children_.push_back(std::move(self));
+  if (keepWorldPosition) SetPosition(world);
+}
+
+bool GameObject::IsChildOf(const GameObject& ancestor) const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o == &ancestor) return true;
+  return false;
+}
+
+std::vector<GameObject*> GameObject::children() const {
+  std::vector<GameObject*> out;
+  out.reserve(children_.size());
+  for (auto& c : children_) out.push_back(c.get());
+  return out;
+}
+
+// Objects marked for removal are skipped: a board rebuilt in the frame it was cleared
+// must find its new objects, not the old ones still waiting to go.
+GameObject* GameObject::Find(std::string_view path) const {
+  auto [first, rest] = SplitFirst(path);
+  if (first.empty()) return nullptr;
+  for (auto& c : children_) {
+    if (c->destroying_ || c->name_ != first) continue;
+    if (rest.empty()) return c.get();
+    if (GameObject* found = c->Find(rest)) return found;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindDeep(std::string_view name) const {
+  for (auto& c : children_) {
+    if (c->destroying_) continue;
+    if (c->name_ == name) return c.get();
+    if (GameObject* found = c->FindDeep(name)) return found;
+  }
+  return nullptr;
+}
+
+GameObject& GameObject::CreateChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.object_ = this;
+  components_.push_back(std::move(component));
+  if (!*alive_) {
+    // Attached to an object that is already gone: it never joins the scene.
+    c.removing_ = c.destroyed_ = true;
+    *c.alive_ = false;
+    return;
+  }
+  scene_->Register(c);
+  if (destroying_) c.removing_ = true;
+  c.Awake();
+}
+
+void GameObject::Detach(Component& component) {
+  if (component.object_ != this || component.removing_) return;
+  component.enabled_ = false;
+  component.removing_ = true;
+  scene_->pending_component_removal_.push_back(&component);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, checks the shipped data and runs every test.
+#   ./test.sh          build/ (RelWithDebInfo)
+#   ./test.sh --asan   build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+
+build_dir=build
+cmake_extra=()
+case "${1:-}" in
+  "") ;;
+  --asan)
+    build_dir=build-asan
+    cmake_extra=(-DXUEBA_SANITIZE=ON)
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    ;;
+  *)
+    echo "usage: $0 [--asan]" >&2
+    exit 2
+    ;;
+esac
+
+xueba_install_missing
+xueba_configure "$build_dir" RelWithDebInfo "${cmake_extra[@]}"
+cmake --build "$build_dir"
+
+if "$build_dir/xueba" check-data --help >/dev/null 2>&1; then
+  "$build_dir/xueba" check-data --data assets/data
+fi
+
+ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
