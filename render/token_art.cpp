@@ -178,6 +178,23 @@ Pixels RasteriseToken(const Token& t) {
                  t.fill, solid ? &edge : nullptr);
       break;
     }
+    case TokenShape::Arrow: {
+      // A chalk arrow pointing right: a rounded shaft and a head filling the height.
+      float head = std::min(w, h * 1.4f);
+      auto shaft = [&](float x, float y) {
+        return RoundRectDistance(x, y, (w - head) / 2 + 1, h / 2, (w - head) / 2 + 1, h * 0.2f, h * 0.2f);
+      };
+      auto tip = [&](float x, float y) {
+        // Triangle (w - head, 0), (w - head, h), (w, h / 2): the largest outward edge distance.
+        float px = x - w, py = y - h / 2;
+        float slope = std::sqrt(head * head + h * h / 4);
+        float upper = (px * h / 2 - py * head) / slope;
+        float lower = (px * h / 2 + py * head) / slope;
+        return std::max({(w - head) - x, upper, lower});
+      };
+      PaintShape(c, [&](float x, float y) { return std::min(shaft(x, y), tip(x, y)); }, t.fill, &chalk);
+      break;
+    }
   }
   PaintMark(c, t.mark, markCx, markCy, markHalf);
   Pixels out{c.w, c.h, std::vector<uint8_t>(c.px.size())};

@@ -1,6 +1,6 @@
 #pragma once
 // The game's flat shapes, rasterised in code with soft edges: tile plates, discs, fort
-// badges, blocks, shadows and interface panels, each with a chalk-like outline and an
+// badges, blocks, shadows, interface panels and drag arrows, each with a chalk-like outline and an
 // optional camp mark (ring, triangle, diamond, cross) so camps differ by more than colour.
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace render {
 
-enum class TokenShape : uint8_t { Plate, Disc, Badge, Block, Shadow, Panel };
+enum class TokenShape : uint8_t { Plate, Disc, Badge, Block, Shadow, Panel, Arrow };
 
 struct Token {
   TokenShape shape = TokenShape::Plate;

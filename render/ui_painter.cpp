@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "render/color_convert.h"
+#include "render/drawn_pictures.h"
 
 namespace render {
 namespace {
@@ -12,6 +13,12 @@ namespace {
 SDL_Rect ToPixels(engine::Rect r) {
   int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
   return {x0, y0, int(std::lround(r.x + r.w)) - x0, int(std::lround(r.y + r.h)) - y0};
+}
+
+// Turn about the screen normal, in degrees clockwise on the y-down screen (drag arrows).
+double ScreenTurn(const engine::GameObject& object) {
+  engine::Quat q = object.rotation();
+  return std::atan2(2 * (q.w * q.z + q.x * q.y), 1 - 2 * (q.y * q.y + q.z * q.z)) * 57.29577951308232;
 }
 
 engine::Color ButtonLook(const engine::GameObject& object, engine::Color color) {
@@ -44,7 +51,7 @@ void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* cli
   engine::Rect rect = transform ? transform->ScreenRect() : engine::Rect{};
   if (transform) {
     if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled())
-      DrawImage(*image, rect, ButtonLook(object, image->color));
+      DrawImage(*image, rect, ButtonLook(object, image->color), ScreenTurn(object), transform->pivot);
     if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled()) DrawText(*text, rect);
   }
   SDL_Rect inner;
@@ -60,7 +67,8 @@ void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* cli
   if (childClip != clip) SDL_RenderSetClipRect(renderer_, clip);
 }
 
-void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color) {
+void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color, double turn,
+                          engine::Vec2 pivot) {
   SDL_Rect dst = ToPixels(rect);
   float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (dst.w < 1 || dst.h < 1 || fill <= 0 || color.a <= 0) return;
@@ -71,26 +79,36 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
       if (!picture->file.empty()) texture = pictures_.Get(picture->file);
     }
   }
-  SDL_Rect src{0, 0, 0, 0};
-  if (texture) {
+  if (!texture) {
+    // No picture file: a shape drawn in code in the image's colour, a rounded panel by default.
+    Token drawn;
+    drawn.shape = DrawnPictureShape(image.picture);
+    drawn.width = dst.w;
+    drawn.height = dst.h;
+    drawn.fill = color;
+    drawn.radius = int(std::lround(std::min({18.0f * scale_, dst.w * 0.25f, dst.h * 0.25f})));
+    texture = tokens_.Get(drawn);
+    if (!texture) return;
+  } else {
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture->texture, c.a);
-    src = {0, 0, std::max(1, int(std::lround(texture->width * fill))), texture->height};
-  } else {
-    // No picture file: a rounded panel in the image's colour, drawn in code.
-    Token panel;
-    panel.shape = TokenShape::Panel;
-    panel.width = dst.w;
-    panel.height = dst.h;
-    panel.fill = color;
-    panel.radius = int(std::lround(std::min({18.0f * scale_, dst.w * 0.25f, dst.h * 0.25f})));
-    texture = tokens_.Get(panel);
-    if (!texture) return;
-    src = {0, 0, std::max(1, int(std::lround(dst.w * fill))), dst.h};
   }
-  dst.w = std::max(1, int(std::lround(dst.w * fill)));
-  SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
+  // Only the filled share of the picture shows, from the left or the right edge; the turn
+  // is about the pivot of the whole rectangle either way.
+  int srcShown = std::max(1, int(std::lround(texture->width * fill)));
+  int dstShown = std::max(1, int(std::lround(dst.w * fill)));
+  SDL_Rect src{image.fillFromRight ? texture->width - srcShown : 0, 0, srcShown, texture->height};
+  SDL_Point centre{int(std::lround(pivot.x * dst.w)), int(std::lround(pivot.y * dst.h))};
+  if (image.fillFromRight) {
+    dst.x += dst.w - dstShown;
+    centre.x -= dst.w - dstShown;
+  }
+  dst.w = dstShown;
+  if (std::fabs(turn) < 0.01)
+    SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
+  else
+    SDL_RenderCopyEx(renderer_, texture->texture, &src, &dst, turn, &centre, SDL_FLIP_NONE);
 }
 
 void UiPainter::DrawText(const engine::Text& text, engine::Rect rect) {

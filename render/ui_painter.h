@@ -22,7 +22,7 @@ class UiPainter {
 
  private:
   void DrawObject(const engine::GameObject& object, const SDL_Rect* clip);
-  void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color);
+  void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color, double turn, engine::Vec2 pivot);
   void DrawText(const engine::Text& text, engine::Rect rect);
 
   SDL_Renderer* renderer_;

@@ -13,8 +13,6 @@ namespace {
 
 using engine::Visual;
 
-bool LiesOnGround(Visual::Kind kind) { return kind == Visual::Kind::Plate || kind == Visual::Kind::Shadow; }
-
 int WholePixels(float v) { return int(std::lround(std::max(v, 0.0f))); }
 
 }  // namespace
@@ -65,9 +63,23 @@ void WorldPainter::Place(const Visual& visual, const Projection& projection, con
       break;
   }
   if (item.token.width < 1 || item.token.height < 1) return;
+  if (visual.kind == Visual::Kind::Box || visual.kind == Visual::Kind::Badge) {
+    // Standing shapes cast a soft shadow on the paper, a little to the right and front.
+    float depth = visual.kind == Visual::Kind::Box ? std::fabs(size.z) : std::fabs(size.x);
+    ScreenPoint foot = projection.Project(object.position() + engine::Vec3{0.14f * std::fabs(size.x), -std::fabs(size.y) / 2, -0.12f * depth});
+    Item shadow;
+    shadow.depth = foot.depth;
+    shadow.order = visual.order - 1;
+    shadow.token = {TokenShape::Shadow, WholePixels(std::fabs(size.x) * kShadowSpread * projection.LengthX()),
+                    WholePixels(depth * kShadowSpread * projection.LengthZ()), 0, kShadowColor};
+    shadow.x = int(std::lround(foot.x - shadow.token.width / 2.0f));
+    shadow.y = int(std::lround(foot.y - shadow.token.height / 2.0f));
+    shadow.sequence = uint32_t(shadows_.size());
+    if (shadow.token.width > 0 && shadow.token.height > 0) shadows_.push_back(shadow);
+  }
   item.x = int(std::lround(at.x - item.token.width / 2.0f));
   item.y = int(std::lround(at.y - item.token.height / 2.0f));
-  auto& list = LiesOnGround(visual.kind) ? ground_ : standing_;
+  auto& list = visual.kind == Visual::Kind::Plate ? ground_ : visual.kind == Visual::Kind::Shadow ? shadows_ : standing_;
   item.sequence = uint32_t(list.size());
   list.push_back(item);
 }
@@ -114,13 +126,20 @@ size_t WorldPainter::GroundSignature(const Projection& projection, engine::Color
   auto mix = [&h](int v) { h = h * 1000003u ^ std::hash<int>()(v); };
   SDL_Color paper = ToSdl(background);
   for (int v : {width, height, int(paper.r), int(paper.g), int(paper.b)}) mix(v);
-  for (const Item& item : ground_) {
-    SDL_Color c = ToSdl(item.token.fill);
-    for (int v : {int(item.token.shape), item.x, item.y, item.token.width, item.token.height, item.token.mark,
-                  int(c.r), int(c.g), int(c.b), int(c.a), item.order})
-      mix(v);
-  }
+  for (const auto* list : {&ground_, &shadows_})
+    for (const Item& item : *list) {
+      SDL_Color c = ToSdl(item.token.fill);
+      for (int v : {int(item.token.shape), item.x, item.y, item.token.width, item.token.height, item.token.mark,
+                    int(c.r), int(c.g), int(c.b), int(c.a), item.order})
+        mix(v);
+    }
   return h;
+}
+
+void WorldPainter::DrawGround(engine::Color background, int width, int height) {
+  DrawPaper(background, width, height);
+  DrawItems(ground_);
+  DrawItems(shadows_);  // over the plates they fall on
 }
 
 void WorldPainter::EnsureGroundLayer(int width, int height) {
@@ -154,6 +173,7 @@ void WorldPainter::DrawLabels(const SceneContents& contents, const Projection& p
 void WorldPainter::Draw(const SceneContents& contents, const engine::Camera* camera,
                         const engine::Resources& resources, engine::Color background, int width, int height) {
   ground_.clear();
+  shadows_.clear();
   standing_.clear();
   if (!camera) {
     DrawPaper(background, width, height);
@@ -164,14 +184,12 @@ void WorldPainter::Draw(const SceneContents& contents, const engine::Camera* cam
   EnsureGroundLayer(width, height);
   size_t signature = GroundSignature(projection, background, width, height);
   if (!ground_layer_) {
-    DrawPaper(background, width, height);
-    DrawItems(ground_);
+    DrawGround(background, width, height);
   } else {
     if (signature != ground_signature_) {
       SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
       SDL_SetRenderTarget(renderer_, ground_layer_);
-      DrawPaper(background, width, height);
-      DrawItems(ground_);
+      DrawGround(background, width, height);
       SDL_SetRenderTarget(renderer_, previous);
       ground_signature_ = signature;
       ++ground_redraws_;

@@ -44,6 +44,7 @@ class WorldPainter {
   void Place(const engine::Visual& visual, const Projection& projection, const engine::Resources& resources);
   void DrawItems(std::vector<Item>& items);
   void DrawPaper(engine::Color background, int width, int height);
+  void DrawGround(engine::Color background, int width, int height);
   void DrawLabels(const SceneContents& contents, const Projection& projection);
   size_t GroundSignature(const Projection& projection, engine::Color background, int width, int height) const;
   void EnsureGroundLayer(int width, int height);
@@ -52,7 +53,7 @@ class WorldPainter {
   TokenCache& tokens_;
   TextCache& texts_;
   PictureCache& pictures_;
-  std::vector<Item> ground_, standing_;
+  std::vector<Item> ground_, shadows_, standing_;  // plates, shadows, the rest
   SDL_Texture* ground_layer_ = nullptr;
   int layer_width_ = 0, layer_height_ = 0;
   size_t ground_signature_ = 0;
