@@ -8,6 +8,7 @@ namespace engine {
 
 class DataFolder {
  public:
+  // An empty root is a folder with nothing in it.
   explicit DataFolder(std::string root = {}) : root_(std::move(root)) {}
   const std::string& root() const { return root_; }
   // The whole file as bytes, or nothing when it is missing, unreadable, or the

@@ -57,7 +57,7 @@ class GameObject {
   void SetParent(GameObject* parent, bool keepWorldPosition = true);
   bool IsChildOf(const GameObject& ancestor) const;  // true for itself too
   size_t childCount() const { return children_.size(); }
-  GameObject* GetChild(size_t index) const { return children_[index].get(); }
+  GameObject* GetChild(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
   // A snapshot of the children: safe to walk while objects are added or removed.
   std::vector<GameObject*> children() const;
   // A direct child by name, or a path of names below this object ("Panel/Button/Text").

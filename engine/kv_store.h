@@ -39,9 +39,12 @@ class MemoryKvStore : public KvStore {
 // SQLite file: one table, prepared statements, WAL journal, each Set its own transaction.
 class SqliteKvStore : public KvStore {
  public:
-  // Opens or creates the file (and its folder). A file that cannot be opened or fails
-  // its integrity check is moved aside as "<file>.corrupt-<UTC time stamp>", a line is
-  // logged and a fresh file is made. Returns nullptr only when no file can be made at all.
+  // Opens or creates the file (and its folder). A file that cannot be opened, is no
+  // database, fails its integrity check or holds no usable table is moved aside (with
+  // its -wal/-shm companions) as "<file>.corrupt-<UTC time stamp YYYYMMDDTHHMMSSZ>", a
+  // counter appended if that name is taken; a line is logged and a fresh file is made.
+  // Returns nullptr (and logs why) only when no file can be used at all. The log must
+  // outlive the store. Reads are served from memory: the game is the file's one writer.
   static std::unique_ptr<SqliteKvStore> Open(const std::string& path, Log& log);
   ~SqliteKvStore() override;
   std::optional<int32_t> Find(std::string_view key) override;

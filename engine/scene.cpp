@@ -46,7 +46,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   object.parent_ = &owner;
   // A child of a gone object is gone from the start; one of a dying object dies with it.
   if (!*owner.alive_) *object.alive_ = false;
-  object.destroying_ = owner.destroying_;
+  if (owner.destroying_) MarkRemoval(object);
   return object;
 }
 

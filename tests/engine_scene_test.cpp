@@ -58,6 +58,8 @@ TEST(EngineScene, TreeNamesPathsAndParents) {
   EXPECT_TRUE(text.IsChildOf(canvas));
   EXPECT_FALSE(twin.IsChildOf(panel));
   EXPECT_EQ(canvas.childCount(), 2u);
+  EXPECT_EQ(canvas.GetChild(1), &twin);
+  EXPECT_EQ(canvas.GetChild(2), nullptr);
   EXPECT_NE(canvas.id(), panel.id());
   EXPECT_NE(twin.id(), panel.id());
   EXPECT_EQ(text.tag(), "Untagged");
@@ -236,8 +238,17 @@ TEST(EngineScene, DestroyedObjectStaysReadableButIsNotFound) {
   EXPECT_EQ(scene.Find("Board/Fort"), nullptr);
   GameObject& fresh = scene.CreateObject("Board");  // a rebuild in the same frame
   EXPECT_EQ(scene.Find("Board"), &fresh);
+  // Born under the dying board and moved out: it still goes, as does a moved-out child.
+  GameObject& late = board.CreateChild("Late");
+  EXPECT_TRUE(late.destroying());
+  late.SetParent(&fresh);
+  fort.SetParent(&fresh);
+  Handle<GameObject> lateHandle = late.handle(), fortHandle = fort.handle();
   scene.FinishRemovals();
   EXPECT_EQ(scene.root().childCount(), 1u);
+  EXPECT_EQ(fresh.childCount(), 0u);
+  EXPECT_FALSE(lateHandle);
+  EXPECT_FALSE(fortHandle);
 }
 
 TEST(EngineScene, HandlesGoEmptyWhenABoardIsCleared) {

@@ -1,0 +1,5 @@
+#pragma once
+// The sub-commands of the xueba program; each registers itself on the top-level app.
+#include <CLI/CLI.hpp>
+
+void AddSaveInfoCommand(CLI::App& app);

@@ -1,0 +1,92 @@
+// Cost of one Get and one Set of the progress store, on a real file and in memory.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/kv_store.h"
+#include "engine/log.h"
+#include "tests/temp_folder.h"
+
+namespace {
+
+constexpr int kKeys = 64;
+
+std::vector<std::string> Keys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i < kKeys; ++i) keys.push_back("subjectlevel" + std::to_string(i));
+  return keys;
+}
+
+struct FileStore {
+  TempFolder temp;
+  engine::StreamLog log;
+  std::unique_ptr<engine::SqliteKvStore> store = engine::SqliteKvStore::Open(temp / "progress.db", log);
+};
+
+void Fill(engine::KvStore& store, const std::vector<std::string>& keys) {
+  for (int i = 0; i < kKeys; ++i) store.Set(keys[i], i);
+}
+
+void RunGets(benchmark::State& state, engine::KvStore& store) {
+  const auto keys = Keys();
+  Fill(store, keys);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(store.Get(keys[i++ % kKeys]));
+}
+
+// Every Set changes the value, so each one is a committed transaction.
+void RunChangingSets(benchmark::State& state, engine::KvStore& store) {
+  const auto keys = Keys();
+  Fill(store, keys);
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(store.Set(keys[i % kKeys], i + kKeys));
+    ++i;
+  }
+}
+
+// The same value again: already committed, so no write happens.
+void RunRepeatedSets(benchmark::State& state, engine::KvStore& store) {
+  const auto keys = Keys();
+  Fill(store, keys);
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(store.Set(keys[i % kKeys], i % kKeys));
+    ++i;
+  }
+}
+
+void BM_SqliteGet(benchmark::State& state) {
+  FileStore file;
+  RunGets(state, *file.store);
+}
+
+void BM_SqliteSet(benchmark::State& state) {
+  FileStore file;
+  RunChangingSets(state, *file.store);
+}
+
+void BM_SqliteSetUnchanged(benchmark::State& state) {
+  FileStore file;
+  RunRepeatedSets(state, *file.store);
+}
+
+void BM_MemoryGet(benchmark::State& state) {
+  engine::MemoryKvStore store;
+  RunGets(state, store);
+}
+
+void BM_MemorySet(benchmark::State& state) {
+  engine::MemoryKvStore store;
+  RunChangingSets(state, store);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SqliteGet);
+BENCHMARK(BM_SqliteSet);
+BENCHMARK(BM_SqliteSetUnchanged);
+BENCHMARK(BM_MemoryGet);
+BENCHMARK(BM_MemorySet);

@@ -1,0 +1,366 @@
+#include "engine/kv_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "temp_folder.h"
+
+using engine::MemoryKvStore;
+using engine::RecordingLog;
+using engine::SqliteKvStore;
+
+namespace {
+
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+using Entries = std::vector<std::pair<std::string, int32_t>>;
+
+// Writes, overwrites and reads back through any store.
+void ExerciseStore(engine::KvStore& store) {
+  EXPECT_EQ(store.Find("levelInfo"), std::nullopt);
+  EXPECT_EQ(store.Get("levelInfo"), 0);
+  for (auto [key, value] : Entries{{"levelInfo", 12}, {"coin", -1}, {"min", kMin}, {"max", kMax},
+                                   {"zero", 0}, {"科目1", 7}, {"", 3}, {"levelInfo", 13}}) {
+    EXPECT_TRUE(store.Set(key, value)) << key;
+  }
+  EXPECT_EQ(store.Find("zero"), 0);
+  EXPECT_EQ(store.Get("levelInfo"), 13);
+}
+
+const Entries kExercised = {{"", 3},         {"coin", -1}, {"levelInfo", 13}, {"max", kMax},
+                            {"min", kMin},   {"zero", 0},  {"科目1", 7}};
+
+std::string IntegrityCheck(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::string result = "cannot open";
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    } else {
+      result = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+void RunSql(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// A healthy store file of many pages, written in one go.
+void FillStoreFile(const std::string& path) {
+  RunSql(path,
+         "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+         "  INSERT INTO kv SELECT 'key' || i, i FROM n;");
+  ASSERT_EQ(IntegrityCheck(path), "ok");
+  ASSERT_GT(std::filesystem::file_size(path), 8 * 4096u);
+}
+
+std::string RandomBytes(size_t size) {
+  std::string bytes(size, '\0');
+  uint32_t x = 2463534242u;
+  for (auto& b : bytes) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    b = static_cast<char>(x);
+  }
+  return bytes;
+}
+
+std::string UtcStampAt(std::chrono::system_clock::time_point when) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(when);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// Whether name is path + ".corrupt-YYYYMMDDTHHMMSSZ" followed by suffix.
+bool IsMovedAsideName(const std::string& name, const std::string& path, const std::string& suffix = "") {
+  const std::string prefix = path + ".corrupt-";
+  if (name.size() != prefix.size() + 16 + suffix.size() || name.rfind(prefix, 0) != 0) return false;
+  for (size_t i = 0; i < 16; ++i) {
+    const char c = name[prefix.size() + i];
+    const bool fits = i == 8 ? c == 'T' : i == 15 ? c == 'Z' : std::isdigit(static_cast<unsigned char>(c)) != 0;
+    if (!fits) return false;
+  }
+  return name.compare(prefix.size() + 16, std::string::npos, suffix) == 0;
+}
+
+}  // namespace
+
+TEST(MemoryKvStore, KeepsValuesAndListsThemSorted) {
+  MemoryKvStore store;
+  ExerciseStore(store);
+  EXPECT_EQ(store.All(), kExercised);
+}
+
+TEST(SqliteKvStore, ValuesSurviveReopening) {
+  TempFolder temp;
+  const std::string path = temp / "progress.db";
+  RecordingLog log;
+  {
+    auto store = SqliteKvStore::Open(path, log);
+    ASSERT_TRUE(store);
+    ExerciseStore(*store);
+    EXPECT_EQ(store->All(), kExercised);
+  }
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->All(), kExercised);
+  EXPECT_EQ(store->Find("min"), kMin);
+  EXPECT_EQ(store->Find("max"), kMax);
+  EXPECT_EQ(store->movedAside(), "");
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+  EXPECT_EQ(IntegrityCheck(path), "ok");
+}
+
+TEST(SqliteKvStore, AnEmptyFileIsABlankStoreNotADamagedOne) {
+  // What a start killed right after making the file leaves behind.
+  TempFolder temp;
+  const std::string path = temp / "progress.db";
+  WriteBytes(path, "");
+  RecordingLog log;
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->movedAside(), "");
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(store->Set("coin", 4));
+}
+
+TEST(SqliteKvStore, ValuesTooWideForInt32ReadAsTheNearestEnd) {
+  TempFolder temp;
+  const std::string path = temp / "progress.db";
+  RecordingLog log;
+  SqliteKvStore::Open(path, log).reset();
+  RunSql(path, "INSERT INTO kv VALUES('big', 5000000000), ('small', -5000000000), ('fine', -42);");
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->All(), (Entries{{"big", kMax}, {"fine", -42}, {"small", kMin}}));
+}
+
+TEST(SqliteKvStore, CreatesMissingFolders) {
+  TempFolder temp;
+  RecordingLog log;
+  const std::string path = temp / "share/xueba/progress.db";
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->path(), path);
+  EXPECT_TRUE(store->Set("coin", 5));
+  EXPECT_TRUE(std::filesystem::is_regular_file(path));
+}
+
+TEST(SqliteKvStore, FailedWriteReportsFalseKeepsTheOldValueAndLogsOnce) {
+  TempFolder temp;
+  const std::string path = temp / "progress.db";
+  RecordingLog log;
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->Set("coin", 1));
+  // Another writer makes the table refuse every change.
+  RunSql(path,
+         "CREATE TRIGGER refuse_insert BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+         "CREATE TRIGGER refuse_update BEFORE UPDATE ON kv BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  EXPECT_FALSE(store->Set("coin", 2));
+  EXPECT_FALSE(store->Set("level", 3));
+  EXPECT_EQ(store->Get("coin"), 1);
+  EXPECT_EQ(store->Find("level"), std::nullopt);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_TRUE(log.Contains("refused")) << log.lines[0];
+
+  RunSql(path, "DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
+  EXPECT_TRUE(store->Set("coin", 2));
+  store.reset();
+  EXPECT_EQ(SqliteKvStore::Open(path, log)->All(), (Entries{{"coin", 2}}));
+}
+
+TEST(SqliteKvStore, UnusableLocationGivesNoStoreAndTouchesNothing) {
+  TempFolder temp;
+  WriteBytes(temp / "plain-file", "not a folder");
+  std::filesystem::create_directories(temp / "folder-in-the-way");
+  for (const std::string& path : {temp / "plain-file/progress.db", temp / "folder-in-the-way"}) {
+    RecordingLog log;
+    EXPECT_EQ(SqliteKvStore::Open(path, log), nullptr) << path;
+    EXPECT_TRUE(log.Contains(path)) << path;
+  }
+  EXPECT_EQ(ReadBytes(temp / "plain-file"), "not a folder");
+  EXPECT_TRUE(std::filesystem::is_directory(temp / "folder-in-the-way"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 2);
+}
+
+TEST(SqliteKvStore, DamagedFileIsMovedAsideUntouchedAndAFreshStoreStarts) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"random bytes", [](const std::string& path) { WriteBytes(path, RandomBytes(10000)); }},
+      {"sqlite header then garbage",
+       [](const std::string& path) { WriteBytes(path, std::string("SQLite format 3", 16) + RandomBytes(8000)); }},
+      {"other tables only", [](const std::string& path) { RunSql(path, "CREATE TABLE scores(name TEXT, points REAL);"); }},
+      {"kv table of another shape",
+       [](const std::string& path) { RunSql(path, "CREATE TABLE kv(key INTEGER PRIMARY KEY, value TEXT);"); }},
+      {"truncated database",
+       [](const std::string& path) {
+         FillStoreFile(path);
+         std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+       }},
+      {"rows out of key order",
+       [](const std::string& path) {
+         FillStoreFile(path);
+         std::string bytes = ReadBytes(path);
+         const size_t at = bytes.find("key1500");
+         ASSERT_NE(at, std::string::npos);
+         bytes.replace(at, 7, "key0000");
+         WriteBytes(path, bytes);
+       }},
+      {"pages scribbled over",
+       [](const std::string& path) {
+         FillStoreFile(path);
+         std::string bytes = ReadBytes(path);
+         bytes.replace(3 * 4096, 2 * 4096, RandomBytes(2 * 4096));
+         WriteBytes(path, bytes);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    const std::string path = temp / "progress.db";
+    c.make(path);
+    ASSERT_FALSE(std::filesystem::exists(path + "-wal"));
+    const std::string broken = ReadBytes(path);
+
+    RecordingLog log;
+    auto store = SqliteKvStore::Open(path, log);
+    ASSERT_TRUE(store);
+    const std::string moved = store->movedAside();
+    EXPECT_TRUE(IsMovedAsideName(moved, path)) << moved;
+    EXPECT_EQ(ReadBytes(moved), broken);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("damaged")) << log.lines[0];
+    EXPECT_TRUE(log.Contains(moved));
+    EXPECT_TRUE(store->All().empty());
+    EXPECT_TRUE(store->Set("coin", 9));
+    store.reset();
+
+    // The fresh store is healthy: the next start keeps it and moves nothing more.
+    auto again = SqliteKvStore::Open(path, log);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->movedAside(), "");
+    EXPECT_EQ(again->Get("coin"), 9);
+    EXPECT_EQ(ReadBytes(moved), broken);
+  }
+}
+
+TEST(SqliteKvStore, CompanionFilesMoveWithTheDamagedFile) {
+  TempFolder temp;
+  const std::string path = temp / "progress.db";
+  WriteBytes(path, RandomBytes(5000));
+  const std::string wal = RandomBytes(3000);
+  WriteBytes(path + "-wal", wal);
+  RecordingLog log;
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  ASSERT_NE(store->movedAside(), "");
+  EXPECT_EQ(ReadBytes(store->movedAside() + "-wal"), wal);
+  EXPECT_TRUE(store->Set("coin", 1));
+}
+
+TEST(SqliteKvStore, MovedAsideNameNeverReplacesAnExistingFile) {
+  TempFolder temp;
+  const std::string path = temp / "progress.db";
+  WriteBytes(path, RandomBytes(4096));
+  // Occupy the names for this second and the next few, whichever the store reads.
+  const auto now = std::chrono::system_clock::now();
+  std::vector<std::string> decoys;
+  for (int s = -1; s <= 3; ++s) {
+    decoys.push_back(path + ".corrupt-" + UtcStampAt(now + std::chrono::seconds(s)));
+    WriteBytes(decoys.back(), "decoy");
+  }
+  RecordingLog log;
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(IsMovedAsideName(store->movedAside(), path, "-1")) << store->movedAside();
+  EXPECT_EQ(ReadBytes(store->movedAside()), RandomBytes(4096));
+  for (const auto& decoy : decoys) EXPECT_EQ(ReadBytes(decoy), "decoy");
+}
+
+TEST(SqliteKvStore, WritesCompletedBeforeAKillAreAllKept) {
+  TempFolder temp;
+  const std::string path = temp / "progress.db";
+  const auto valueFor = [](int32_t i) { return i * 3 - 7; };
+  int reports[2];
+  ASSERT_EQ(pipe(reports), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The writer: tells the parent about every Set only after it has returned.
+    close(reports[0]);
+    RecordingLog log;
+    auto store = SqliteKvStore::Open(path, log);
+    if (!store) _exit(2);
+    for (int32_t i = 0; i < 1000000; ++i) {
+      if (!store->Set("key" + std::to_string(i), valueFor(i))) _exit(3);
+      if (write(reports[1], &i, sizeof i) != sizeof i) _exit(4);
+    }
+    _exit(0);
+  }
+  close(reports[1]);
+  std::vector<int32_t> reported;
+  std::string pending;
+  bool killed = false;
+  char buffer[4096];
+  ssize_t got;
+  while ((got = read(reports[0], buffer, sizeof buffer)) > 0) {
+    pending.append(buffer, static_cast<size_t>(got));
+    while (pending.size() >= sizeof(int32_t)) {
+      int32_t i;
+      std::memcpy(&i, pending.data(), sizeof i);
+      pending.erase(0, sizeof i);
+      reported.push_back(i);
+    }
+    if (!killed && reported.size() >= 200) {
+      kill(child, SIGKILL);
+      killed = true;  // keep reading: reports already in the pipe still count
+    }
+  }
+  close(reports[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer ended with status " << status;
+
+  EXPECT_EQ(IntegrityCheck(path), "ok");
+  RecordingLog log;
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->movedAside(), "");
+  for (int32_t i : reported) ASSERT_EQ(store->Find("key" + std::to_string(i)), valueFor(i)) << i;
+  // At most the one Set under way when the kill came may have landed unreported.
+  const size_t stored = store->All().size();
+  EXPECT_GE(stored, reported.size());
+  EXPECT_LE(stored, reported.size() + 1);
+}
