@@ -1,24 +1,279 @@
 #include "board/map_scripts.h"
 
-void MapScripts::Start() {}
-void MapScripts::Update(float) {}
-void MapScripts::DelayInt() {}
-void MapScripts::initGrounds() {}
-void MapScripts::SetRandName() {}
-RegionNameGrid MapScripts::GetRandName() { return {}; }
-void MapScripts::startAI() {}
-void MapScripts::VictoryCamera(int) {}
-void MapScripts::GetEquipSkill(int) {}
-void MapScripts::GetScuSkill() {}
-void MapScripts::SetMapRiseMessage() {}
-void MapScripts::GetSkill(engine::GameObject&, int, int, int, int) {}
-void MapScripts::GetBossSkill(engine::GameObject&, int, int) {}
-engine::GameObject* MapScripts::createGround(std::string_view, engine::Vec3, engine::GameObject*, const std::string&, int) {
-  return nullptr;
+#include <algorithm>
+
+#include "board/board_prefabs.h"
+#include "board/decimal_text.h"
+#include "board/map_cell.h"
+#include "data/table_fields.h"
+#include "board/num_change.h"
+#include "data/game_data.h"
+#include "data/local_data.h"
+#include "data/player_data.h"
+#include "board/region_names.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "skills/skill_data.h"
+
+namespace {
+
+constexpr double kRowSeconds = 0.2;
+constexpr double kTimeTolerance = 1e-6;
+constexpr float kBuildShift = 40;  // the camera looks away while the board grows
+}  // namespace
+
+void MapScripts::Start() {
+  // The equipment data reads its table here once the equipment is built.
 }
-void MapScripts::BuildRow(int) {}
-void MapScripts::FrameCamera(int) {}
-void MapScripts::FinishBuild() {}
-engine::GameObject* MapScripts::CreateFort(int, engine::Vec3, const std::string&, int, int, int) { return nullptr; }
-engine::Vec3 MapScripts::CellPosition(int col, int row) const { return {widht * col, 0, -height * row}; }
-engine::Sequence MapScripts::VictorySequence(int) { co_return; }
+
+void MapScripts::DelayInt() {
+  gamemode = GameData::GetInstance().gamemode;
+  // In campaign mode the skill trial offer comes first and calls initGrounds itself,
+  // once the trial is built; until then the board is built at once.
+  initGrounds();
+}
+
+void MapScripts::SetRandName() { region_names_.SetRandName(); }
+
+RegionNameGrid MapScripts::GetRandName() { return region_names_.GetRandName(); }
+
+void MapScripts::initGrounds() {
+  GameData& data = GameData::GetInstance();
+  int number = data.nowlevel;
+  if (gamemode == 1) number = std::min(data.nowlevel, PlayerData::GetInstance().GetMaxUnlocklevel());
+  // Endless runs take their map number from the endless data once that mode is built.
+  LocalData& tables = LocalData::GetInstance();
+  tables.InitInfo("map", number);
+  auto lines = tables.infoDatas;
+  // A malformed map is refused before any state changes or anything is built.
+  const std::vector<MapFault> faults = CheckMap(*lines);
+  if (!faults.empty()) {
+    last_map_error_ = LocalData::TablePath("map", number) + ":" + std::to_string(faults.front().line) + ": " + faults.front().reason;
+    engine::Services::Get().log->Write(last_map_error_);
+    return;
+  }
+  last_map_error_.clear();
+  regionrandname = GetRandName();
+  infoDatas = std::move(lines);
+  // Nothing of the previous board may survive in the grid or the region table.
+  NodeManager::GetInstance().Clear();
+  for (int region = 0; region < GameData::kRegionSlots; ++region) data.SetFatherCity(region, nullptr);
+  data.gameisstart = false;
+  column = static_cast<float>(infoDatas->size()) - 3;
+  SetMapRiseMessage();
+  startup = true;
+  stepnum = 0;
+  timer = 0;
+}
+
+void MapScripts::SetMapRiseMessage() {
+  std::array<float, 5> rise{}, limit{};
+  if (gamemode == 2) {
+    const int e = 0;  // the endless level, from the endless data once that mode is built
+    const int b = (e + 5) * (e + 5);
+    rise[2] = 2.3f + 0.002f * static_cast<float>(b);
+    limit[2] = 20 + 0.2f * static_cast<float>(b);
+    rise[0] = rise[2] / 6;
+    limit[0] = limit[2] * 0.25f;
+    rise[1] = 2.5f;
+    limit[1] = 60;
+  } else {
+    const auto growth = SplitFields((*infoDatas)[1]);
+    const auto limits = SplitFields((*infoDatas)[2]);
+    auto number = [](std::string_view text) { return ParseDecimal(text).value_or(0); };
+    const GameData& data = GameData::GetInstance();
+    rise[0] = number(growth[2]) + 1;
+    rise[1] = number(growth[1]) + 1;
+    const float c = gamemode == 4 ? 0 : 0.2f * static_cast<float>(std::min(data.difnum, 4));
+    const float enemy = number(growth[3]) + 1;
+    rise[2] = enemy - c;
+    if (PlayerData::GetInstance().GetDifSetting() == 1 && gamemode != 4 && enemy > 2.5f) rise[2] = 2.5f - c;
+    limit[0] = number(limits[2]);
+    limit[1] = number(limits[1]);
+    limit[2] = number(limits[3]);
+  }
+  rise[3] = rise[4] = rise[2];
+  limit[3] = limit[4] = limit[2];
+  GameData::GetInstance().SetRise(rise, limit);
+}
+
+void MapScripts::Update(float dt) {
+  if (!startup) return;
+  GameData::GetInstance().isloading = true;
+  if (loading) loading->SetActive(true);
+  timer += dt;
+  if (stepnum == 0)
+    for (auto& list : namenum) list.clear();
+  for (int i = 1; i <= static_cast<int>(column); ++i) {
+    if (stepnum < i && timer + kTimeTolerance >= kRowSeconds * stepnum) {
+      BuildRow(i);
+      ++stepnum;
+    }
+  }
+  if (stepnum == static_cast<int>(column)) FinishBuild();
+}
+
+engine::Vec3 MapScripts::CellPosition(int col, int row) const {
+  return {widht * static_cast<float>(col), 0, -height * static_cast<float>(row)};
+}
+
+void MapScripts::FrameCamera(int fields) {
+  line = static_cast<float>(fields - 1);
+  if (!camera) return;
+  float size = 10;
+  if (line > static_cast<float>(MAX_WIDTH_NUMS)) size = line + 2;
+  float z;
+  if (column > static_cast<float>(MAX_SCREEN_NUMS)) {
+    size = line + 2;
+    z = (static_cast<float>(MAX_SCREEN_NUMS) - column) * (-3) * 0.5f - column;
+  } else {
+    z = -10 - (column - 11) * 0.5f;
+  }
+  camera->orthographicSize = size;
+  engine::GameObject& eye = camera->gameObject();
+  eye.SetPosition({line * 0.5f - 0.5f - kBuildShift, eye.position().y, z});
+}
+
+void MapScripts::BuildRow(int i) {
+  const std::vector<std::string>& lines = *infoDatas;
+  const auto fields = SplitFields(lines[static_cast<size_t>(i + 2)]);
+  const int r = i - 1;
+  if (i == 1) {
+    NodeManager::GetInstance().SetMap(static_cast<int>(fields.size()), static_cast<int>(lines.size()) - 2);
+    FrameCamera(static_cast<int>(fields.size()));
+  }
+  // Never read past the fields this row has (the empty row after a final line break has none).
+  const int cells = std::min(static_cast<int>(line), static_cast<int>(fields.size()) - 1);
+  NodeManager& grid = NodeManager::GetInstance();
+  for (int j = 0; j < cells; ++j) {
+    const auto cell = ParseMapCell(fields[static_cast<size_t>(j + 1)]);
+    if (!cell || cell->plain) continue;
+    const int k = cell->type != 0 && cell->region != 0 ? cell->region - 1 : -1;
+    engine::GameObject* built = nullptr;
+    if (cell->type == 1) {
+      const std::string& name = regionrandname[static_cast<size_t>(k)][namenum[static_cast<size_t>(k)].size() + 1];
+      built = createGround(kGroundPrefab, CellPosition(j, r), grounds, name, k);
+      if (built) namenum[static_cast<size_t>(k)].push_back(built->handle());
+    } else if (cell->type >= 2) {
+      built = CreateFort(cell->type, CellPosition(j, r), regionrandname[static_cast<size_t>(k)][0], k, r, j);
+    }
+    if (cell->type != 1) grid.SetObstacle(j, r);
+    if (cell->type == 0) grid.SetObstacle2(j, r);
+    if (k >= 0) {
+      if (cell->type >= 2) GameData::GetInstance().SetFatherCity(k + 1, built);
+      grid.SetRegion(j, r, k + 1, built);
+    }
+  }
+}
+
+engine::GameObject* MapScripts::createGround(std::string_view path, engine::Vec3 position, engine::GameObject* parent,
+                                             const std::string& name, int k) {
+  engine::GameObject* tile = scene().Instantiate(path, parent);
+  if (!tile) return nullptr;
+  NumChange* fort = tile->GetComponent<NumChange>();
+  if (fort) {
+    fort->SetName(name);
+    fort->SetFatherNum(k + 1);
+    if (k != -1 && !sili.empty()) fort->SetGroudBackCol(sili[static_cast<size_t>(k + 1) % std::min<size_t>(sili.size(), 4)]);
+  }
+  tile->SetLocalPosition({position.x, tile->localPosition().y, position.z});
+  return tile;
+}
+
+engine::GameObject* MapScripts::CreateFort(int type, engine::Vec3 position, const std::string& name, int k, int row, int col) {
+  engine::GameObject* fort = scene().Instantiate(kFortPrefabs[static_cast<size_t>(type - 2)].path, grounds);
+  if (!fort) return nullptr;
+  if (NumChange* troops = fort->GetComponent<NumChange>()) {
+    troops->SetName(name);
+    if (!sili.empty()) troops->SetGroudBackCol(sili[static_cast<size_t>(k + 1) % std::min<size_t>(sili.size(), 4)]);
+  }
+  fort->set_name("Fort");
+  // The enemy AI of the map learns of the fort here (AddHouse) once the units are built.
+  fort->SetLocalPosition({position.x, fort->localPosition().y, position.z});
+
+  const std::string& camp = fort->tag();
+  if (camp == "Our" && (gamemode == 1 || gamemode == 3 || gamemode == 4)) GetSkill(*fort, row, col, k, -1);
+  // Boss battles add the chosen team's subjects to the player's forts and the boss
+  // behaviour to the forts of Enemy1 once the boss mode is built.
+  if (camp == "Enemy1" && gamemode == 4) GetBossSkill(*fort, row, col);
+  if (gamemode == 2 || gamemode == 5) GetSkill(*fort, row, col, 0, SkillData::GetInstance().GetSubId(name));
+  return fort;
+}
+
+int MapScripts::GetSkill(engine::GameObject&, int, int, int num, int skillnum) {
+  // Only the player's main fort of region 1 receives the player's subject; checking
+  // that first keeps a retry subject for the fort it was meant for.
+  if (num != 0) return 0;
+  if (skillnum == -1) {
+    SkillData& skills = SkillData::GetInstance();
+    if (gamemode == 1) {
+      skillnum = PlayerData::GetInstance().GetSubSelect();
+      if (skills.subretry > 0) {
+        skillnum = skills.subretry;
+        skills.subretry = 0;
+      }
+    } else if (gamemode == 3) {
+      skillnum = GameData::GetInstance().mainsubnum;
+    }
+  }
+  // The subject behaviours attach here (with SetPara(row, col)) once they are built;
+  // subjects 3 and 15 have none.
+  return skillnum >= 1 && skillnum <= 17 && skillnum != 3 && skillnum != 15 ? skillnum : 0;
+}
+
+void MapScripts::GetBossSkill(engine::GameObject&, int, int) {
+  // BossSkill1 / BossSkill2 attach here once the boss mode is built.
+}
+
+void MapScripts::FinishBuild() {
+  NodeManager& grid = NodeManager::GetInstance();
+  grid.UpdateCity();
+  grid.DistributionCity(namenum);
+  SkillData::GetInstance().RetCampAttribute();
+  GameData& data = GameData::GetInstance();
+  if (gamemode != 2) data.gameisstart = true;
+  data.isstop = false;
+  startup = false;
+  stepnum = 0;
+  timer = 0;
+  if (camera) camera->gameObject().SetPosition(camera->gameObject().position() + engine::Vec3{kBuildShift, 0, 0});
+  if (loading) loading->SetActive(false);
+  data.isloading = false;
+  // The tutorial (campaign progress 3 or less) starts here once the guide is built.
+  if (gamemode == 5) GetScuSkill();
+  startAI();
+  // Campaign battles offer the class items here once they are built.
+}
+
+void MapScripts::startAI() {
+  if (background) background->SetActive(false);
+  if (playBtn) playBtn->SetActive(false);
+  // A board object named "...Map..." switches its enemy AI on here once the units are built.
+}
+
+void MapScripts::GetScuSkill() {
+  // The scuffle scene effect ("Prefabs/scuskill/scuskill" + scene number) is created
+  // under `scuskill` here once the scuffle mode is built.
+}
+
+void MapScripts::GetEquipSkill(int skillnum) {
+  if (skillnum == 1) scene().Instantiate("Prefabs/scuskill/equipskill", scuskill);
+}
+
+void MapScripts::VictoryCamera(int way) { StartSequence(VictorySequence(way)); }
+
+engine::Sequence MapScripts::VictorySequence(int way) {
+  if (way == 2) {
+    co_await engine::Wait(0.4);
+    for (int step = 0; step < 6; ++step) {
+      if (camera) camera->orthographicSize += 0.05f * (5 / 0.3f);
+      co_await engine::Wait(0.05);
+    }
+    GameData::GetInstance().difnum = 0;
+    // The battle controller's showNextLevel follows here once it is built.
+  } else if (way == 1) {
+    co_await engine::Wait(0.3);
+    // The battle controller's GameOver follows here once it is built.
+  }
+}

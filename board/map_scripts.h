@@ -9,6 +9,8 @@
 #include "board/city_list.h"
 #include "board/map_check.h"
 #include "board/node_manager.h"
+#include "board/region_names.h"
+#include "data/local_data.h"
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -17,8 +19,6 @@
 
 class SkillTrial;
 class CheatGuide;
-
-using RegionNameGrid = std::array<std::array<std::string, 16>, 20>;
 
 class MapScripts : public engine::Component {
  public:
@@ -30,7 +30,7 @@ class MapScripts : public engine::Component {
   int MAX_WIDTH_NUMS = 8;
   int gamemode = 1;
   RegionNameGrid regionrandname;
-  std::shared_ptr<const std::vector<std::string>> infoDatas;
+  TableLines infoDatas;
   bool startup = false;
   int stepnum = 0;
   double timer = 0;  // summed in double so row timing is exact in frames
@@ -59,7 +59,8 @@ class MapScripts : public engine::Component {
   void GetEquipSkill(int skillnum);
   void GetScuSkill();
   void SetMapRiseMessage();
-  void GetSkill(engine::GameObject& fort, int row, int col, int num, int skillnum);
+  // The subject whose behaviour the fort receives, 0 for none.
+  int GetSkill(engine::GameObject& fort, int row, int col, int num, int skillnum);
   void GetBossSkill(engine::GameObject& fort, int row, int col);
   engine::GameObject* createGround(std::string_view path, engine::Vec3 position, engine::GameObject* parent,
                                    const std::string& name, int k);
@@ -75,5 +76,6 @@ class MapScripts : public engine::Component {
   engine::GameObject* CreateFort(int type, engine::Vec3 position, const std::string& name, int k, int row, int col);
   engine::Vec3 CellPosition(int col, int row) const;
   engine::Sequence VictorySequence(int way);
+  RegionNames region_names_;
   std::string last_map_error_;
 };

@@ -1,34 +1,315 @@
 #include "board/num_change.h"
 
-void NumChange::Start() {}
-void NumChange::Update(float) {}
-void NumChange::AddNum(int, bool) {}
-void NumChange::DelNum(int) {}
-void NumChange::setSquarText(int value) { nums = value; }
-void NumChange::ReshShowNum() {}
-void NumChange::SoidCome(const std::string&, engine::GameObject&, int) {}
-void NumChange::CheatCome(const std::string&, int) {}
-void NumChange::ChangeCamp() {}
-void NumChange::setRise() {}
-void NumChange::UpdataRiseMessage() {}
-void NumChange::ChangeRoadAddSpeed(float) {}
-void NumChange::ChangeRoadAddLimit(float) {}
-void NumChange::ChangeStartNum(int, int) {}
-void NumChange::UpadateSmalpar() {}
-void NumChange::AddOneAttribute(int, int) {}
-int NumChange::GetOneAttribute(int) const { return 0; }
-void NumChange::SetCityList(const CityList& list) { citylist = list; citytype = 1; }
-CityList NumChange::GetOtherSmallCityList() const { return {}; }
-void NumChange::SetFatherNum(int num) { fathercitynum = num; }
-void NumChange::ReshFather() {}
-int NumChange::GetCostNum(const std::string& costtag) const { return costtag == gameObject().tag() ? 0 : nums; }
-void NumChange::SetName(const std::string&) {}
-std::array<std::string, 3> NumChange::GetCityMessage() const { return {}; }
-void NumChange::GroundChoose(bool) {}
-void NumChange::Lighting() {}
-void NumChange::SetGroudBackCol(const engine::Material&) {}
-void NumChange::ChangeGround() {}
-void NumChange::HasOtherGround() {}
+#include <algorithm>
+#include <cmath>
+
+#include "board/decimal_text.h"
+#include "board/ground_script.h"
+#include "data/game_data.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/visual.h"
+#include "skills/skill_data.h"
+
+namespace {
+
+engine::Label* LabelOf(const engine::GameObject& fort, std::string_view child) {
+  engine::GameObject* object = fort.Find(child);
+  return object ? object->GetComponent<engine::Label>() : nullptr;
+}
+
+engine::Visual* VisualOf(const engine::GameObject& fort, std::string_view child) {
+  engine::GameObject* object = fort.Find(child);
+  return object ? object->GetComponent<engine::Visual>() : nullptr;
+}
+
+NumChange* FortOf(const engine::GameObject* object) { return object ? object->GetComponent<NumChange>() : nullptr; }
+
+int CampNumber(const std::string& tag) { return GameData::GetInstance().GetTagNum(tag); }
+
+// Camp attribute `attribute` of a camp tag; the neutral camp has none.
+int CampAttribute(int attribute, const std::string& tag) {
+  const int camp = CampNumber(tag);
+  return camp >= 1 ? SkillData::GetInstance().GetCampAttribute(attribute, camp - 1) : 0;
+}
+
+}  // namespace
+
+void NumChange::Start() {
+  // aisp: the enemy AI on the board object, two levels up, is looked up here once the
+  // units' header is on main.
+  setRise();
+  nums = static_cast<int>(numLimit);
+  ReshShowNum();
+}
+
 bool NumChange::IsGround() const { return gameObject().name().find("Ground") != std::string::npos; }
-std::string NumChange::TroopText(int troops) { return std::to_string(troops); }
-void NumChange::Capture(const std::string&) {}
+
+void NumChange::Update(float dt) {
+  if (GameData::GetInstance().isstop) return;
+  if (static_cast<float>(nums) >= numLimit) return;
+  // A stopped fort banks no growth time, so it does not burst when it grows again.
+  if (riseSpeed <= 0) return;
+  riseTimer += dt;
+  const double step = 1.0 / riseSpeed;
+  // The tolerance keeps sums like 0.4 + 0.4 + 0.4 + 0.4 + 0.4 from falling short of 2.
+  const auto k = static_cast<long>(std::floor((riseTimer - lastriseTimer) * riseSpeed + 1e-9));
+  for (long i = 0; i < k; ++i) {
+    ++nums;
+    lastriseTimer += step;
+  }
+  if (k > 0) ReshShowNum();
+}
+
+void NumChange::AddNum(int num, bool canoutlimit) {
+  if (canoutlimit) {
+    nums += num;
+  } else if (numLimit > static_cast<float>(nums)) {
+    nums = std::min(nums + num, static_cast<int>(numLimit));
+  }
+  ReshShowNum();
+}
+
+void NumChange::DelNum(int num) {
+  nums = std::max(0, nums - num);
+  ReshShowNum();
+}
+
+void NumChange::setSquarText(int value) {
+  nums = value;
+  ReshShowNum();
+}
+
+std::string NumChange::TroopText(int troops) {
+  return troops > 10000 ? std::to_string(troops / 1000) + "K" : std::to_string(troops);
+}
+
+void NumChange::ReshShowNum() {
+  if (engine::Label* label = LabelOf(gameObject(), "NumText")) label->text = TroopText(nums);
+}
+
+void NumChange::SoidCome(const std::string& cometag, engine::GameObject& cometr, int damagenum) {
+  if (cometag == gameObject().tag()) {
+    // A logic skill on this fort changes what reinforcements bring once that skill exists.
+    nums += damagenum;
+    ReshShowNum();
+    return;
+  }
+  if (nums < 0) return;
+  const int before = nums;
+  nums -= damagenum;
+  const bool captured = nums <= 0;
+  if (captured) {
+    nums = damagenum - before;
+    if (const NumChange* sender = FortOf(cometr.parent())) {
+      const int percent = sender->oneattribute[0] + CampAttribute(3, cometag);
+      nums += std::min(sender->oneattribute[1], static_cast<int>(numLimit * static_cast<float>(percent) / 100.0f));
+    }
+  }
+  ReshShowNum();
+  // A main fort that is hit shakes (with vibration for the player's soldiers) once the
+  // battle feedback is built.
+  if (!captured) return;
+  gameObject().set_tag(cometag);
+  if (IsGround()) {
+    ChangeGround();
+    HasOtherGround();
+    return;
+  }
+  Capture();
+}
+
+void NumChange::Capture() {
+  setRise();
+  UpdataRiseMessage();
+  ChangeCamp();
+}
+
+void NumChange::CheatCome(const std::string& cometag, int damagenum) {
+  if (cometag == gameObject().tag()) {
+    nums += damagenum;
+    ReshShowNum();
+    return;
+  }
+  if (nums < 0) return;
+  const int before = nums;
+  nums -= damagenum;
+  if (nums <= 0) {
+    nums = damagenum - before;
+    ReshShowNum();
+    gameObject().set_tag(cometag);
+    Capture();
+    return;
+  }
+  ReshShowNum();
+}
+
+void NumChange::ChangeCamp() {
+  const std::string& tag = gameObject().tag();
+  if (tag == "Our" && engine::Services::Get().vibration) engine::Services::Get().vibration->Vibrate();
+  if (engine::Visual* cube = VisualOf(gameObject(), "Cube")) {
+    const std::string path = "Material/" + (CampNumber(tag) == 0 ? std::string("Fort") : tag);
+    if (const engine::Material* material = scene().resources().LoadMaterial(path)) cube->color = material->color;
+  }
+  // The controller swap (player command / enemy dispatch) and the question to the
+  // enemy AI whether the battle is decided belong to the units and hook in here.
+}
+
+void NumChange::setRise() {
+  const GameData& data = GameData::GetInstance();
+  const int camp = CampNumber(gameObject().tag());
+  if (IsGround()) {
+    riseSpeed = data.GetGroundRiseMessage(1, camp);
+    numLimit = data.GetGroundRiseMessage(2, camp) +
+               static_cast<float>(engine::Services::Get().random->RangeInclusive(1, 4));
+  } else {
+    riseSpeed = data.GetRiseSpeed(camp);
+    numLimit = data.GetNumLimit(camp);
+  }
+  baseSpeed = riseSpeed;
+  baseLimit = numLimit;
+}
+
+void NumChange::UpdataRiseMessage() {
+  const bool neutral = CampNumber(gameObject().tag()) == 0;
+  if (citytype == 1) {
+    int own = 0;
+    if (!neutral)
+      for (const auto& tile : citylist)
+        if (tile && tile->tag() == gameObject().tag()) ++own;
+    riseSpeed = roadaddSpeed + baseSpeed + baseSpeed * (static_cast<float>(smallupspeed) / 100.0f) * static_cast<float>(own);
+    numLimit = roadaddLimit + baseLimit + static_cast<float>(smalluplimit * own);
+  } else {
+    riseSpeed = baseSpeed + roadaddSpeed;
+    numLimit = baseLimit + roadaddLimit;
+  }
+  if (neutral) numLimit = baseLimit;
+  riseSpeed = std::max(0.0f, riseSpeed);
+  numLimit = std::max(0.0f, numLimit);
+  // The computer skill's shared speed replaces riseSpeed (hascomsp 2) once that skill exists.
+  if (citytype == 1 && hascomsp == 1) hascomsp = 3;
+}
+
+void NumChange::ChangeRoadAddSpeed(float num) {
+  roadaddSpeed += num;
+  UpdataRiseMessage();
+}
+
+void NumChange::ChangeRoadAddLimit(float num) {
+  roadaddLimit += num;
+  UpdataRiseMessage();
+}
+
+void NumChange::ChangeStartNum(int num, int speed) {
+  nums = num;
+  baseSpeed = static_cast<float>(speed) / 100.0f;
+  baseLimit = static_cast<float>(num);
+  GameData& data = GameData::GetInstance();
+  data.SetOneRise(1.0f, 1, baseSpeed);
+  data.SetOneRise(2.0f, 1, baseLimit);
+  UpdataRiseMessage();
+  ReshShowNum();
+}
+
+void NumChange::UpadateSmalpar() {
+  const std::string& tag = gameObject().tag();
+  if (CampNumber(tag) == 0) return;
+  smalluplimit = CampAttribute(4, tag);
+  smallupspeed = CampAttribute(5, tag);
+}
+
+void NumChange::AddOneAttribute(int attrnum, int num) {
+  if (attrnum == 0 || attrnum == 1) oneattribute[attrnum] += num;
+}
+
+int NumChange::GetOneAttribute(int attrnum) const {
+  return attrnum == 0 || attrnum == 1 ? oneattribute[attrnum] : 0;
+}
+
+void NumChange::SetCityList(const CityList& list) {
+  citylist = list;
+  citytype = 1;
+}
+
+CityList NumChange::GetOtherSmallCityList() const {
+  if (IsGround()) {
+    engine::Services::Get().log->Write("错误进入小据点列表");
+    return {};
+  }
+  CityList other;
+  for (const auto& tile : citylist)
+    if (tile && tile->tag() != gameObject().tag()) other.push_back(tile);
+  return other;
+}
+
+void NumChange::SetFatherNum(int num) { fathercitynum = num; }
+
+void NumChange::ReshFather() {
+  engine::GameObject* father = GameData::GetInstance().GetFatherCity(fathercitynum);
+  fathercity = father ? father->handle() : engine::Handle<engine::GameObject>();
+}
+
+int NumChange::GetCostNum(const std::string& costtag) const { return costtag != gameObject().tag() ? nums : 0; }
+
+void NumChange::SetName(const std::string& name) {
+  engine::Label* label = LabelOf(gameObject(), "NameText");
+  if (!label) return;
+  label->text = name;
+  // Longer names are drawn smaller so that they stay inside the fort; the text is
+  // UTF-8, so count characters, not bytes.
+  const auto characters = std::count_if(name.begin(), name.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  label->size = characters > 2 ? kLongNameSize : kNameSize;
+}
+
+std::array<std::string, 3> NumChange::GetCityMessage() const {
+  const engine::Label* name = LabelOf(gameObject(), "NameText");
+  // The small tolerance keeps 2.6 (held as 2.5999999) from showing as 2.5.
+  const float tenths = std::trunc(riseSpeed * 10.0f + 1e-3f) / 10.0f;
+  return {name ? name->text : std::string(), ShortestDecimal(tenths), ShortestDecimal(numLimit)};
+}
+
+void NumChange::GroundChoose(bool on_off) {
+  if (!on_off) return Lighting();
+  engine::Visual* model = VisualOf(gameObject(), "Model");
+  const engine::Material* material = scene().resources().LoadMaterial("Material/sili");
+  if (model && material) model->color = material->color;
+}
+
+void NumChange::Lighting() {
+  engine::Visual* model = VisualOf(gameObject(), "Model");
+  if (!model) return;
+  const int camp = CampNumber(gameObject().tag());
+  const std::string path = "Material/Round" + std::to_string(camp);
+  if (const engine::Material* material = scene().resources().LoadMaterial(path)) model->color = material->color;
+}
+
+void NumChange::SetGroudBackCol(const engine::Material& material) {
+  if (engine::Visual* back = VisualOf(gameObject(), "Back")) back->color = material.color;
+}
+
+void NumChange::ChangeGround() {
+  // A tile of a region without a main fort has none to tell.
+  if (NumChange* father = FortOf(fathercity.get())) father->UpdataRiseMessage();
+  setRise();
+  Lighting();
+  if (auto* looks = gameObject().GetComponent<GroundScript>()) looks->SetGroudState();
+}
+
+void NumChange::HasOtherGround() {
+  const std::string& tag = gameObject().tag();
+  const int chance = CampAttribute(7, tag);
+  if (chance <= 0) return;
+  engine::Random& random = *engine::Services::Get().random;
+  if (random.Range(0, 100) >= chance) return;
+  const NumChange* father = FortOf(fathercity.get());
+  if (!father) return;
+  CityList others;
+  for (const auto& tile : father->citylist)
+    if (tile && tile->tag() != tag) others.push_back(tile);
+  if (others.empty()) return;
+  engine::GameObject& spread = *others[static_cast<size_t>(random.Range(0, static_cast<int>(others.size())))];
+  spread.set_tag(tag);
+  if (NumChange* fort = spread.GetComponent<NumChange>()) fort->ChangeGround();
+}

@@ -80,5 +80,8 @@ class NumChange : public engine::Component {
   static std::string TroopText(int troops);
 
  private:
-  void Capture(const std::string& cometag);
+  // The fort is now of its new tag: new figures, looks and controller.
+  void Capture();
+  static constexpr float kNameSize = 0.4f;      // letter height of a short name label
+  static constexpr float kLongNameSize = 0.3f;  // names of more than two characters
 };

@@ -61,8 +61,10 @@ class GameObject {
   // A snapshot of the children: safe to walk while objects are added or removed.
   std::vector<GameObject*> children() const;
   // A direct child by name, or a path of names below this object ("Panel/Button/Text").
+  // Objects marked for removal are not found (a rebuilt list finds its new items).
   GameObject* Find(std::string_view path) const;
-  // The first object of that name anywhere below this one (depth first, in child order).
+  // The first object of that name anywhere below this one (depth first, in child order,
+  // skipping objects marked for removal).
   GameObject* FindDeep(std::string_view name) const;
   GameObject& CreateChild(std::string name);
 

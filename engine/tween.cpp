@@ -97,7 +97,7 @@ void Tweens::Add(GameObject& object, Property property, Vec3 target, float secon
   for (Tween& t : tweens_)
     if (t.object.Is(&object) && moves(t.property) == moves(property)) t.object.reset();
   if (!advancing_) std::erase_if(tweens_, [](const Tween& t) { return !t.object; });
-  tweens_.push_back({object.handle(), property, Read(object, property), target, seconds, 0, ease, std::move(done), false});
+  tweens_.push_back({object.handle(), property, Vec3{}, target, seconds, 0, ease, std::move(done), false});
 }
 
 void Tweens::Kill(const GameObject& object) {
@@ -119,14 +119,17 @@ void Tweens::Advance(float dt) {
     if (!object || !object->activeInHierarchy()) continue;
     Tween& t = tweens_[i];
     if (!t.started) {
-      // The start value is taken when the tween first runs, so a tween queued behind a
-      // move picks up where that move ended.
+      // Read when the tween first runs, not when it was asked for: whatever moved the
+      // object in between is where it starts.
       t.from = Read(*object, t.property);
       t.started = true;
     }
     t.elapsed += dt;
-    float progress = t.duration > 0 ? std::min(t.elapsed / t.duration, 1.0f) : 1.0f;
-    if (progress < 1) {
+    // The same microsecond of slack as timed sequences: a 0.1 s tween takes exactly 6
+    // frames of 1/60 s.
+    bool finished = t.elapsed >= t.duration - 1e-6;
+    if (!finished) {
+      float progress = static_cast<float>(t.elapsed / t.duration);
       Write(*object, t.property, t.from + (t.to - t.from) * Evaluate(t.ease, progress));
       continue;
     }

@@ -36,7 +36,8 @@ class Tweens {
     Handle<GameObject> object;
     Property property;
     Vec3 from, to;
-    float duration, elapsed;
+    float duration;
+    double elapsed;  // frame times summed in double, as timed sequences do
     Ease ease;
     std::function<void()> done;
     bool started;

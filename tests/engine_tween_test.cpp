@@ -62,6 +62,31 @@ TEST(EngineTween, MoveReachesTheTargetAndCallsBackOnce) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST(EngineTween, TakesAsManyFramesAsItsDuration) {
+  struct Case { float seconds; int frames; };
+  for (auto c : {Case{0.1f, 6}, {0.2f, 12}, {0.3f, 18}, {0.5f, 30}, {0.7f, 42}, {1, 60}, {2.5f, 150}}) {
+    Scene scene;
+    FrameLoop loop(scene);
+    GameObject& o = scene.CreateObject("O");
+    bool done = false;
+    scene.tweens().MoveLocalTo(o, {1, 0, 0}, c.seconds, Ease::Linear, [&] { done = true; });
+    loop.RunFrames(c.frames - 1);
+    EXPECT_FALSE(done) << c.seconds;
+    loop.Step();
+    EXPECT_TRUE(done) << c.seconds;
+  }
+}
+
+TEST(EngineTween, StartsFromWhereTheObjectIsWhenItFirstRuns) {
+  Scene scene;
+  FrameLoop loop(scene);
+  GameObject& o = scene.CreateObject("O");
+  scene.tweens().MoveLocalTo(o, {10, 0, 0}, 1);
+  o.SetLocalPosition({5, 0, 0});
+  loop.RunSeconds(0.5);
+  EXPECT_NEAR(o.localPosition().x, 7.5f, 1e-3);
+}
+
 TEST(EngineTween, NewTweenReplacesTheRunningOneWithoutItsCallback) {
   Scene scene;
   FrameLoop loop(scene);

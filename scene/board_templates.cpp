@@ -1,0 +1,93 @@
+#include "scene/board_templates.h"
+
+#include <string>
+
+#include "board/board_prefabs.h"
+#include "board/ground_script.h"
+#include "board/num_change.h"
+#include "engine/resources.h"
+#include "engine/triggers.h"
+#include "engine/visual.h"
+
+namespace {
+
+using engine::Color;
+
+void RegisterMaterials(engine::Resources& resources) {
+  struct Entry {
+    const char* path;
+    Color color;
+  };
+  const Entry materials[] = {
+      {"Material/Fort", {0.62f, 0.62f, 0.6f, 1}},   {"Material/Our", {0.2f, 0.45f, 0.9f, 1}},
+      {"Material/Enemy1", {0.86f, 0.25f, 0.2f, 1}}, {"Material/Enemy2", {0.55f, 0.3f, 0.75f, 1}},
+      {"Material/Enemy3", {0.95f, 0.6f, 0.15f, 1}}, {"Material/Round0", {0.82f, 0.82f, 0.8f, 1}},
+      {"Material/Round1", {0.6f, 0.74f, 0.97f, 1}}, {"Material/Round2", {0.97f, 0.62f, 0.58f, 1}},
+      {"Material/Round3", {0.8f, 0.66f, 0.9f, 1}},  {"Material/Round4", {0.99f, 0.82f, 0.55f, 1}},
+      {"Material/sili", {1.0f, 0.92f, 0.3f, 1}},
+  };
+  for (const Entry& m : materials) resources.RegisterMaterial(m.path, {m.color});
+}
+
+engine::Visual& AddVisual(engine::GameObject& parent, const char* name, engine::Visual::Kind kind, engine::Vec3 size,
+                          Color color, int order) {
+  engine::GameObject& child = parent.CreateChild(name);
+  auto& visual = child.AddComponent<engine::Visual>();
+  visual.kind = kind;
+  visual.size = size;
+  visual.color = color;
+  visual.order = order;
+  return visual;
+}
+
+// The parts every fort and tile has: a region-coloured back plate, a troop count above
+// and its name below; a standing trigger volume the soldiers and the pointer hit.
+void AddFortParts(engine::GameObject& object, float labelHeight) {
+  AddVisual(object, "Back", engine::Visual::Kind::Plate, {1, 0.02f, 1}, {0.9f, 0.9f, 0.88f, 1}, 0);
+  engine::GameObject& troops = object.CreateChild("NumText");
+  troops.SetLocalPosition({0, labelHeight, 0.15f});
+  troops.AddComponent<engine::Label>().size = 0.4f;
+  engine::GameObject& name = object.CreateChild("NameText");
+  name.SetLocalPosition({0, 0.05f, -0.35f});
+  name.AddComponent<engine::Label>().size = 0.3f;
+  auto& volume = object.AddComponent<engine::Collider>();
+  volume.size = {0.9f, 1, 0.9f};
+  volume.center = {0, 0.5f, 0};
+}
+
+void BuildFort(engine::GameObject& fort, const FortPrefab& camp, int mark, const engine::Resources& resources) {
+  fort.set_tag(camp.tag);
+  const std::string material = std::string("Material/") + camp.tag;
+  const engine::Material* colour = resources.LoadMaterial(material);
+  engine::Visual& cube = AddVisual(fort, "Cube", engine::Visual::Kind::Box, {0.7f, 0.7f, 0.7f},
+                                   colour ? colour->color : Color{}, 1);
+  cube.mark = mark;
+  cube.gameObject().SetLocalPosition({0, 0.35f, 0});
+  AddFortParts(fort, 0.9f);
+  fort.AddComponent<NumChange>();
+  // The camp's controller (player command or enemy dispatch) is added with the units.
+}
+
+void BuildGround(engine::GameObject& tile, const engine::Resources& resources) {
+  tile.set_tag("Fort");
+  const engine::Material* colour = resources.LoadMaterial("Material/Round0");
+  engine::Visual& model = AddVisual(tile, "Model", engine::Visual::Kind::Disc, {1, 1, 1},
+                                    colour ? colour->color : Color{}, 1);
+  model.gameObject().SetLocalScale({0.8f, 0.1f, 0.8f});
+  AddFortParts(tile, 0.3f);
+  tile.AddComponent<NumChange>();
+  tile.AddComponent<GroundScript>();
+}
+
+}  // namespace
+
+void RegisterBoardTemplates(engine::Scene& scene) {
+  RegisterMaterials(scene.resources());
+  const engine::Resources& resources = scene.resources();
+  for (size_t i = 0; i < kFortPrefabs.size(); ++i) {
+    const FortPrefab& camp = kFortPrefabs[i];
+    const int mark = i < 4 ? static_cast<int>(i) + 1 : 0;  // camp marks 1..4, none for neutral
+    scene.RegisterTemplate(camp.path, [&camp, mark, &resources](engine::GameObject& fort) { BuildFort(fort, camp, mark, resources); });
+  }
+  scene.RegisterTemplate(kGroundPrefab, [&resources](engine::GameObject& tile) { BuildGround(tile, resources); });
+}

@@ -1,0 +1,47 @@
+#include "scene/game_scene.h"
+
+#include <cmath>
+
+#include "board/map_scripts.h"
+#include "engine/camera.h"
+#include "scene/board_templates.h"
+
+namespace {
+
+// The camera looks along +z and down; the map builder places it 5 cells in front of the
+// board's middle row, so its height puts that row in the middle of the screen.
+constexpr float kCameraPitch = 55;
+constexpr float kCameraLead = 5;
+
+engine::Camera& BuildBoardCamera(engine::Scene& scene) {
+  engine::GameObject& eye = scene.CreateObject("Main Camera");
+  eye.SetLocalEulerAngles({kCameraPitch, 0, 0});
+  const float heightForLead = kCameraLead * std::tan(kCameraPitch * 3.14159265f / 180.0f);
+  eye.SetLocalPosition({0, heightForLead, -10});
+  return eye.AddComponent<engine::Camera>();
+}
+
+MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
+  engine::GameObject& board = scene.CreateObject("Map");
+  engine::GameObject& grounds = board.CreateChild("Grounds");
+  engine::GameObject& scuskill = board.CreateChild("scuskill");
+  engine::GameObject& loading = board.CreateChild("Loading");
+  loading.SetActive(false);
+  auto& map = board.AddComponent<MapScripts>();
+  map.camera = &camera;
+  map.grounds = &grounds;
+  map.scuskill = &scuskill;
+  map.loading = &loading;
+  // Region colours: soft paper tones, one per region number modulo 4.
+  map.sili = {{{0.93f, 0.87f, 0.74f, 1}}, {{0.78f, 0.88f, 0.8f, 1}}, {{0.8f, 0.85f, 0.95f, 1}}, {{0.95f, 0.82f, 0.84f, 1}}};
+  return map;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene) {
+  RegisterBoardTemplates(scene);
+  engine::Camera& camera = BuildBoardCamera(scene);
+  scene.SetMainCamera(&camera);
+  BuildBoard(scene, camera);
+}

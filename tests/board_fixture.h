@@ -1,0 +1,123 @@
+#pragma once
+// A board built from a small map through the real scene and frame loop, for scenario
+// tests: fresh singletons, fake services over a temporary data folder, the game scene.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/map_scripts.h"
+#include "board/num_change.h"
+#include "data/game_data.h"
+#include "data/local_data.h"
+#include "engine/frame_loop.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "scene/game_scene.h"
+#include "temp_folder.h"
+
+inline std::string ReadFixture(const std::string& name) {
+  std::ifstream in(std::string(XUEBA_FIXTURES_DIR) + "/" + name, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct BoardOptions {
+  int mode = 1;   // game mode: 1 campaign ... 5 scuffle
+  int level = 1;  // map number
+  uint64_t seed = 1;
+  int mainsubnum = 1;  // exam subject, also names the exam folder
+};
+
+
+class Board {
+ public:
+  using Options = BoardOptions;
+
+  // Builds the map completely (frames run until the last row is done).
+  static Board FromFixture(const std::string& file, Options options = {}) { return FromText(ReadFixture(file), options); }
+  static Board FromText(const std::string& mapText, Options options = {}) {
+    Board board = Prepare(mapText, options);
+    board.FinishBuild();
+    return board;
+  }
+  // Asks the map builder for the map and runs no frame yet.
+  static Board Prepare(const std::string& mapText, Options options = {}) {
+    Board board(options);
+    board.WriteMap(mapText);
+    board.map().DelayInt();
+    return board;
+  }
+
+  Board(Board&&) = default;
+  Board& operator=(Board&&) = default;
+  ~Board() {
+    if (scene_) {
+      scene_.reset();
+      engine::ResetSingletons();
+    }
+  }
+
+  // Replaces the map file the next build reads.
+  void WriteMap(const std::string& mapText) {
+    const std::string path = *folder_ / LocalData::TablePath("map", options_.level);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    WriteBytes(path, mapText);
+  }
+
+  engine::Scene& scene() { return *scene_; }
+  engine::FrameLoop& loop() { return *loop_; }
+  engine::FakeServices& services() { return *services_; }
+  MapScripts& map() { return *scene_->Find("Map")->GetComponent<MapScripts>(); }
+  engine::GameObject& grounds() { return *scene_->Find("Map/Grounds"); }
+
+  void RunSeconds(double seconds, float dt = engine::kFrameStep) { loop_->RunSeconds(seconds, dt); }
+  void RunFrames(int frames, float dt = engine::kFrameStep) { loop_->RunFrames(frames, dt); }
+  // Frames until the board is finished and one more, in which the forts of the last
+  // row start; a refused build runs none.
+  void FinishBuild() {
+    if (!map().startup) return;
+    for (int frame = 0; map().startup && frame < 100000; ++frame) loop_->Step();
+    loop_->Step();
+  }
+
+  // Main forts (objects named "Fort") of a camp, in build order.
+  std::vector<engine::GameObject*> Forts(const std::string& tag) { return Objects("Fort", tag); }
+  std::vector<engine::GameObject*> Tiles(const std::string& tag) { return Objects("Ground", tag); }
+  engine::GameObject& Fort(const std::string& tag, size_t index = 0) { return *Forts(tag).at(index); }
+  static NumChange& Troops(engine::GameObject& object) { return *object.GetComponent<NumChange>(); }
+
+ private:
+  explicit Board(const Options& options) : options_(options) {
+    engine::ResetSingletons();
+    folder_ = std::make_unique<TempFolder>();
+    services_ = std::make_unique<engine::FakeServices>(folder_->path(), options.seed);
+    GameData& data = GameData::GetInstance();
+    data.gamemode = options.mode;
+    data.nowlevel = options.level;
+    data.mainsubnum = options.mainsubnum;
+    const std::string names = std::string(XUEBA_ASSETS_DATA_DIR) + "/name.csv";
+    if (std::filesystem::exists(names)) std::filesystem::copy_file(names, *folder_ / "name.csv");
+    scene_ = std::make_unique<engine::Scene>();
+    loop_ = std::make_unique<engine::FrameLoop>(*scene_);
+    BuildGameScene(*scene_);
+    map().SetRandName();
+  }
+
+  std::vector<engine::GameObject*> Objects(const std::string& name, const std::string& tag) {
+    std::vector<engine::GameObject*> found;
+    for (engine::GameObject* object : grounds().children())
+      if (object->name().find(name) != std::string::npos && object->tag() == tag && !object->destroying())
+        found.push_back(object);
+    return found;
+  }
+
+  Options options_;
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<engine::FakeServices> services_;
+  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<engine::FrameLoop> loop_;
+};

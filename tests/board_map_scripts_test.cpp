@@ -1,0 +1,203 @@
+#include "board/map_scripts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board/node_manager.h"
+#include "board_fixture.h"
+#include "data/game_data.h"
+#include "data/player_data.h"
+#include "skills/skill_data.h"
+
+namespace {
+
+// A map of `rows` rows of `cells` open cells with the player's fort top left and an
+// enemy fort top right.
+std::string OpenMap(int cells, int rows) {
+  std::string text = "map\nrise,0,0,0\nlimit,10,10,10";
+  for (int r = 0; r < rows; ++r) {
+    text += "\nr";
+    for (int c = 0; c < cells; ++c) text += r == 0 && c == 0 ? ",2:01" : r == 0 && c == cells - 1 ? ",3:02" : ",0";
+  }
+  return text;
+}
+
+TEST(MapScripts, BuildsOneRowEveryFifthOfASecondEvenWhilePaused) {
+  Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
+  GameData& data = GameData::GetInstance();
+  data.isstop = true;
+  std::vector<int> frameOfRow;
+  for (int frame = 1; frame <= 200 && board.map().startup; ++frame) {
+    const int before = board.map().stepnum;
+    board.loop().Step();
+    EXPECT_TRUE(data.isloading || !board.map().startup);
+    for (int row = before; row < (board.map().startup ? board.map().stepnum : 12); ++row) frameOfRow.push_back(frame);
+  }
+  ASSERT_EQ(frameOfRow.size(), 12u);
+  EXPECT_EQ(frameOfRow.front(), 1);   // the first row in the first frame
+  EXPECT_EQ(frameOfRow[1], 12);       // 0.2 s later
+  EXPECT_EQ(frameOfRow.back(), 132);  // 2.2 s after the first
+  EXPECT_TRUE(data.gameisstart);      // the battle starts in the frame of the last row
+  EXPECT_FALSE(data.isstop);
+  EXPECT_FALSE(data.isloading);
+}
+
+TEST(MapScripts, BattleStartsOnlyWithTheLastRow) {
+  Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
+  board.RunFrames(131);
+  EXPECT_EQ(board.map().stepnum, 11);
+  EXPECT_FALSE(GameData::GetInstance().gameisstart);
+  board.RunFrames(1);
+  EXPECT_TRUE(GameData::GetInstance().gameisstart);
+  EXPECT_FALSE(board.map().startup);
+}
+
+TEST(MapScripts, WallWithRegionIsTheSameWallAndPlainZeroIsOpen) {
+  Board board = Board::FromFixture("wall_kinds.csv");
+  NodeManager& grid = NodeManager::GetInstance();
+  struct Case { int x, y; bool normal, fallback; };
+  for (auto c : {Case{1, 0, false, false}, {2, 0, true, true}, {3, 0, true, true}, {0, 0, true, false}, {0, 1, false, false}}) {
+    const int node = c.x * 100 + c.y;
+    EXPECT_EQ(grid.obstacle[c.x * grid.GetMaxY() + c.y], c.normal) << node;
+    EXPECT_EQ(grid.obstacle2[c.x * grid.GetMaxY() + c.y], c.fallback) << node;
+  }
+  EXPECT_EQ(grid.GetRegionNum(2, 0), 0);  // "0:03" records nothing for region 3
+  EXPECT_EQ(grid.GetCube(2, 0), nullptr);
+  EXPECT_EQ(GameData::GetInstance().GetFatherCity(3), nullptr);
+  EXPECT_EQ(board.grounds().childCount(), 3u);  // two forts and one tile
+}
+
+TEST(MapScripts, PlacesCellsByColumnAndRow) {
+  Board board = Board::FromFixture("two_forts.csv");
+  NodeManager& grid = NodeManager::GetInstance();
+  EXPECT_EQ(grid.GetMaxX(), 5);
+  EXPECT_EQ(grid.GetMaxY(), 4);
+  engine::GameObject* enemy = grid.GetCube(4, 3);
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_EQ(enemy->name(), "Fort");
+  EXPECT_EQ(enemy->tag(), "Enemy1");
+  EXPECT_EQ(enemy->localPosition().x, 4);
+  EXPECT_EQ(enemy->localPosition().z, -3);
+  EXPECT_EQ(GameData::GetInstance().GetFatherCity(2), enemy);
+  // Region 1's three tiles were handed to its main fort in build order.
+  const CityList& tiles = Board::Troops(*grid.GetCube(0, 0)).GetCityList();
+  ASSERT_EQ(tiles.size(), 3u);
+  EXPECT_EQ(tiles[0].get(), grid.GetCube(1, 0));
+  EXPECT_EQ(tiles[2].get(), grid.GetCube(0, 2));
+  EXPECT_EQ(Board::Troops(*grid.GetCube(1, 0)).fathercity.get(), grid.GetCube(0, 0));
+}
+
+struct GrowthCase {
+  const char* what;
+  int mode, difsetting, difnum;
+  const char* growthRow;
+  float neutral, player, enemy;
+};
+
+TEST(MapScripts, GrowthTablesByModeAndDifficulty) {
+  for (const GrowthCase& c : {
+           GrowthCase{"plain campaign", 1, 0, 0, "rise,1,0.5,1.2", 1.5f, 2, 2.2f},
+           {"difficulty reductions", 1, 0, 2, "rise,1,0.5,1.2", 1.5f, 2, 1.8f},
+           {"at most four reductions", 1, 0, 7, "rise,1,0.5,1.2", 1.5f, 2, 1.4f},
+           {"easy setting caps 3.0", 1, 1, 0, "rise,1,0.5,2.0", 1.5f, 2, 2.5f},
+           {"easy setting with reductions", 1, 1, 3, "rise,1,0.5,2.0", 1.5f, 2, 1.9f},
+           {"easy setting below the cap", 1, 1, 3, "rise,1,0.5,1.2", 1.5f, 2, 1.6f},
+           {"exam", 3, 0, 1, "rise,1,0.5,1.2", 1.5f, 2, 2.0f},
+           {"boss ignores difficulty", 4, 1, 3, "rise,1,0.5,2.0", 1.5f, 2, 3.0f},
+       }) {
+    std::string text = ReadFixture("two_forts.csv");
+    text.replace(text.find("rise,1,0.5,1"), std::string("rise,1,0.5,1").size(), c.growthRow);
+    Board board = Board::Prepare(text, {c.mode, 1});
+    PlayerData::GetInstance().SetDifSetting(c.difsetting);
+    GameData::GetInstance().difnum = c.difnum;
+    board.map().DelayInt();
+    const GameData& data = GameData::GetInstance();
+    EXPECT_FLOAT_EQ(data.GetRiseSpeed(0), c.neutral) << c.what;
+    EXPECT_FLOAT_EQ(data.GetRiseSpeed(1), c.player) << c.what;
+    for (int camp = 2; camp <= 4; ++camp) EXPECT_FLOAT_EQ(data.GetRiseSpeed(camp), c.enemy) << c.what << " camp " << camp;
+    EXPECT_FLOAT_EQ(data.GetNumLimit(1), 30) << c.what;
+    EXPECT_FLOAT_EQ(data.GetNumLimit(0), 20) << c.what;
+    EXPECT_FLOAT_EQ(data.GetNumLimit(4), 30) << c.what;
+  }
+}
+
+TEST(MapScripts, EndlessLevelZeroTablesIgnoreTheFileAndWaitForTheEndlessScreen) {
+  Board board = Board::FromFixture("two_forts.csv", {2, 1});
+  const GameData& data = GameData::GetInstance();
+  EXPECT_FLOAT_EQ(data.GetRiseSpeed(2), 2.35f);
+  EXPECT_FLOAT_EQ(data.GetNumLimit(2), 25);
+  EXPECT_FLOAT_EQ(data.GetRiseSpeed(0), 2.35f / 6);
+  EXPECT_FLOAT_EQ(data.GetNumLimit(0), 6.25f);
+  EXPECT_FLOAT_EQ(data.GetRiseSpeed(1), 2.5f);
+  EXPECT_FLOAT_EQ(data.GetNumLimit(1), 60);
+  EXPECT_FALSE(board.map().startup);
+  EXPECT_FALSE(data.gameisstart);
+}
+
+TEST(MapScripts, CameraFramesTheBoardAndLooksAwayWhileBuilding) {
+  struct Case { int cells, rows; float size, x, z; };
+  for (auto c : {Case{5, 4, 10, 2, -6.5f}, {10, 4, 12, 4.5f, -6.5f}, {4, 15, 10, 1.5f, -12}, {4, 20, 6, 1.5f, -12.5f}}) {
+    Board board = Board::Prepare(OpenMap(c.cells, c.rows));
+    engine::Camera& camera = *board.scene().mainCamera();
+    const float height = camera.gameObject().position().y;
+    board.loop().Step();
+    EXPECT_FLOAT_EQ(camera.gameObject().position().x, c.x - 40) << c.cells << "x" << c.rows;
+    board.FinishBuild();
+    EXPECT_FLOAT_EQ(camera.orthographicSize, c.size) << c.cells << "x" << c.rows;
+    EXPECT_FLOAT_EQ(camera.gameObject().position().x, c.x) << c.cells << "x" << c.rows;
+    EXPECT_FLOAT_EQ(camera.gameObject().position().z, c.z) << c.cells << "x" << c.rows;
+    EXPECT_FLOAT_EQ(camera.gameObject().position().y, height);
+  }
+}
+
+TEST(MapScripts, VictoryWidensTheViewAndClearsTheDifficultyReductions) {
+  Board board = Board::FromFixture("two_forts.csv");
+  engine::Camera& camera = *board.scene().mainCamera();
+  GameData::GetInstance().difnum = 3;
+  board.map().VictoryCamera(2);
+  board.RunSeconds(0.35);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, 10);
+  EXPECT_EQ(GameData::GetInstance().difnum, 3);
+  board.RunSeconds(0.5);
+  EXPECT_NEAR(camera.orthographicSize, 15, 1e-4);
+  EXPECT_EQ(GameData::GetInstance().difnum, 0);
+}
+
+TEST(MapScripts, NewBuildForgetsThePreviousBoard) {
+  Board board = Board::FromFixture("two_forts.csv");
+  ASSERT_NE(GameData::GetInstance().GetFatherCity(3), nullptr);
+  for (engine::GameObject* object : board.grounds().children()) board.scene().Destroy(*object);
+  board.loop().Step();
+  board.WriteMap(ReadFixture("wall_kinds.csv"));
+  board.map().DelayInt();
+  EXPECT_EQ(GameData::GetInstance().GetFatherCity(3), nullptr);
+  EXPECT_EQ(NodeManager::GetInstance().GetMaxX(), 0);  // nothing until the first row is built
+  board.FinishBuild();
+  EXPECT_EQ(NodeManager::GetInstance().GetMaxX(), 5);
+  EXPECT_EQ(NodeManager::GetInstance().GetMaxY(), 2);
+  EXPECT_EQ(board.grounds().childCount(), 3u);
+}
+
+TEST(MapScripts, RetrySubjectIsKeptForThePlayersFirstRegion) {
+  Board board = Board::FromFixture("two_forts.csv");
+  SkillData& skills = SkillData::GetInstance();
+  PlayerData::GetInstance().SetSubSelect(2);
+  skills.subretry = 5;
+  engine::GameObject& fort = board.Fort("Our");
+  EXPECT_EQ(board.map().GetSkill(fort, 0, 0, 1, -1), 0);  // a player fort of region 2
+  EXPECT_EQ(skills.subretry, 5);
+  EXPECT_EQ(board.map().GetSkill(fort, 0, 0, 0, -1), 5);
+  EXPECT_EQ(skills.subretry, 0);
+  EXPECT_EQ(board.map().GetSkill(fort, 0, 0, 0, -1), 2);  // then the selected subject
+}
+
+TEST(MapScripts, SubjectSkillsFollowTheMode) {
+  struct Case { int mode, skillnum, expected; };
+  for (auto c : {Case{3, -1, 1}, {4, -1, 0}, {5, 1, 1}, {5, 3, 0}, {2, 15, 0}, {2, 17, 17}}) {
+    Board board = Board::FromFixture("two_forts.csv", {c.mode, 1});
+    EXPECT_EQ(board.map().GetSkill(board.Fort("Our"), 0, 0, 0, c.skillnum), c.expected) << c.mode << "/" << c.skillnum;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "modes/boss_data.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "fresh_state.h"
+
+namespace {
+
+TEST(BossData, CatalogueOfBosses) {
+  struct Case {
+    int boss;
+    const char* name;
+    int lineup;
+  };
+  for (auto c : {Case{1, "电子游戏", 2}, {2, "恋爱", 3}, {3, "音乐音符", 0}, {0, "", 0}, {4, "", 0}, {-1, "", 0}}) {
+    EXPECT_EQ(BossData::GetBossName(c.boss), c.name) << c.boss;
+    EXPECT_EQ(BossData::GetCanChoosenum(c.boss), c.lineup) << c.boss;
+  }
+}
+
+TEST(BossData, StartsOnTheFirstBossWithAnEmptyLineUp) {
+  FreshState fresh;
+  const BossData& boss = BossData::GetInstance();
+  EXPECT_EQ(boss.GetNowBoss(), 1);
+  EXPECT_EQ(boss.GetNowChooseNum(), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(boss.GetNowLevelDamage(), 0);
+  EXPECT_TRUE(boss.GetBossNameList().empty());
+}
+
+TEST(BossData, DamageAddsUpPerBossInTheStore) {
+  FreshState fresh;
+  BossData& boss = BossData::GetInstance();
+  boss.SetBossDamageHP(2, 30000);
+  boss.SetBossDamageHP(2, 75000);
+  boss.SetBossDamageHP(1, 5);
+  EXPECT_EQ(fresh.services.store.Find("damagebossmaxhp2"), 105000);
+  EXPECT_EQ(boss.GetBossDamageHP(1), 5);
+  boss.SetBossDamageHP(1, INT_MAX);
+  EXPECT_EQ(boss.GetBossDamageHP(1), INT_MAX);
+}
+
+TEST(BossData, DailyAttemptsLiveInTheStore) {
+  FreshState fresh;
+  BossData& boss = BossData::GetInstance();
+  boss.SetReshBossNum(1, 3);
+  boss.SetReshBossTime(23);
+  EXPECT_EQ(fresh.services.store.Find("ReshBossNum1"), 3);
+  EXPECT_EQ(fresh.services.store.Find("ReshBossTime"), 23);
+  EXPECT_EQ(boss.GetReshBossNum(2), 0);
+}
+
+TEST(BossData, NameListsAreHandedOutAsCopies) {
+  FreshState fresh;
+  BossData& boss = BossData::GetInstance();
+  KnowledgeLists lists;
+  lists[1] = KnowledgeList{"情书", "约会"};
+  boss.SetBossMessage({{"101", "电子游戏"}, {"102", "恋爱"}}, lists);
+  KnowledgeLists copy = boss.GetKnowledgeNameList();
+  copy[1]->clear();
+  EXPECT_EQ(boss.GetKnowledgeNameList()[1], (KnowledgeList{"情书", "约会"}));
+  EXPECT_FALSE(boss.GetKnowledgeNameList()[0].has_value());
+  EXPECT_EQ(boss.GetBossNameList().at(1), (NamePair{"102", "恋爱"}));
+}
+
+}  // namespace

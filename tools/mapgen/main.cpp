@@ -1,0 +1,26 @@
+// mapgen: writes the generated campaign maps (levels 6-70, 95, 1000, 1001).
+//   mapgen --out assets/data/maps [--seed S]
+#include <cstdio>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "tools/mapgen/map_generator.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Writes the generated campaign maps of 学霸争夺战 (Xueba)"};
+  std::string folder;
+  uint32_t seed = kShippedMapSeed;
+  app.add_option("--out", folder, "Folder to write map<N>.csv into")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--seed", seed, "Seed of the layouts")->capture_default_str();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;
+  }
+  if (!WriteGeneratedMaps(folder, seed)) {
+    std::fprintf(stderr, "mapgen: cannot write into %s\n", folder.c_str());
+    return 1;
+  }
+  return 0;
+}
