@@ -26,7 +26,8 @@ xueba_install_missing
 xueba_configure "$build_dir" RelWithDebInfo "${cmake_extra[@]}"
 cmake --build "$build_dir"
 
-if "$build_dir/xueba" check-data --help >/dev/null 2>&1; then
+# Only once the program offers the command (its help lists it).
+if "$build_dir/xueba" --help 2>/dev/null | grep -qE '^ +check-data( |$)'; then
   "$build_dir/xueba" check-data --data assets/data
 fi
 

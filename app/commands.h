@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 void AddSaveInfoCommand(CLI::App& app);
+void AddCheckDataCommand(CLI::App& app);
 void AddScreenshotCommand(CLI::App& app);
 // Without a sub-command the program opens the game window: its options, and the window itself.
 void AddWindowOptions(CLI::App& app);

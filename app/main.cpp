@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/commands.h"
+#include "app/device_services.h"
 
 namespace {
 
@@ -16,7 +17,12 @@ constexpr int kBadArguments = 2;
 int main(int argc, char** argv) {
   CLI::App app{"学霸争夺战 (Xueba)"};
   app.name("xueba");
+  // Global: given before or after the sub-command.
+  app.fallthrough();
+  // Option callbacks run before any sub-command's, so the switch is set in time.
+  app.add_flag_callback("--no-analytics", [] { AnalyticsEnabled() = false; }, "Record no analytics events");
   AddSaveInfoCommand(app);
+  AddCheckDataCommand(app);
   AddScreenshotCommand(app);
   AddWindowOptions(app);
   try {
