@@ -9,6 +9,9 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    // Keep the window's pixels in plain memory; otherwise SDL may copy every frame through
+    // an emulated OpenGL surface, which costs more than drawing the frame.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = std::string("SDL: ") + SDL_GetError();
