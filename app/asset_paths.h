@@ -1,8 +1,5 @@
 #pragma once
-// Where the shipped assets are: the "assets" folder beside the program, or one folder up
-// from a build folder; "assets" in the working folder when neither exists.
+// Where the shipped pictures and sounds are: the folder that holds the data folder.
 #include <string>
 
 std::string AssetsDir();
-// The shipped data folder (maps and tables) inside the assets.
-inline std::string DefaultDataDir() { return AssetsDir() + "/data"; }

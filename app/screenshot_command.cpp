@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/asset_paths.h"
+#include "app/battle_runner.h"
 #include "app/commands.h"
+#include "app/data_dir.h"
 #include "engine/frame_loop.h"
 #include "engine/services.h"
 #include "render/offscreen_capture.h"
@@ -51,7 +53,19 @@ void TakeScreenshot(const ScreenshotArguments& args) {
     Capture(scene, args.out);
     return;
   }
-  throw CLI::RuntimeError("--level needs the battle runner", kBadArguments);
+  BattleOptions options;
+  options.level = args.level;
+  options.bot = args.bot;
+  options.seed = args.seed;
+  options.dataDir = data;
+  options.maxSeconds = args.at + 1;
+  BattleRunner runner(options);
+  BattleRunner::Result result = runner.Begin();
+  if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError("map refused: " + runner.refusal(), kBadArguments);
+  runner.scene().SetScreen(screen);
+  while (result == BattleRunner::Result::Running && runner.battleSeconds() < args.at) result = runner.Step();
+  Capture(runner.scene(), args.out);
+  std::printf("wrote %s at battle_seconds=%g\n", args.out.c_str(), runner.battleSeconds());
 }
 
 }  // namespace

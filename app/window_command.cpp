@@ -5,6 +5,8 @@
 
 #include "app/asset_paths.h"
 #include "app/commands.h"
+#include "app/data_dir.h"
+#include "app/device_services.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -58,15 +60,14 @@ int RunWindowCommand() {
     log.Write("xueba: cannot open the save file");
     return 1;
   }
-  engine::DataFolder data(args.data.empty() ? assets + "/data" : args.data);
+  engine::DataFolder data(args.data.empty() ? DefaultDataDir() : args.data);
   engine::Random random(uint64_t(std::time(nullptr)));
   LocalDate date;
   engine::RecordingVibration vibration;  // desktops do not vibrate
   render::SdlAudio audio(assets);
-  engine::RecordingAnalytics analytics;  // nothing leaves the device
-  engine::RecordingAds ads;
-  engine::Services previous =
-      engine::Services::Install({store.get(), &data, &random, &log, &date, &vibration, &audio, &analytics, &ads});
+  engine::Services previous = engine::Services::Install(
+      {store.get(), &data, &random, &log, &date, &vibration, &audio, engine::Services::Get().analytics,
+       engine::Services::Get().ads});
   render::WindowOptions options;
   options.assetsDir = assets;
   options.width = args.width;
@@ -75,7 +76,11 @@ int RunWindowCommand() {
     audio.UseResources(&scene.resources());
     BuildGameScene(scene);
   };
-  int code = render::RunWindow(options);
+  int code = 0;
+  {
+    DeviceServices device;  // analytics and ads over the set above
+    code = render::RunWindow(options);
+  }
   engine::Services::Install(previous);
   return code;
 }
