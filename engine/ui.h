@@ -110,8 +110,12 @@ class Ui {
   // further than a finger's wobble no longer clicks).
   void Process();
   // The topmost interface element that takes the pointer (raycastTarget images and
-  // texts, buttons) at that screen point, or nullptr.
+  // texts, buttons, input fields, scroll lists; each on an object with a RectTransform,
+  // active, enabled, below a Canvas) at that screen point, or nullptr. Higher canvas
+  // sortOrder first, then tree order: later siblings and children are above.
   GameObject* ElementAt(Vec2 screen) const;
+  // The same within one canvas only (nullptr when it is switched off).
+  GameObject* ElementAt(const Canvas& canvas, Vec2 screen) const;
   bool IsPointerOverUI(Vec2 screen) const { return ElementAt(screen) != nullptr; }
   // Reference pixels <-> screen pixels for the current screen size.
   float ScaleFactor() const;
