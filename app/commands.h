@@ -3,3 +3,4 @@
 #include <CLI/CLI.hpp>
 
 void AddSaveInfoCommand(CLI::App& app);
+void AddCheckDataCommand(CLI::App& app);

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   // Option callbacks run before any sub-command's, so the switch is set in time.
   app.add_flag_callback("--no-analytics", [] { AnalyticsEnabled() = false; }, "Record no analytics events");
   AddSaveInfoCommand(app);
+  AddCheckDataCommand(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {

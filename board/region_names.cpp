@@ -1,5 +1,9 @@
 #include "board/region_names.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/player_data.h"
@@ -10,7 +14,7 @@
 
 namespace {
 
-constexpr int kBossIdBase = 101;  // ids from here on name bosses
+constexpr int kBossIdBase = 101;    // ids from here on name bosses
 constexpr int kBossRegionRow = 11;  // in boss mode this region is the boss's
 
 // Fixed dealing of the two showcase levels: positions in the shrinking subject list.
@@ -48,15 +52,13 @@ int ChosenPosition(int row, const NameList& subjects) {
       const int selected = PlayerData::GetInstance().GetSubSelect();
       return selected > 0 ? selected - 1 : -1;
     }
-    case 3:
-      return row == 0 ? game.mainsubnum - 1 : -1;
+    case 3: return row == 0 ? game.mainsubnum - 1 : -1;
     case 4: {
       const std::vector<int>& lineup = BossData::GetInstance().nowchoosenum;
       if (row >= static_cast<int>(lineup.size()) || lineup[row] <= 0) return -1;
       return PositionOfId(subjects, lineup[row]);
     }
-    default:
-      return -1;
+    default: return -1;
   }
 }
 
@@ -122,8 +124,8 @@ RegionNameGrid RegionNames::GetRandName() {
   RegionNameGrid grid;
   for (int row = 0; row < kRegions; ++row) {
     const bool bossRow = bossMode && row == kBossRegionRow;
-    const std::optional<NamePair> pair = bossRow ? TakeAt(bosses, boss.nowchosseboss - 1)
-                                                 : TakeAt(subjects, ChosenPosition(row, subjects));
+    const std::optional<NamePair> pair =
+        bossRow ? TakeAt(bosses, boss.nowchosseboss - 1) : TakeAt(subjects, ChosenPosition(row, subjects));
     if (!pair) continue;
     grid[row][0] = pair->second;
     const int id = ParseWhole(pair->first).value_or(-1);

@@ -13,16 +13,11 @@ std::string MapPath(int num) {
   const std::string file = "/map" + std::to_string(num) + ".csv";
   switch (game.gamemode) {
     case 1:
-    case 2:
-      return "maps" + file;
-    case 3:
-      return "sub" + std::to_string(game.mainsubnum) + file;
-    case 4:
-      return "bosslevel" + file;
-    case 5:
-      return "Scuffle/scuffle" + std::to_string(ScuffleData::GetInstance().scufflenum) + file;
-    default:
-      return {};
+    case 2: return "maps" + file;
+    case 3: return "sub" + std::to_string(game.mainsubnum) + file;
+    case 4: return "bosslevel" + file;
+    case 5: return "Scuffle/scuffle" + std::to_string(ScuffleData::GetInstance().scufflenum) + file;
+    default: return {};
   }
 }
 

@@ -105,11 +105,12 @@ class Checker {
     for (const auto* owners : {&subjects_, &bosses_})
       for (const auto& [id, owner] : *owners)
         if (static_cast<int>(owner.knowledge.size()) < kMinKnowledgeNames)
-          Fault(owner.line, owner.name + " has " + std::to_string(owner.knowledge.size()) +
-                                " knowledge names, " + std::to_string(kMinKnowledgeNames) + " needed");
+          Fault(owner.line, owner.name + " has " + std::to_string(owner.knowledge.size()) + " knowledge names, " +
+                                std::to_string(kMinKnowledgeNames) + " needed");
     const int last = static_cast<int>(lines_.size());
     for (int id = 1; id <= SkillData::kSubjects; ++id)
-      if (!subjects_.count(id)) Fault(last, "subject " + std::to_string(id) + " " + SkillData::GetSubName(id) + " is missing");
+      if (!subjects_.count(id))
+        Fault(last, "subject " + std::to_string(id) + " " + SkillData::GetSubName(id) + " is missing");
   }
 
   struct KnowledgeRow {

@@ -19,8 +19,9 @@ int PlayerData::GetMaxUnlocklevel() {
   // Progress can never pass the last level, so a corrupt huge value opens no more.
   const int progress = std::min(ProgressStore().Get("levelInfo"), configurelevel);
   const int target =
-      progress <= kFirstBlock ? kFirstBlock
-                              : std::min(configurelevel, (progress - kFirstBlock - 1) / kBlock * kBlock + 50);
+      progress <= kFirstBlock
+          ? kFirstBlock
+          : std::min(configurelevel, (progress - kFirstBlock - 1) / kBlock * kBlock + kFirstBlock + kBlock);
   if (maxlevel >= target) return maxlevel;
   SetMaxUnlocklevel(target);
   return target;

@@ -2,8 +2,7 @@
 
 void SpData::SetSp(GameManage* game, CanvasUI* canvasui, MapScripts* map, EnemyAI* ai, EndlessMode* endless,
                    BossChoose* bosschoose, BossLevelMessage* bossmes, SkillTrial* skilltrial, CoinResh* coinresh,
-                   CheatScript* cheat, AudioManager* audio, GameMode* gamemode, LevelGift* gift,
-                   CityMessage* city) {
+                   CheatScript* cheat, AudioManager* audio, GameMode* gamemode, LevelGift* gift, CityMessage* city) {
   gamesp = game;
   canvasuisp = canvasui;
   mapsp = map;

@@ -12,9 +12,7 @@ int BossData::GetReshBossTime() const { return ProgressStore().Get("ReshBossTime
 
 void BossData::SetReshBossTime(int value) { ProgressStore().Set("ReshBossTime", value); }
 
-int BossData::GetBossDamageHP(int bossnum) const {
-  return ProgressStore().Get(IndexedKey("damagebossmaxhp", bossnum));
-}
+int BossData::GetBossDamageHP(int bossnum) const { return ProgressStore().Get(IndexedKey("damagebossmaxhp", bossnum)); }
 
 void BossData::SetBossDamageHP(int bossnum, int value) {
   ProgressStore().Set(IndexedKey("damagebossmaxhp", bossnum), SaturatingAdd(GetBossDamageHP(bossnum), value));

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr std::array<std::string_view, SkillData::kSubjects + 1> kSubjectNames = {
-    "随机", "语文", "数学", "物理", "化学", "生物", "历史", "地理", "音乐", "美术",
-    "体育", "舞蹈", "计算机", "医学", "心理", "天文", "逻辑", "地质"};
+    "随机", "语文", "数学", "物理",   "化学", "生物", "历史", "地理", "音乐",
+    "美术", "体育", "舞蹈", "计算机", "医学", "心理", "天文", "逻辑", "地质"};
 
 // A skill's numbers at level 1 and the one element that changes with each level.
 struct SkillGrowth {
@@ -21,24 +21,24 @@ struct SkillGrowth {
 constexpr SkillGrowth kNoSkill{{0, 0, 0}, 0, 0};
 
 constexpr std::array<SkillGrowth, SkillData::kSubjects + 1> kSkillGrowth = {{
-    kNoSkill,                   // 0: no subject
-    {{3, 0, 0}, 0, 2},          // 1 语文
-    {{1, 3, 0}, 1, 2},          // 2 数学
-    kNoSkill,                   // 3 物理
-    {{4, 0, 0}, 0, 3},          // 4 化学
-    {{1, 20, 0}, 1, 13},        // 5 生物
-    {{10, 3, 3}, 2, 2},         // 6 历史
-    {{15, 0, 0}, 0, 10},        // 7 地理
-    {{1, 3, 2}, 1, 2},          // 8 音乐
-    {{3, 20, 0}, 1, 13},        // 9 美术
-    {{20, 0, 0}, 0, 13},        // 10 体育
-    {{-10, 0, 0}, 0, 5},        // 11 舞蹈: the growth penalty shrinks with the level
-    {{50, 0, 0}, 0, -10},       // 12 计算机: the refresh interval shortens with the level
-    {{10, 20, 0}, 0, 5},        // 13 医学
-    {{45, 0, 0}, 0, 10},        // 14 心理
-    kNoSkill,                   // 15 天文
-    {{20, 1, 0}, 0, 13},        // 16 逻辑
-    {{80, 20, 0}, 0, 60},       // 17 地质
+    kNoSkill,              // 0: no subject
+    {{3, 0, 0}, 0, 2},     // 1 语文
+    {{1, 3, 0}, 1, 2},     // 2 数学
+    kNoSkill,              // 3 物理
+    {{4, 0, 0}, 0, 3},     // 4 化学
+    {{1, 20, 0}, 1, 13},   // 5 生物
+    {{10, 3, 3}, 2, 2},    // 6 历史
+    {{15, 0, 0}, 0, 10},   // 7 地理
+    {{1, 3, 2}, 1, 2},     // 8 音乐
+    {{3, 20, 0}, 1, 13},   // 9 美术
+    {{20, 0, 0}, 0, 13},   // 10 体育
+    {{-10, 0, 0}, 0, 5},   // 11 舞蹈: the growth penalty shrinks with the level
+    {{50, 0, 0}, 0, -10},  // 12 计算机: the refresh interval shortens with the level
+    {{10, 20, 0}, 0, 5},   // 13 医学
+    {{45, 0, 0}, 0, 10},   // 14 心理
+    kNoSkill,              // 15 天文
+    {{20, 1, 0}, 0, 13},   // 16 逻辑
+    {{80, 20, 0}, 0, 60},  // 17 地质
 }};
 
 constexpr std::array<int, SkillData::kAttributes> kInitialAttributes = {0, 10, 30, 0, 10, 10, 0, 0};
@@ -72,11 +72,10 @@ std::string SkillText(int num, const SkillTriple& p) {
     case 4: return "研究生化药剂，所有己方主据点+" + Tenths(p[0]) + "的增长速度";
     case 5: return "通过生物学研究士兵的战斗力，士兵对抗据点时伤害" + n(p[1]) + "%概率伤害+" + n(p[0]);
     case 6:
-      return "历史给予力量总是如此深邃，随着时间增长据点的增长速度提升，每过" + n(p[0]) + "秒，增加" +
-             Tenths(p[1]) + "，最高增加" + n(p[2]) + "点";
+      return "历史给予力量总是如此深邃，随着时间增长据点的增长速度提升，每过" + n(p[0]) + "秒，增加" + Tenths(p[1]) +
+             "，最高增加" + n(p[2]) + "点";
     case 7:
-      return "通过发达的地下通道进行兵力运输，由地理据点支援其他主据点时，会瞬间支援，出兵速度提升" + n(p[0]) +
-             "%";
+      return "通过发达的地下通道进行兵力运输，由地理据点支援其他主据点时，会瞬间支援，出兵速度提升" + n(p[0]) + "%";
     case 8: return "用音乐感化敌人，持续对周围" + n(p[2]) + "格范围内敌人造成" + n(p[1]) + "点伤害";
     case 9: return "欣赏画作时自我陶醉，连续" + n(p[0]) + "秒不操作时上涨速度+" + Tenths(p[1]) + "点";
     case 10: return "就是跑到快，所有士兵移速+" + n(p[0]) + "%，所有据点出兵速度+" + n(p[0]) + "%";
@@ -125,15 +124,15 @@ void SkillData::SetSkillLevel(int num, int value) {
   ProgressStore().Set(SkillLevelKey(num), std::min(value, maxskilllevel));
 }
 
-bool SkillData::HasSkillLevel(int num) const {
-  return IsSubject(num) && ProgressStore().Get(SkillLevelKey(num)) >= 1;
-}
+bool SkillData::HasSkillLevel(int num) const { return IsSubject(num) && ProgressStore().Get(SkillLevelKey(num)) >= 1; }
 
 SkillTriple SkillData::GetSkillParameter(int num, int showtype, int nowtagnum) const {
   const SkillGrowth& growth = IsSubject(num) ? kSkillGrowth[num] : kNoSkill;
   const int level = nowtagnum == 0 ? 1 : nowtagnum == 1 ? GetSkillLevel(num) : 3;
   SkillTriple triple = growth.base;
-  triple[growth.growing] += growth.step * (level + showtype - 1);
+  // Offsets are small in play; a wild one saturates rather than wrapping.
+  const int64_t levels = int64_t{level} + showtype - 1;
+  triple[growth.growing] = ClampToInt(triple[growth.growing] + growth.step * levels);
   return triple;
 }
 

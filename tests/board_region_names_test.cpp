@@ -1,9 +1,8 @@
-#include "board/region_names.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "board/region_names.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "fresh_state.h"
@@ -31,7 +30,8 @@ void InstallCatalogue(int subjects = kSubjects, int namesEach = 18) {
   KnowledgeLists bossKnowledge;
   for (int b = 0; b < 2; ++b) {
     bossKnowledge[b].emplace();
-    for (int j = 0; j < namesEach; ++j) bossKnowledge[b]->push_back("b" + std::to_string(101 + b) + "-k" + std::to_string(j));
+    for (int j = 0; j < namesEach; ++j)
+      bossKnowledge[b]->push_back("b" + std::to_string(101 + b) + "-k" + std::to_string(j));
   }
   BossData::GetInstance().SetBossMessage(bosses, bossKnowledge);
 }
@@ -97,8 +97,13 @@ TEST(RegionNames, PlayersRegionTakesTheRetryTheSelectedOrTheExamSubject) {
     Battle battle;
     int expectedPosition;
   };
-  for (auto c : {Case{{1, 5, 2, 0, 0}, 1}, {{1, 5, 2, 5, 0}, 4}, {{2, 40, 17, 0, 0}, 16}, {{2, 3, 0, 9, 0}, 8},
-                 {{3, 2, 4, 0, 7}, 6}, {{3, 1, 0, 0, 1}, 0}, {{1, 1000, 2, 0, 0}, 9}}) {
+  for (auto c : {Case{{1, 5, 2, 0, 0}, 1},
+                 {{1, 5, 2, 5, 0}, 4},
+                 {{2, 40, 17, 0, 0}, 16},
+                 {{2, 3, 0, 9, 0}, 8},
+                 {{3, 2, 4, 0, 7}, 6},
+                 {{3, 1, 0, 0, 1}, 0},
+                 {{1, 1000, 2, 0, 0}, 9}}) {
     FreshState fresh;
     InstallCatalogue();
     const RegionNameGrid grid = Deal(c.battle);
@@ -111,8 +116,14 @@ TEST(RegionNames, TheRowZeroSubjectIsRandomWithoutAChoiceOrOutsideTheList) {
   struct Case {
     Battle battle;
   };
-  for (auto c : {Case{{1, 5, 0, 0, 0}}, {{3, 1, 0, 0, 0}}, {{3, 1, 0, 0, 18}}, {{3, 1, 0, 0, -4}},
-                 {{1, 5, 30, 0, 0}}, {{1, 1002, 3, 0, 0}}, {{5, 2, 3, 0, 0}}, {{3, 1, 3, 4, 0}}}) {
+  for (auto c : {Case{{1, 5, 0, 0, 0}},
+                 {{3, 1, 0, 0, 0}},
+                 {{3, 1, 0, 0, 18}},
+                 {{3, 1, 0, 0, -4}},
+                 {{1, 5, 30, 0, 0}},
+                 {{1, 1002, 3, 0, 0}},
+                 {{5, 2, 3, 0, 0}},
+                 {{3, 1, 3, 4, 0}}}) {
     std::set<std::string> seen;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
       FreshState fresh({}, seed);
@@ -168,7 +179,7 @@ TEST(RegionNames, BossLineUpEntriesThatNameNoRemainingSubjectAreDrawnAtRandom) {
     FreshState fresh({}, seed);
     InstallCatalogue();
     BossData& boss = BossData::GetInstance();
-    boss.nowchosseboss = 7;            // no such boss: one of the list instead
+    boss.nowchosseboss = 7;          // no such boss: one of the list instead
     boss.nowchoosenum = {4, 4, 25};  // the second 4 is taken already, 25 is no subject
     const RegionNameGrid grid = Deal({4, 7, 0, 0, 0});
     EXPECT_EQ(grid[0][0], SubjectName(3));

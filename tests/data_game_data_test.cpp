@@ -1,9 +1,8 @@
-#include "data/game_data.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
 
+#include "data/game_data.h"
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "fresh_state.h"
@@ -21,8 +20,15 @@ TEST_F(GameDataTest, CampNumbersOfTags) {
     const char* tag;
     int expected;
   };
-  for (auto c : {Case{"Fort", 0}, {"Our", 1}, {"Enemy1", 2}, {"Enemy2", 3}, {"Enemy3", 4}, {"Soldier", 0},
-                 {"", 0}, {"our", 0}, {"Enemy4", 0}})
+  for (auto c : {Case{"Fort", 0},
+                 {"Our", 1},
+                 {"Enemy1", 2},
+                 {"Enemy2", 3},
+                 {"Enemy3", 4},
+                 {"Soldier", 0},
+                 {"", 0},
+                 {"our", 0},
+                 {"Enemy4", 0}})
     EXPECT_EQ(GameData::GetTagNum(c.tag), c.expected) << c.tag;
 }
 
@@ -43,8 +49,8 @@ TEST_F(GameDataTest, GroundTablesFollowTheNeutralCampWithAQuarterInEarlyCampaign
     int gamemode, nowlevel;
     float neutralLimit, expectedGroundLimit;
   };
-  for (auto c : {Case{1, 10, 30, 7}, {1, 11, 30, 15}, {1, 1, 31, 7}, {2, 5, 30, 15}, {3, 10, 31, 15},
-                 {1, 10, -30, -7}}) {
+  for (auto c :
+       {Case{1, 10, 30, 7}, {1, 11, 30, 15}, {1, 1, 31, 7}, {2, 5, 30, 15}, {3, 10, 31, 15}, {1, 10, -30, -7}}) {
     game.gamemode = c.gamemode;
     game.nowlevel = c.nowlevel;
     game.SetRise({2, 4, 6, 8, 10}, {c.neutralLimit, 100, 200, 300, 400});
@@ -115,9 +121,20 @@ TEST_F(GameDataTest, RegistryKeepsTheSceneComponentsInOrder) {
            static_cast<BossLevelMessage*>(at(6)), static_cast<SkillTrial*>(at(7)), static_cast<CoinResh*>(at(8)),
            static_cast<CheatScript*>(at(9)), static_cast<AudioManager*>(at(10)), static_cast<GameMode*>(at(11)),
            static_cast<LevelGift*>(at(12)), static_cast<CityMessage*>(at(13)));
-  const void* got[] = {sp.GetGameManage(), sp.GetCanvasUI(),  sp.GetMapScripts(), sp.GetEnemyAI(),
-                       sp.GetEndlessMode(), sp.GetBossChoose(), sp.GetBossLevelMessage(), sp.GetSkillTrial(),
-                       sp.GetCoinResh(),  sp.GetCheatScript(), sp.audiosp, sp.gamemodesp, sp.giftsp, sp.citysp};
+  const void* got[] = {sp.GetGameManage(),
+                       sp.GetCanvasUI(),
+                       sp.GetMapScripts(),
+                       sp.GetEnemyAI(),
+                       sp.GetEndlessMode(),
+                       sp.GetBossChoose(),
+                       sp.GetBossLevelMessage(),
+                       sp.GetSkillTrial(),
+                       sp.GetCoinResh(),
+                       sp.GetCheatScript(),
+                       sp.audiosp,
+                       sp.gamemodesp,
+                       sp.giftsp,
+                       sp.citysp};
   for (int i = 0; i < 14; ++i) EXPECT_EQ(got[i], at(i)) << i;
 }
 

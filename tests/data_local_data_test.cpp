@@ -1,8 +1,7 @@
-#include "data/local_data.h"
-
 #include <gtest/gtest.h>
 
 #include "data/game_data.h"
+#include "data/local_data.h"
 #include "fresh_state.h"
 #include "modes/scuffle_data.h"
 
@@ -19,12 +18,20 @@ TEST(LocalData, TablePathsFollowTheNameAndForMapsTheGameMode) {
     int num;
     const char* expected;
   };
-  for (auto c : {Case{1, 0, 0, "map", 3, "maps/map3.csv"}, {2, 0, 0, "map", 12, "maps/map12.csv"},
-                 {3, 4, 0, "map", 3, "sub4/map3.csv"}, {4, 0, 0, "map", 2, "bosslevel/map2.csv"},
-                 {5, 0, 5, "map", 2, "Scuffle/scuffle5/map2.csv"}, {0, 0, 0, "map", 1, ""},
-                 {6, 0, 0, "map", 1, ""}, {1, 0, 0, "name", 1, "name.csv"}, {3, 4, 0, "question", 1, "question.csv"},
-                 {1, 0, 0, "knowledgeunlock", 1, "knowledgeunlock.csv"}, {1, 0, 0, "equipattr", 1, "equipattr.csv"},
-                 {1, 0, 0, "Name", 1, ""}, {1, 0, 0, "names", 1, ""}, {1, 0, 0, "", 1, ""}}) {
+  for (auto c : {Case{1, 0, 0, "map", 3, "maps/map3.csv"},
+                 {2, 0, 0, "map", 12, "maps/map12.csv"},
+                 {3, 4, 0, "map", 3, "sub4/map3.csv"},
+                 {4, 0, 0, "map", 2, "bosslevel/map2.csv"},
+                 {5, 0, 5, "map", 2, "Scuffle/scuffle5/map2.csv"},
+                 {0, 0, 0, "map", 1, ""},
+                 {6, 0, 0, "map", 1, ""},
+                 {1, 0, 0, "name", 1, "name.csv"},
+                 {3, 4, 0, "question", 1, "question.csv"},
+                 {1, 0, 0, "knowledgeunlock", 1, "knowledgeunlock.csv"},
+                 {1, 0, 0, "equipattr", 1, "equipattr.csv"},
+                 {1, 0, 0, "Name", 1, ""},
+                 {1, 0, 0, "names", 1, ""},
+                 {1, 0, 0, "", 1, ""}}) {
     FreshState fresh;
     GameData::GetInstance().gamemode = c.gamemode;
     GameData::GetInstance().mainsubnum = c.mainsubnum;
@@ -38,9 +45,16 @@ TEST(LocalData, CuttingDropsCarriageReturnsAndQuotesAndKeepsEmptyLines) {
     const char* text;
     Lines expected;
   };
-  for (const auto& c : {Case{"a\nb", {"a", "b"}}, {"a\nb\n", {"a", "b", ""}}, {"a\r\nb\r\n", {"a", "b", ""}},
-                        {"a\n\n\nb", {"a", "", "", "b"}}, {"a,\"b\",c", {"a,b,c"}}, {"\"\"", {""}},
-                        {"", {""}}, {"\r\n", {"", ""}}, {"x\ry", {"xy"}}, {"\xEF\xBB\xBFh,1\nx", {"h,1", "x"}}})
+  for (const auto& c : {Case{"a\nb", {"a", "b"}},
+                        {"a\nb\n", {"a", "b", ""}},
+                        {"a\r\nb\r\n", {"a", "b", ""}},
+                        {"a\n\n\nb", {"a", "", "", "b"}},
+                        {"a,\"b\",c", {"a,b,c"}},
+                        {"\"\"", {""}},
+                        {"", {""}},
+                        {"\r\n", {"", ""}},
+                        {"x\ry", {"xy"}},
+                        {"\xEF\xBB\xBFh,1\nx", {"h,1", "x"}}})
     EXPECT_EQ(LocalData::CutLines(c.text), c.expected) << c.text;
 }
 

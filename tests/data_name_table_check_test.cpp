@@ -1,11 +1,11 @@
-#include "data/name_table_check.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "data/local_data.h"
+#include "data/name_table_check.h"
 #include "data/table_fields.h"
 #include "skills/skill_data.h"
 
@@ -59,7 +59,8 @@ TEST(NameTableCheck, EachFaultIsReportedWithItsLine) {
       {"knowledge id without list", [](Lines& l) { l[30] = "30,2,知识99,50"; }, 31, "knowledge id 50 names no"},
       {"knowledge id 100", [](Lines& l) { l[30] = "30,2,知识99,100"; }, 31, "knowledge id 100 names no"},
       {"knowledge of an unlisted boss", [](Lines& l) { l.push_back("x,2,怪,105"); }, 306, "knowledge id 105"},
-      {"subject short of names", [](Lines& l) { l[30] = "30,2,知识99,50"; }, 2, "语文 has 14 knowledge names, 15 needed"},
+      {"subject short of names", [](Lines& l) { l[30] = "30,2,知识99,50"; }, 2,
+       "语文 has 14 knowledge names, 15 needed"},
       {"boss short of names", [](Lines& l) { l.pop_back(); }, 20, "恋爱 has 14 knowledge names"},
       {"repeated knowledge name", [](Lines& l) { l[22] = "22,2,知识0,1"; }, 23, "knowledge name 知识0 repeated"},
       {"empty name", [](Lines& l) { l[22] = "22,2,,1"; }, 23, "empty name"},
@@ -72,9 +73,10 @@ TEST(NameTableCheck, EachFaultIsReportedWithItsLine) {
     bool found = false;
     for (const NameTableFault& f : report.faults)
       found = found || (f.line == c.line && f.reason.find(c.reason) != std::string::npos);
-    EXPECT_TRUE(found) << c.what << ": got " << (report.faults.empty() ? std::string("no fault")
-                                                                    : std::to_string(report.faults[0].line) + ": " +
-                                                                          report.faults[0].reason);
+    EXPECT_TRUE(found) << c.what << ": got "
+                       << (report.faults.empty()
+                               ? std::string("no fault")
+                               : std::to_string(report.faults[0].line) + ": " + report.faults[0].reason);
   }
 }
 

@@ -1,9 +1,8 @@
-#include "data/player_data.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 
+#include "data/player_data.h"
 #include "fresh_state.h"
 #include "skills/skill_data.h"
 
@@ -33,9 +32,22 @@ TEST_F(PlayerDataTest, PlayableRangeOpensInBlocksOfTwentyAndNeverShrinks) {
   struct Case {
     int progress, storedMax, expected;
   };
-  for (auto c : {Case{1, 0, 30}, {30, 0, 30}, {31, 0, 50}, {50, 0, 50}, {51, 0, 70}, {70, 0, 70}, {71, 0, 90},
-                 {990, 0, 990}, {991, 0, 1001}, {1000, 0, 1001}, {1001, 0, 1001}, {31, 70, 70}, {1, 50, 50}, {-5, 0, 30},
-                 {INT_MAX, 0, 1001}, {INT_MIN, 0, 30}}) {
+  for (auto c : {Case{1, 0, 30},
+                 {30, 0, 30},
+                 {31, 0, 50},
+                 {50, 0, 50},
+                 {51, 0, 70},
+                 {70, 0, 70},
+                 {71, 0, 90},
+                 {990, 0, 990},
+                 {991, 0, 1001},
+                 {1000, 0, 1001},
+                 {1001, 0, 1001},
+                 {31, 70, 70},
+                 {1, 50, 50},
+                 {-5, 0, 30},
+                 {INT_MAX, 0, 1001},
+                 {INT_MIN, 0, 30}}) {
     FreshState fresh;
     fresh.services.store.Set("levelInfo", c.progress);
     if (c.storedMax) fresh.services.store.Set("maxlevel", c.storedMax);

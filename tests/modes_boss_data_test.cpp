@@ -1,10 +1,9 @@
-#include "modes/boss_data.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "fresh_state.h"
+#include "modes/boss_data.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "skills/skill_data.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "fresh_state.h"
+#include "skills/skill_data.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ class SkillDataTest : public ::testing::Test {
 };
 
 TEST_F(SkillDataTest, SubjectNamesAndIdsMapBothWays) {
-  const char* names[] = {"语文", "数学", "物理", "化学", "生物", "历史", "地理", "音乐", "美术",
+  const char* names[] = {"语文", "数学", "物理",   "化学", "生物", "历史", "地理", "音乐", "美术",
                          "体育", "舞蹈", "计算机", "医学", "心理", "天文", "逻辑", "地质"};
   for (int id = 1; id <= 17; ++id) {
     EXPECT_EQ(SkillData::GetSubName(id), names[id - 1]);
@@ -62,12 +61,23 @@ TEST_F(SkillDataTest, ParametersGrowOneElementPerLevel) {
     int subject;
     SkillTriple level1, level4;
   };
-  for (auto c : {Case{1, {3, 0, 0}, {9, 0, 0}}, {2, {1, 3, 0}, {1, 9, 0}}, {3, {0, 0, 0}, {0, 0, 0}},
-                 {4, {4, 0, 0}, {13, 0, 0}}, {5, {1, 20, 0}, {1, 59, 0}}, {6, {10, 3, 3}, {10, 3, 9}},
-                 {7, {15, 0, 0}, {45, 0, 0}}, {8, {1, 3, 2}, {1, 9, 2}}, {9, {3, 20, 0}, {3, 59, 0}},
-                 {10, {20, 0, 0}, {59, 0, 0}}, {11, {-10, 0, 0}, {5, 0, 0}}, {12, {50, 0, 0}, {20, 0, 0}},
-                 {13, {10, 20, 0}, {25, 20, 0}}, {14, {45, 0, 0}, {75, 0, 0}}, {15, {0, 0, 0}, {0, 0, 0}},
-                 {16, {20, 1, 0}, {59, 1, 0}}, {17, {80, 20, 0}, {260, 20, 0}}}) {
+  for (auto c : {Case{1, {3, 0, 0}, {9, 0, 0}},
+                 {2, {1, 3, 0}, {1, 9, 0}},
+                 {3, {0, 0, 0}, {0, 0, 0}},
+                 {4, {4, 0, 0}, {13, 0, 0}},
+                 {5, {1, 20, 0}, {1, 59, 0}},
+                 {6, {10, 3, 3}, {10, 3, 9}},
+                 {7, {15, 0, 0}, {45, 0, 0}},
+                 {8, {1, 3, 2}, {1, 9, 2}},
+                 {9, {3, 20, 0}, {3, 59, 0}},
+                 {10, {20, 0, 0}, {59, 0, 0}},
+                 {11, {-10, 0, 0}, {5, 0, 0}},
+                 {12, {50, 0, 0}, {20, 0, 0}},
+                 {13, {10, 20, 0}, {25, 20, 0}},
+                 {14, {45, 0, 0}, {75, 0, 0}},
+                 {15, {0, 0, 0}, {0, 0, 0}},
+                 {16, {20, 1, 0}, {59, 1, 0}},
+                 {17, {80, 20, 0}, {260, 20, 0}}}) {
     FreshState fresh;
     SkillData& s = SkillData::GetInstance();
     EXPECT_EQ(s.GetSkillParameter(c.subject, 0, 1), c.level1) << c.subject;
@@ -81,9 +91,16 @@ TEST_F(SkillDataTest, CampsUseTheirOwnLevelAndTheOffsetAddsLevels) {
     int subject, playerLevel, showtype, camp;
     SkillTriple expected;
   };
-  for (auto c : {Case{12, 2, 0, 1, {40, 0, 0}}, {12, 2, 0, 3, {30, 0, 0}}, {12, 2, 0, 0, {50, 0, 0}},
-                 {12, 2, 0, 2, {30, 0, 0}}, {12, 2, 0, 4, {30, 0, 0}}, {6, 4, 1, 1, {10, 3, 11}},
-                 {1, 4, 1, 1, {11, 0, 0}}, {1, 1, 1, 1, {5, 0, 0}}, {1, 1, 1, 0, {5, 0, 0}}}) {
+  for (auto c : {Case{12, 2, 0, 1, {40, 0, 0}},
+                 {12, 2, 0, 3, {30, 0, 0}},
+                 {12, 2, 0, 0, {50, 0, 0}},
+                 {12, 2, 0, 2, {30, 0, 0}},
+                 {12, 2, 0, 4, {30, 0, 0}},
+                 {6, 4, 1, 1, {10, 3, 11}},
+                 {1, 4, 1, 1, {11, 0, 0}},
+                 {1, 1, 1, 1, {5, 0, 0}},
+                 {1, 1, 1, 0, {5, 0, 0}},
+                 {17, 1, INT_MAX, 1, {INT_MAX, 20, 0}}, {12, 1, INT_MAX, 1, {INT_MIN, 0, 0}}}) {
     FreshState fresh;
     SkillData& s = SkillData::GetInstance();
     s.SetSkillLevel(c.subject, c.playerLevel);
@@ -114,7 +131,8 @@ TEST_F(SkillDataTest, DescriptionsWriteTenthsInTheirShortestForm) {
                  {14, 1, 0, "敌人进攻你的心理主据点时，士兵有45%概率出师未捷"},
                  {16, 1, 0, "当援兵进入逻辑据点时，有20%概率使支援士兵支援效果+1"},
                  {17, 1, 0, "通过地质研究优化地面，主据点上限+80，分据点上限+20"},
-                 {3, 1, 0, ""}, {15, 2, 0, ""}}) {
+                 {3, 1, 0, ""},
+                 {15, 2, 0, ""}}) {
     FreshState fresh;
     SkillData::GetInstance().SetSkillLevel(c.subject, c.level);
     EXPECT_EQ(SkillData::GetInstance().GetSkillMessage(c.subject, c.showtype), c.expected) << c.subject;

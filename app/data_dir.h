@@ -1,0 +1,7 @@
+#pragma once
+// Where the shipped data folder is when the command line does not say.
+#include <string>
+
+// "assets/data" beside the program (or one folder up, for a build folder inside the
+// source tree), else in the current folder.
+std::string DefaultDataDir();
