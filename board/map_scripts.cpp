@@ -14,6 +14,9 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "data/sp_data.h"
+#include "flow/game_manage.h"
+#include "services/analytics_help.h"
 #include "skills/skill_data.h"
 
 namespace {
@@ -41,7 +44,10 @@ RegionNameGrid MapScripts::GetRandName() { return region_names_.GetRandName(); }
 void MapScripts::initGrounds() {
   GameData& data = GameData::GetInstance();
   int number = data.nowlevel;
-  if (gamemode == 1) number = std::min(data.nowlevel, PlayerData::GetInstance().GetMaxUnlocklevel());
+  if (gamemode == 1) {
+    AnalyticsHelp::instance().ReportCampaignMapChosen();
+    number = std::min(data.nowlevel, PlayerData::GetInstance().GetMaxUnlocklevel());
+  }
   // Endless runs take their map number from the endless data once that mode is built.
   LocalData& tables = LocalData::GetInstance();
   tables.InitInfo("map", number);
@@ -247,6 +253,7 @@ void MapScripts::FinishBuild() {
 }
 
 void MapScripts::startAI() {
+  AnalyticsHelp::instance().ReportBattleStarted();
   if (background) background->SetActive(false);
   if (playBtn) playBtn->SetActive(false);
   // A board object named "...Map..." switches its enemy AI on here once the units are built.
@@ -271,9 +278,9 @@ engine::Sequence MapScripts::VictorySequence(int way) {
       co_await engine::Wait(0.05);
     }
     GameData::GetInstance().difnum = 0;
-    // The battle controller's showNextLevel follows here once it is built.
+    if (GameManage* game = SpData::GetInstance().GetGameManage()) game->showNextLevel();
   } else if (way == 1) {
     co_await engine::Wait(0.3);
-    // The battle controller's GameOver follows here once it is built.
+    if (GameManage* game = SpData::GetInstance().GetGameManage()) game->GameOver();
   }
 }

@@ -25,7 +25,7 @@ MapScripts* BoardBuilder(engine::GameObject* map) { return map ? map->GetCompone
 
 }  // namespace
 
-void GameManage::Start() {
+void GameManage::StartUp() {
   PlayerData& player = PlayerData::GetInstance();
   GameData& data = GameData::GetInstance();
   if (backgroundwin) panelscale = engine::Vec3{1, 1, 1} * backgroundwin->localScale().x;

@@ -31,8 +31,9 @@ class GameManage : public engine::Component {
 
   int losenum = 0;  // replay requests since the difficulty offer was last shown
 
-  // The program's start-up, once, when the scene starts.
-  void Start() override;
+  // The program's start-up, once, when the game's scene starts (a battle built
+  // directly for a test or a single simulated battle skips it).
+  void StartUp();
 
   void StartGame();
   void initMap();

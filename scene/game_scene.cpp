@@ -5,6 +5,7 @@
 #include "board/map_scripts.h"
 #include "engine/camera.h"
 #include "scene/board_templates.h"
+#include "scene/menus.h"
 
 namespace {
 
@@ -44,4 +45,5 @@ void BuildGameScene(engine::Scene& scene) {
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   BuildBoard(scene, camera);
+  BuildMenus(scene);
 }
