@@ -4,3 +4,4 @@
 
 void AddSaveInfoCommand(CLI::App& app);
 void AddCheckDataCommand(CLI::App& app);
+void AddSimCommand(CLI::App& app);

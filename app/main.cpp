@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   app.add_flag_callback("--no-analytics", [] { AnalyticsEnabled() = false; }, "Record no analytics events");
   AddSaveInfoCommand(app);
   AddCheckDataCommand(app);
+  AddSimCommand(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {

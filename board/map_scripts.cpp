@@ -16,8 +16,11 @@
 #include "engine/services.h"
 #include "data/sp_data.h"
 #include "flow/game_manage.h"
+#include "modes/boss_data.h"
+#include "modes/scuffle_data.h"
 #include "services/analytics_help.h"
 #include "skills/skill_data.h"
+#include "units/enemy_ai.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ void MapScripts::initGrounds() {
   GameData& data = GameData::GetInstance();
   int number = data.nowlevel;
   if (gamemode == 1) {
-    AnalyticsHelp::instance().ReportCampaignMapChosen();
+    AnalyticsHelp::GetInstance().ReportCampaignMapChosen();
     number = std::min(data.nowlevel, PlayerData::GetInstance().GetMaxUnlocklevel());
   }
   // Endless runs take their map number from the endless data once that mode is built.
@@ -195,13 +198,14 @@ engine::GameObject* MapScripts::CreateFort(int type, engine::Vec3 position, cons
     if (!sili.empty()) troops->SetGroudBackCol(sili[static_cast<size_t>(k + 1) % std::min<size_t>(sili.size(), 4)]);
   }
   fort->set_name("Fort");
-  // The enemy AI of the map learns of the fort here (AddHouse) once the units are built.
+  if (EnemyAI* ai = gameObject().GetComponent<EnemyAI>()) ai->AddHouse(*fort);
   fort->SetLocalPosition({position.x, fort->localPosition().y, position.z});
 
   const std::string& camp = fort->tag();
   if (camp == "Our" && (gamemode == 1 || gamemode == 3 || gamemode == 4)) GetSkill(*fort, row, col, k, -1);
-  // Boss battles add the chosen team's subjects to the player's forts and the boss
-  // behaviour to the forts of Enemy1 once the boss mode is built.
+  if (camp == "Our" && gamemode == 4)
+    for (int subject : BossData::GetInstance().nowchoosenum)
+      if (SkillData::GetSubName(subject) == name) GetSkill(*fort, row, col, 0, subject);
   if (camp == "Enemy1" && gamemode == 4) GetBossSkill(*fort, row, col);
   if (gamemode == 2 || gamemode == 5) GetSkill(*fort, row, col, 0, SkillData::GetInstance().GetSubId(name));
   return fort;
@@ -253,15 +257,15 @@ void MapScripts::FinishBuild() {
 }
 
 void MapScripts::startAI() {
-  AnalyticsHelp::instance().ReportBattleStarted();
+  AnalyticsHelp::GetInstance().ReportBattleStarted();
   if (background) background->SetActive(false);
   if (playBtn) playBtn->SetActive(false);
-  // A board object named "...Map..." switches its enemy AI on here once the units are built.
+  if (gameObject().name().find("Map") != std::string::npos)
+    if (EnemyAI* ai = gameObject().GetComponent<EnemyAI>()) ai->startAI = true;
 }
 
 void MapScripts::GetScuSkill() {
-  // The scuffle scene effect ("Prefabs/scuskill/scuskill" + scene number) is created
-  // under `scuskill` here once the scuffle mode is built.
+  scene().Instantiate("Prefabs/scuskill/scuskill" + std::to_string(ScuffleData::GetInstance().scufflenum), scuskill);
 }
 
 void MapScripts::GetEquipSkill(int skillnum) {

@@ -11,7 +11,10 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/visual.h"
+#include "modes/boss_data.h"
 #include "skills/skill_data.h"
+#include "units/camp_controller.h"
+#include "units/enemy_ai.h"
 
 namespace {
 
@@ -38,10 +41,14 @@ int CampAttribute(int attribute, const std::string& tag) {
 }  // namespace
 
 void NumChange::Start() {
-  // aisp: the enemy AI on the board object, two levels up, is looked up here once the
-  // units' header is on main.
+  aisp = EnemyAI::Of(gameObject());
   setRise();
   nums = static_cast<int>(numLimit);
+  // The boss keeps the damage of earlier fights: its troops are what is left of 100000.
+  if (GameData::GetInstance().gamemode == 4 && !IsGround() && gameObject().tag() == "Enemy1") {
+    const BossData& boss = BossData::GetInstance();
+    nums = 100000 - boss.GetBossDamageHP(boss.nowchosseboss) % 100000;
+  }
   ReshShowNum();
 }
 
@@ -153,8 +160,8 @@ void NumChange::ChangeCamp() {
     const std::string path = "Material/" + (CampNumber(tag) == 0 ? std::string("Fort") : tag);
     if (const engine::Material* material = scene().resources().LoadMaterial(path)) cube->color = material->color;
   }
-  // The controller swap (player command / enemy dispatch) and the question to the
-  // enemy AI whether the battle is decided belong to the units and hook in here.
+  SwapCampController(gameObject());
+  if (EnemyAI* ai = aisp ? aisp : EnemyAI::Of(gameObject())) ai->IsEnd();
 }
 
 void NumChange::setRise() {

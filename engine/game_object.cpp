@@ -8,20 +8,11 @@ namespace engine {
 
 namespace {
 
-// Position, rotation and scale in world space, composed down from the root in one walk.
-struct WorldTransform {
-  Vec3 position;
-  Quat rotation;
-  Vec3 scale{1, 1, 1};
-};
-
+// Composed down from the root in one walk.
 WorldTransform WorldOf(const GameObject& object) {
-  WorldTransform local{object.localPosition(), object.localRotation(), object.localScale()};
   const GameObject* parent = object.parent();
-  if (!parent) return local;
-  WorldTransform up = WorldOf(*parent);
-  return {up.position + up.rotation.Rotate(Vec3::Scale(up.scale, local.position)),
-          up.rotation * local.rotation, Vec3::Scale(up.scale, local.scale)};
+  if (!parent) return {object.localPosition(), object.localRotation(), object.localScale()};
+  return WorldOf(*parent).Child(object);
 }
 
 // 1/s per axis, with a zero scale collapsing that axis instead of dividing by zero.
@@ -38,6 +29,12 @@ std::pair<std::string_view, std::string_view> SplitFirst(std::string_view path) 
 }
 
 }  // namespace
+
+WorldTransform WorldTransform::Child(const GameObject& child) const {
+  return {TransformPoint(child.localPosition()), rotation * child.localRotation(), Vec3::Scale(scale, child.localScale())};
+}
+
+WorldTransform GameObject::worldTransform() const { return WorldOf(*this); }
 
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&scene), name_(std::move(name)), id_(id) {}
 
@@ -59,10 +56,7 @@ Vec3 GameObject::lossyScale() const { return WorldOf(*this).scale; }
 
 Quat GameObject::rotation() const { return WorldOf(*this).rotation; }
 
-Vec3 GameObject::TransformPoint(Vec3 local) const {
-  WorldTransform w = WorldOf(*this);
-  return w.position + w.rotation.Rotate(Vec3::Scale(w.scale, local));
-}
+Vec3 GameObject::TransformPoint(Vec3 local) const { return WorldOf(*this).TransformPoint(local); }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   WorldTransform w = WorldOf(*this);

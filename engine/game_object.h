@@ -13,6 +13,17 @@
 namespace engine {
 
 class Scene;
+class GameObject;
+
+// Position, rotation and scale in world space (scale per axis, no shear).
+struct WorldTransform {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale{1, 1, 1};
+  Vec3 TransformPoint(Vec3 local) const { return position + rotation.Rotate(Vec3::Scale(scale, local)); }
+  // The world transform of a child of the object this one belongs to.
+  WorldTransform Child(const GameObject& child) const;
+};
 
 class GameObject {
  public:
@@ -48,6 +59,8 @@ class GameObject {
   void SetLocalEulerAngles(Vec3 degrees) { local_rotation_ = Quat::Euler(degrees); }
   Quat rotation() const;
   Vec3 TransformPoint(Vec3 local) const;
+  // All three world values from one walk up the tree (for code that needs several).
+  WorldTransform worldTransform() const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
   // Tree.

@@ -1,21 +1,351 @@
 #include "engine/triggers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+
 namespace engine {
 
-void Collider::Awake() {}
-void Collider::OnDestroy() {}
-Vec3 Collider::WorldCenter() const { return center; }
-Vec3 Collider::WorldHalfExtents() const { return size * 0.5f; }
+namespace {
 
-size_t Triggers::PairHash::operator()(const std::pair<Collider*, Collider*>& p) const noexcept {
-  return std::hash<Collider*>()(p.first) ^ (std::hash<Collider*>()(p.second) << 1);
+Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+float MaxAxis(Vec3 v) { return std::max(v.x, std::max(v.y, v.z)); }
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Takes part in contacts and ray picks: enabled, its object active and not going away.
+bool Live(const Collider& c) { return c.isActiveAndEnabled() && !c.gameObject().destroying(); }
+
+struct WorldShape {
+  Vec3 center, half;
+  float radius;
+};
+
+WorldShape ShapeOf(const Collider& c, const WorldTransform& world) {
+  Vec3 center = world.TransformPoint(c.center);
+  if (c.shape == Collider::Shape::Box) return {center, Abs(Vec3::Scale(c.size * 0.5f, world.scale)), 0};
+  float r = std::fabs(c.radius) * MaxAxis(Abs(world.scale));
+  return {center, {r, r, r}, r};
 }
 
-void Triggers::Update() { (void)cell_size_; }
+WorldShape ShapeOf(const Collider& c) { return ShapeOf(c, c.gameObject().worldTransform()); }
 
-std::optional<RayHit> Triggers::Raycast(const Ray&, float, int) const { return std::nullopt; }
+float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
 
-void Triggers::Add(Collider&) {}
-void Triggers::Remove(Collider&) {}
+// Distance along the ray to where it enters an axis-aligned box (0 when it starts
+// inside), or nothing when it misses within maxDistance.
+std::optional<float> HitBox(const Ray& ray, Vec3 center, Vec3 half, float maxDistance) {
+  float lo = 0, hi = maxDistance;
+  const float o[3] = {ray.origin.x - center.x, ray.origin.y - center.y, ray.origin.z - center.z};
+  const float d[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+  const float h[3] = {half.x, half.y, half.z};
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::fabs(d[axis]) < 1e-12f) {
+      if (o[axis] < -h[axis] || o[axis] > h[axis]) return std::nullopt;
+      continue;
+    }
+    float t1 = (-h[axis] - o[axis]) / d[axis];
+    float t2 = (h[axis] - o[axis]) / d[axis];
+    lo = std::max(lo, std::min(t1, t2));
+    hi = std::min(hi, std::max(t1, t2));
+    if (lo > hi) return std::nullopt;
+  }
+  return lo;
+}
+
+std::optional<float> HitSphere(const Ray& ray, Vec3 center, float radius, float maxDistance) {
+  Vec3 oc = ray.origin - center;
+  float c = Vec3::Dot(oc, oc) - radius * radius;
+  if (c <= 0) return 0.0f;
+  float b = Vec3::Dot(oc, ray.direction);
+  float disc = b * b - c;
+  if (b > 0 || disc < 0) return std::nullopt;
+  float t = -b - std::sqrt(disc);
+  if (t > maxDistance) return std::nullopt;
+  return t;
+}
+
+// Closed volumes: touching counts. (A template only because the volume type is private.)
+template <class V>
+bool Overlap(const V& a, const V& b) {
+  Vec3 d = a.center - b.center;
+  if (a.sphere && b.sphere) {
+    float r = a.radius + b.radius;
+    return Vec3::Dot(d, d) <= r * r;
+  }
+  if (!a.sphere && !b.sphere)
+    return std::fabs(d.x) <= a.half.x + b.half.x && std::fabs(d.y) <= a.half.y + b.half.y &&
+           std::fabs(d.z) <= a.half.z + b.half.z;
+  const V& box = a.sphere ? b : a;
+  const V& ball = a.sphere ? a : b;
+  Vec3 lo = box.center - box.half, hi = box.center + box.half;
+  Vec3 nearest{Clamp(ball.center.x, lo.x, hi.x), Clamp(ball.center.y, lo.y, hi.y), Clamp(ball.center.z, lo.z, hi.z)};
+  Vec3 gap = ball.center - nearest;
+  return Vec3::Dot(gap, gap) <= ball.radius * ball.radius;
+}
+
+// The grid cell of a coordinate, clamped to the grid (clamped before the conversion,
+// which is then a plain truncation of a non-negative number).
+int CellIndex(float v, float origin, float inverseCell, int count) {
+  return int(std::clamp((v - origin) * inverseCell, 0.0f, float(count - 1)));
+}
+
+// Each component of `target` that is not being removed hears the contact; stops as soon
+// as either object has been removed at once by a callback.
+void Tell(GameObject& target, GameObject& other, bool enter) {
+  const Liveness& target_alive = target.liveness();
+  const Liveness& other_alive = other.liveness();
+  const auto& components = target.components();
+  for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i) {
+    if (!*target_alive || !*other_alive) return;
+    Component& c = *components[i];
+    if (c.removing()) continue;
+    if (enter)
+      c.OnTriggerEnter(other);
+    else
+      c.OnTriggerExit(other);
+  }
+}
+
+}  // namespace
+
+void Collider::Awake() { scene().triggers().Add(*this); }
+
+void Collider::OnDestroy() { scene().triggers().Remove(*this); }
+
+Vec3 Collider::WorldCenter() const { return gameObject().TransformPoint(center); }
+
+Vec3 Collider::WorldHalfExtents() const { return ShapeOf(*this).half; }
+
+void Triggers::Add(Collider& collider) {
+  Entry entry{collider.creationIndex(), &collider};
+  if (colliders_.empty() || colliders_.back().order < entry.order) {
+    colliders_.push_back(entry);
+    return;
+  }
+  auto at = std::lower_bound(colliders_.begin(), colliders_.end(), entry.order,
+                             [](const Entry& e, uint64_t order) { return e.order < order; });
+  if (at != colliders_.end() && at->order == entry.order) return;  // already known
+  colliders_.insert(at, entry);
+}
+
+void Triggers::Remove(Collider& collider) {
+  uint64_t order = collider.creationIndex();
+  auto at = std::lower_bound(colliders_.begin(), colliders_.end(), order,
+                             [](const Entry& e, uint64_t o) { return e.order < o; });
+  if (at == colliders_.end() || at->order != order || at->collider != &collider) return;
+  at->collider = nullptr;
+  has_holes_ = true;
+  // Contacts keep raw pointers; the next pass must not touch this one's, whose memory
+  // may be gone by then.
+  if (!contacts_.empty()) removed_.push_back(order);
+}
+
+std::optional<RayHit> Triggers::Raycast(const Ray& ray, float maxDistance, int layer) const {
+  Ray unit{ray.origin, ray.direction.Normalized()};
+  if (!(maxDistance >= 0) || unit.direction == Vec3{} || !Finite(unit.origin)) return std::nullopt;
+  std::optional<RayHit> best;
+  // In creation order with a strict comparison, so equal distances keep the earliest.
+  for (const Entry& e : colliders_) {
+    if (!e.collider || !Live(*e.collider)) continue;
+    GameObject& object = e.collider->gameObject();
+    if (layer != -1 && object.layer() != layer) continue;
+    WorldShape s = ShapeOf(*e.collider);
+    float limit = best ? best->distance : maxDistance;
+    std::optional<float> t = e.collider->shape == Collider::Shape::Box ? HitBox(unit, s.center, s.half, limit)
+                                                                        : HitSphere(unit, s.center, s.radius, limit);
+    if (!t || (best && *t >= best->distance)) continue;
+    best = RayHit{&object, *t, unit.origin + unit.direction * *t};
+  }
+  return best;
+}
+
+bool Triggers::WasRemoved(uint64_t order) const {
+  return std::binary_search(removed_.begin(), removed_.end(), order);
+}
+
+void Triggers::Update() {
+  if (delivering_) return;  // a callback asking for another pass: this one is still going
+  if (has_holes_) {
+    std::erase_if(colliders_, [](const Entry& e) { return e.collider == nullptr; });
+    has_holes_ = false;
+  }
+  GatherVolumes();
+  BuildGrid();
+  FindContacts();
+  DiffContacts();
+  DeliverEvents();
+}
+
+// Colliders made one after another mostly share a parent (soldiers under the board):
+// its world transform and whether it is active are worked out once per run of them.
+void Triggers::GatherVolumes() {
+  moving_.clear();
+  standing_.clear();
+  const GameObject* parent = nullptr;
+  bool parent_active = false;
+  WorldTransform parent_world;
+  for (const Entry& e : colliders_) {
+    Collider& c = *e.collider;
+    const GameObject& object = c.gameObject();
+    if (!c.enabled() || c.removing() || !*c.liveness() || !object.activeSelf() || object.destroying()) continue;
+    const GameObject* up = object.parent();
+    if (!up) continue;  // the scene root itself holds no volumes
+    if (up != parent) {
+      parent = up;
+      parent_active = up->activeInHierarchy();
+      if (parent_active) parent_world = up->worldTransform();
+    }
+    if (!parent_active) continue;
+    WorldShape s = ShapeOf(c, parent_world.Child(object));
+    if (!Finite(s.center) || !Finite(s.half)) continue;  // lost in space: touches nothing
+    Volume v{&c, &c.gameObject(), e.order, c.shape == Collider::Shape::Sphere, s.center, s.half, s.radius, 0, 0, 0, 0};
+    (c.moving ? moving_ : standing_).push_back(v);
+  }
+}
+
+// The grid spans x and z, the plane the board lies in; heights are compared exactly.
+// Standing volumes are binned once per pass (counting sort into one flat array).
+void Triggers::BuildGrid() {
+  grid_nx_ = grid_nz_ = 0;
+  if (standing_.empty() || moving_.empty()) return;
+  float min_x = std::numeric_limits<float>::max(), min_z = min_x;
+  float max_x = std::numeric_limits<float>::lowest(), max_z = max_x;
+  for (const Volume& v : standing_) {
+    min_x = std::min(min_x, v.center.x - v.half.x);
+    min_z = std::min(min_z, v.center.z - v.half.z);
+    max_x = std::max(max_x, v.center.x + v.half.x);
+    max_z = std::max(max_z, v.center.z + v.half.z);
+  }
+  // Far-flung volumes would make a huge sparse grid: grow the cells instead.
+  double cell = cell_size_;
+  double cells_allowed = std::max<double>(1024, 4.0 * standing_.size());
+  double nx, nz;
+  for (;;) {
+    nx = std::floor((double(max_x) - min_x) / cell) + 1;
+    nz = std::floor((double(max_z) - min_z) / cell) + 1;
+    if (nx * nz <= cells_allowed) break;
+    cell *= 2;
+  }
+  grid_x_ = min_x;
+  grid_z_ = min_z;
+  grid_cell_ = float(cell);
+  grid_nx_ = int(nx);
+  grid_nz_ = int(nz);
+
+  float inverse_cell = 1 / grid_cell_;
+  auto cell_of = [&](float v, float origin, int count) { return CellIndex(v, origin, inverse_cell, count); };
+  cell_start_.assign(size_t(grid_nx_) * grid_nz_ + 1, 0);
+  for (Volume& v : standing_) {
+    v.cellX0 = cell_of(v.center.x - v.half.x, grid_x_, grid_nx_);
+    v.cellX1 = cell_of(v.center.x + v.half.x, grid_x_, grid_nx_);
+    v.cellZ0 = cell_of(v.center.z - v.half.z, grid_z_, grid_nz_);
+    v.cellZ1 = cell_of(v.center.z + v.half.z, grid_z_, grid_nz_);
+    for (int z = v.cellZ0; z <= v.cellZ1; ++z)
+      for (int x = v.cellX0; x <= v.cellX1; ++x) ++cell_start_[size_t(z) * grid_nx_ + x + 1];
+  }
+  for (size_t i = 1; i < cell_start_.size(); ++i) cell_start_[i] += cell_start_[i - 1];
+  cell_items_.resize(cell_start_.back());
+  // Fill from the back of each cell so that every cell lists its volumes in order.
+  for (size_t i = standing_.size(); i-- > 0;) {
+    const Volume& v = standing_[i];
+    for (int z = v.cellZ0; z <= v.cellZ1; ++z)
+      for (int x = v.cellX0; x <= v.cellX1; ++x) cell_items_[--cell_start_[size_t(z) * grid_nx_ + x + 1]] = uint32_t(i);
+  }
+  // cell_start_[k + 1] now holds where cell k begins; shift back to the usual layout.
+  for (size_t k = 0; k + 1 < cell_start_.size(); ++k) cell_start_[k] = cell_start_[k + 1];
+  cell_start_.back() = uint32_t(cell_items_.size());
+  stamp_.assign(standing_.size(), 0);
+}
+
+void Triggers::FindContacts() {
+  next_contacts_.clear();
+  if (grid_nx_ == 0) return;
+  float grid_x1 = grid_x_ + grid_cell_ * grid_nx_, grid_z1 = grid_z_ + grid_cell_ * grid_nz_;
+  float inverse_cell = 1 / grid_cell_;
+  auto cell_of = [&](float v, float origin, int count) { return CellIndex(v, origin, inverse_cell, count); };
+  for (uint32_t m = 0; m < moving_.size(); ++m) {
+    const Volume& mv = moving_[m];
+    float x0 = mv.center.x - mv.half.x, x1 = mv.center.x + mv.half.x;
+    float z0 = mv.center.z - mv.half.z, z1 = mv.center.z + mv.half.z;
+    if (x1 < grid_x_ || z1 < grid_z_ || x0 > grid_x1 || z0 > grid_z1) continue;
+    int cx0 = cell_of(x0, grid_x_, grid_nx_), cx1 = cell_of(x1, grid_x_, grid_nx_);
+    int cz0 = cell_of(z0, grid_z_, grid_nz_), cz1 = cell_of(z1, grid_z_, grid_nz_);
+    found_.clear();
+    for (int z = cz0; z <= cz1; ++z)
+      for (int x = cx0; x <= cx1; ++x) {
+        size_t k = size_t(z) * grid_nx_ + x;
+        for (uint32_t at = cell_start_[k]; at < cell_start_[k + 1]; ++at) {
+          uint32_t s = cell_items_[at];
+          if (stamp_[s] == m + 1) continue;  // met in another cell already
+          stamp_[s] = m + 1;
+          const Volume& sv = standing_[s];
+          if (sv.object == mv.object || !Overlap(mv, sv)) continue;
+          found_.push_back(s);
+        }
+      }
+    // Standing volumes are numbered in creation order, so sorting the indices orders them.
+    if (found_.size() > 1) std::sort(found_.begin(), found_.end());
+    for (uint32_t s : found_)
+      next_contacts_.push_back({mv.collider, standing_[s].collider, mv.order, standing_[s].order, false});
+  }
+}
+
+
+void Triggers::DiffContacts() {
+  std::sort(removed_.begin(), removed_.end());
+  exits_.clear();
+  enters_.clear();
+  auto key_less = [](const Contact& a, const Contact& b) {
+    return a.movingOrder != b.movingOrder ? a.movingOrder < b.movingOrder : a.standingOrder < b.standingOrder;
+  };
+  size_t i = 0, j = 0;
+  while (i < contacts_.size() || j < next_contacts_.size()) {
+    bool old_only = j == next_contacts_.size() || (i < contacts_.size() && key_less(contacts_[i], next_contacts_[j]));
+    bool new_only = !old_only && (i == contacts_.size() || key_less(next_contacts_[j], contacts_[i]));
+    if (old_only) {
+      const Contact& c = contacts_[i++];
+      // Still there on both sides and simply apart now; otherwise it goes silently.
+      if (!WasRemoved(c.movingOrder) && !WasRemoved(c.standingOrder) && Live(*c.moving) && Live(*c.standing))
+        exits_.push_back(c);
+    } else if (new_only) {
+      enters_.push_back(uint32_t(j++));
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  contacts_.swap(next_contacts_);
+  removed_.clear();
+}
+
+void Triggers::DeliverEvents() {
+  if (exits_.empty() && enters_.empty()) return;
+  delivering_ = true;
+  // Both colliders are checked again before each pair: an earlier callback may have
+  // removed or switched off either side (their memory lasts until the frame's removals).
+  auto both_live = [](const Contact& c) { return Live(*c.moving) && Live(*c.standing); };
+  auto deliver = [](const Contact& c, bool enter) {
+    GameObject& moving = c.moving->gameObject();
+    GameObject& standing = c.standing->gameObject();
+    Tell(moving, standing, enter);
+    Tell(standing, moving, enter);
+  };
+  for (const Contact& c : exits_)
+    if (both_live(c)) deliver(c, false);
+  bool dropped_any = false;
+  for (uint32_t index : enters_) {
+    Contact& c = contacts_[index];
+    if (!both_live(c)) {
+      c.dropped = dropped_any = true;
+      continue;
+    }
+    deliver(c, true);
+  }
+  if (dropped_any) std::erase_if(contacts_, [](const Contact& c) { return c.dropped; });
+  delivering_ = false;
+}
 
 }  // namespace engine

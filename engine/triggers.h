@@ -2,8 +2,6 @@
 // Trigger volumes and their contacts (enter/exit), with a uniform-grid broadphase.
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/component.h"
@@ -12,9 +10,11 @@
 namespace engine {
 
 // An axis-aligned box or a sphere around the object's world position (the box is
-// scaled by the object's world scale, the sphere radius by the largest axis).
-// Moving volumes (soldiers) are tested against every other volume each frame;
-// standing ones (forts, tiles) only against moving ones.
+// scaled by the object's world scale, the sphere radius by the largest axis; neither
+// turns with the object). Volumes are closed: touching counts as overlapping.
+// Moving volumes (soldiers) are tested against standing ones (forts, tiles) only:
+// two moving volumes never touch each other, nor do two standing ones, so soldiers
+// crossing each other cost nothing.
 class Collider : public Component {
  public:
   enum class Shape { Box, Sphere };
@@ -24,7 +24,7 @@ class Collider : public Component {
   float radius = 0.5f;    // sphere
   bool moving = false;
 
-  void Awake() override;
+  void Awake() override;  // joins the scene's triggers
   void OnDestroy() override;
   // World-space bounds of the volume.
   Vec3 WorldCenter() const;
@@ -44,14 +44,18 @@ struct RayHit {
 
 class Triggers {
  public:
-  explicit Triggers(float cellSize = 2.0f) : cell_size_(cellSize) {}
+  explicit Triggers(float cellSize = 2.0f) : cell_size_(cellSize > 0 ? cellSize : 1.0f) {}
   // Computes contacts of this frame and delivers OnTriggerEnter/OnTriggerExit to every
-  // component of both objects. An object created or moved inside a volume gets an enter
-  // in the next pass; a removed or deactivated object exits silently. Removing objects
-  // inside a callback is safe.
+  // component of both objects (the moving one's first), exits before enters, each in
+  // the creation order of the colliders. An object created or moved inside a volume
+  // gets an enter in the next pass; a removed or deactivated object (or disabled
+  // collider) leaves its contacts silently, on both sides. Removing objects inside a
+  // callback is safe: components being removed hear nothing more, and a pair whose
+  // side went away before its turn is not delivered.
   void Update();
   // The nearest volume hit by the ray whose object is on `layer` (-1: any layer) and active,
-  // within maxDistance.
+  // within maxDistance; a ray starting inside a volume hits it at distance 0. Equal
+  // distances go to the collider created first.
   std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, int layer) const;
   size_t contactCount() const { return contacts_.size(); }
 
@@ -60,13 +64,49 @@ class Triggers {
   void Remove(Collider& collider);
 
  private:
-  struct PairHash {
-    size_t operator()(const std::pair<Collider*, Collider*>& p) const noexcept;
+  // A collider's world volume for this pass.
+  struct Volume {
+    Collider* collider;
+    const GameObject* object;
+    uint64_t order;  // creation index
+    bool sphere;
+    Vec3 center, half;  // half: box half extents, or the sphere's bounding box
+    float radius;
+    int cellX0, cellZ0, cellX1, cellZ1;  // grid cells covered (standing volumes)
   };
+  struct Contact {
+    Collider* moving;
+    Collider* standing;
+    uint64_t movingOrder, standingOrder;
+    bool dropped;  // its enter could not be delivered: forget it after the pass
+  };
+  struct Entry {
+    uint64_t order;
+    Collider* collider;  // nullptr once removed, until the next pass compacts
+  };
+
+  void GatherVolumes();
+  void BuildGrid();
+  void FindContacts();
+  void DiffContacts();
+  void DeliverEvents();
+  bool WasRemoved(uint64_t order) const;
+
   float cell_size_;
-  std::vector<Collider*> colliders_;
-  std::unordered_set<std::pair<Collider*, Collider*>, PairHash> contacts_;
-  std::unordered_map<int64_t, std::vector<Collider*>> grid_;  // reused between frames
+  std::vector<Entry> colliders_;  // sorted by creation index
+  bool has_holes_ = false;
+  bool delivering_ = false;
+  std::vector<uint64_t> removed_;  // left since the last pass while contacts were held
+  std::vector<Contact> contacts_;  // sorted by (moving, standing) creation index
+
+  // Working buffers, kept between passes so a steady frame allocates nothing.
+  std::vector<Volume> moving_, standing_;
+  std::vector<Contact> next_contacts_;
+  std::vector<Contact> exits_;
+  std::vector<uint32_t> enters_;  // indices into contacts_
+  std::vector<uint32_t> cell_start_, cell_items_, stamp_, found_;
+  float grid_x_ = 0, grid_z_ = 0, grid_cell_ = 1;
+  int grid_nx_ = 0, grid_nz_ = 0;
 };
 
 }  // namespace engine

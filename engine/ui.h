@@ -87,10 +87,11 @@ class InputField : public Component {
 };
 
 // A vertical list: children of its content object are stacked top to bottom and the
-// content scrolls by dragging inside the list's rectangle.
+// content scrolls by dragging inside the list's rectangle. Items outside the list's
+// rectangle are hidden and take no pointer.
 class ScrollList : public Component {
  public:
-  GameObject* content = nullptr;
+  GameObject* content = nullptr;  // an object below the list; ignored once it is not
   float spacing = 10;
   float itemHeight = 200;
   float scroll = 0;  // reference pixels scrolled down
@@ -104,7 +105,8 @@ class Ui {
  public:
   explicit Ui(Scene& scene) : scene_(scene) {}
   // Handles this frame's pointer: a press on an interactable button followed by a
-  // release on it clicks it; drags inside a scroll list scroll it.
+  // release on it clicks it; drags inside a scroll list scroll it (and a drag that goes
+  // further than a finger's wobble no longer clicks).
   void Process();
   // The topmost interface element that takes the pointer (raycastTarget images and
   // texts, buttons) at that screen point, or nullptr.
@@ -120,6 +122,7 @@ class Ui {
   Handle<Component> pressed_button_;
   Handle<Component> dragged_list_;
   Vec2 last_pointer_{};
+  Vec2 press_position_{};
 };
 
 }  // namespace engine

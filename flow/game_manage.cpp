@@ -15,6 +15,7 @@
 #include "modes/boss_data.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
+#include "units/enemy_ai.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void GameManage::cleanMap() {
 }
 
 void GameManage::ClearEnemyAI() {
-  // The enemy AI of the board forgets its forts and orders here (EnemyAI.clear) once it is built.
+  if (EnemyAI* ai = SpData::GetInstance().GetEnemyAI()) ai->clear();
 }
 
 void GameManage::initUI() {

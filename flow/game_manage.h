@@ -49,6 +49,8 @@ class GameManage : public engine::Component {
   void RefeshDeBug();
   void FirstGameResh();
   void ShowBossDamage();
+  // Resets the board's enemy AI (through the registry).
+  void ClearEnemyAI();
 
   // The resting scale the result panels grow to, read once at start-up before any
   // entrance has zeroed a panel.
@@ -59,5 +61,4 @@ class GameManage : public engine::Component {
   // Hands the result panel's buttons on: later the skill trial and the quiz come first.
   void OfferButtons(engine::GameObject* first, engine::GameObject* second);
   void ClearHolder(engine::GameObject* holder);
-  void ClearEnemyAI();
 };

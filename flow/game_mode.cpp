@@ -80,7 +80,7 @@ void GameMode::ChangMode5(engine::GameObject* scusp) {
   if (GameManage* game = SpData::GetInstance().GetGameManage()) {
     game->cleanMap();
     game->initUI();
-    // The enemy AI is cleared here (EnemyAI.clear) once it is built.
+    game->ClearEnemyAI();
   }
   SetShown(scusp, true);
   // The scuffle list rebuilds here (ScuffleChoose.StartChange) once scuffle mode is built.

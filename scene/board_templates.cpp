@@ -8,6 +8,7 @@
 #include "engine/resources.h"
 #include "engine/triggers.h"
 #include "engine/visual.h"
+#include "units/camp_controller.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void BuildFort(engine::GameObject& fort, const FortPrefab& camp, int mark, const
   cube.gameObject().SetLocalPosition({0, 0.35f, 0});
   AddFortParts(fort, 0.9f);
   fort.AddComponent<NumChange>();
-  // The camp's controller (player command or enemy dispatch) is added with the units.
+  AttachCampController(fort);
 }
 
 void BuildGround(engine::GameObject& tile, const engine::Resources& resources) {

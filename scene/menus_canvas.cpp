@@ -38,11 +38,17 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene) {
   canvas.set_layer(5);
   if (!canvas.GetComponent<engine::Canvas>()) canvas.AddComponent<engine::Canvas>();
   if (!canvas.GetComponent<engine::RectTransform>()) canvas.AddComponent<engine::RectTransform>().Stretch();
-  if (!canvas.Find("arrowlist")) canvas.CreateChild("arrowlist");
+  // The enemy AI's arrows: the canvas's first child, so every panel draws over them.
+  if (engine::GameObject* arrows = scene.Find("ArrowCanvas")) {
+    arrows->SetParent(&canvas, false);
+    arrows->set_name("arrowlist");
+  }
 
   auto& canvasui = canvas.AddComponent<CanvasUI>();
   auto& coins = canvas.AddComponent<CoinResh>();
-  MakePanel(canvas, "goldicon", {330, -880}, {60, 60}, {0.96f, 0.78f, 0.2f, 1}, true);
+  MakePanel(canvas, "goldicon", {330, -880}, {60, 60}, {0.96f, 0.78f, 0.2f, 1}, true)
+      .GetComponent<engine::Image>()
+      ->raycastTarget = false;
   coins.coinnum = &MakeText(canvas, "coinnum", "0", {440, -880}, {160, 80}, 44);
   canvasui.modebtn = &MakeButton(canvas, "modebtn", "模式", {-420, 860}, {180, 110}, [&canvasui] { canvasui.OpenModeSelect(1); });
   canvasui.homebtn = &MakeButton(canvas, "homebtn", "主页", {-210, 860}, {180, 110}, {});

@@ -13,6 +13,7 @@
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "engine/frame_loop.h"
+#include "modes/scuffle_data.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "scene/game_scene.h"
@@ -30,6 +31,7 @@ struct BoardOptions {
   int level = 1;  // map number
   uint64_t seed = 1;
   int mainsubnum = 1;  // exam subject, also names the exam folder
+  int scufflenum = 1;  // scuffle scene, also names the scuffle folder
 };
 
 
@@ -99,6 +101,7 @@ class Board {
     data.gamemode = options.mode;
     data.nowlevel = options.level;
     data.mainsubnum = options.mainsubnum;
+    ScuffleData::GetInstance().scufflenum = options.scufflenum;
     const std::string names = std::string(XUEBA_ASSETS_DATA_DIR) + "/name.csv";
     if (std::filesystem::exists(names)) std::filesystem::copy_file(names, *folder_ / "name.csv");
     scene_ = std::make_unique<engine::Scene>();

@@ -200,4 +200,16 @@ TEST(MapScripts, SubjectSkillsFollowTheMode) {
   }
 }
 
+TEST(MapScripts, ScuffleBoardGetsItsSceneEffectWhenFinished) {
+  BoardOptions options;
+  options.mode = 5;
+  options.scufflenum = 4;
+  Board board = Board::Prepare(ReadFixture("two_forts.csv"), options);
+  board.scene().RegisterTemplate("Prefabs/scuskill/scuskill4", [](engine::GameObject&) {});
+  board.FinishBuild();
+  engine::GameObject& effects = *board.scene().Find("Map/scuskill");
+  ASSERT_EQ(effects.childCount(), 1u);
+  EXPECT_EQ(effects.GetChild(0)->name(), "scuskill4");
+}
+
 }  // namespace

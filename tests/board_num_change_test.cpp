@@ -6,6 +6,7 @@
 #include "board_fixture.h"
 #include "data/game_data.h"
 #include "engine/visual.h"
+#include "modes/boss_data.h"
 #include "skills/skill_data.h"
 
 namespace {
@@ -218,6 +219,19 @@ TEST(NumChange, ClassItemStrikeCapturesWithoutBonus) {
   EXPECT_EQ(target.gameObject().tag(), "Our");
   target.CheatCome("Our", 100);
   EXPECT_EQ(target.nums, 180);
+}
+
+TEST(NumChange, BossStartsWithWhatEarlierFightsLeftOfIt) {
+  struct Case { int damage, troops; };
+  for (auto c : {Case{0, 100000}, {123456, 76544}, {200000, 100000}}) {
+    BoardOptions options;
+    options.mode = 4;
+    Board board = Board::Prepare(ReadFixture("two_forts.csv"), options);
+    BossData::GetInstance().SetBossDamageHP(BossData::GetInstance().nowchosseboss, c.damage);
+    board.FinishBuild();
+    EXPECT_EQ(Board::Troops(board.Fort("Enemy1")).nums, c.troops) << c.damage;
+    EXPECT_EQ(Board::Troops(board.Fort("Our")).nums, 30) << c.damage;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "app/battle_runner.h"
+
+#include <cstdio>
+
+#include "app/bot.h"
+#include "board/map_scripts.h"
+#include "board/num_change.h"
+#include "data/game_data.h"
+#include "engine/singleton.h"
+#include "scene/game_scene.h"
+#include "units/battle_trace.h"
+#include "units/enemy_ai.h"
+
+namespace {
+constexpr double kProgressEvery = 30;
+
+// Shortest decimal form with at most two places: 12.5, 30, 0.02.
+std::string Seconds(double s) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", s);
+  std::string text = buffer;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+EnemyAI* BoardAI(engine::Scene& scene) { return scene.root().GetComponentInChildren<EnemyAI>(); }
+}  // namespace
+
+const char* ResultName(BattleRunner::Result result) {
+  switch (result) {
+    case BattleRunner::Result::Victory: return "victory";
+    case BattleRunner::Result::Defeat: return "defeat";
+    case BattleRunner::Result::Timeout: return "timeout";
+    case BattleRunner::Result::Refused: return "refused";
+    case BattleRunner::Result::Running: break;
+  }
+  return "running";
+}
+
+BattleRunner::BattleRunner(BattleOptions options, engine::KvStore* store)
+    : options_(std::move(options)), services_(options_.dataDir, options_.seed) {
+  previous_ = engine::Services::Get();
+  if (store) {
+    engine::Services withStore = previous_;
+    withStore.store = store;
+    engine::Services::Install(withStore);
+  }
+  engine::ResetSingletons();
+}
+
+BattleRunner::~BattleRunner() {
+  bot_.reset();
+  scene_.reset();
+  // Nothing of this battle may outlive its scene in the process-wide state.
+  engine::ResetSingletons();
+  engine::Services::Install(previous_);
+}
+
+BattleRunner::Result BattleRunner::Begin() {
+  scene_ = std::make_unique<engine::Scene>();
+  loop_ = std::make_unique<engine::FrameLoop>(*scene_);
+  BuildGameScene(*scene_);
+  if (options_.trace) BattleTrace::GetInstance().SetSink(options_.trace);
+  auto& data = GameData::GetInstance();
+  data.SetGameMode(options_.mode);
+  data.SetNowLevel(options_.level);
+  data.SetMainSubNum(options_.subject);
+  auto* map = scene_->root().GetComponentInChildren<MapScripts>();
+  auto* ai = BoardAI(*scene_);
+  if (!map || !ai) {
+    refusal_ = "the scene has no board";
+    return Result::Refused;
+  }
+  ai->clear();
+  ai->isaiaction = options_.scripted;
+  map->initGrounds();
+  if (!map->lastMapError().empty()) {
+    refusal_ = map->lastMapError();
+    return Result::Refused;
+  }
+  if (options_.bot == "greedy" || options_.bot == "idle")
+    bot_ = std::make_unique<Bot>(options_.bot == "greedy" ? Bot::Kind::Greedy : Bot::Kind::Idle, *scene_);
+  return Result::Running;
+}
+
+BattleRunner::Result BattleRunner::Step() {
+  if (bot_) bot_->BeforeFrame();
+  loop_->Step(engine::kFrameStep);
+  ++frames_;
+  auto& data = GameData::GetInstance();
+  if (data.GetGameIsStart()) started_ = true;
+  if (started_ && data.GetGameIsStart() && !data.GetSetIsStop()) ++battle_frames_;
+  auto* ai = BoardAI(*scene_);
+  int way = ai ? ai->endWay() : 0;
+  if (way == 2) return Result::Victory;
+  if (way == 1) return Result::Defeat;
+  if (battleSeconds() >= options_.maxSeconds) return Result::Timeout;
+  return Result::Running;
+}
+
+BattleRunner::Result BattleRunner::Run(const std::function<void(const std::string&)>& progress) {
+  double nextReport = kProgressEvery;
+  // A board that never starts (a build that hangs) still ends: the frame budget counts too.
+  const uint64_t frameBudget = static_cast<uint64_t>((options_.maxSeconds + 120) * 60);
+  for (;;) {
+    Result r = Step();
+    if (progress && battleSeconds() >= nextReport) {
+      progress(ProgressLine());
+      nextReport += kProgressEvery;
+    }
+    if (r != Result::Running) return r;
+    if (frames_ >= frameBudget) return Result::Timeout;
+  }
+}
+
+std::string BattleRunner::ProgressLine() const {
+  int forts[3] = {}, troops[3] = {};
+  if (auto* ai = BoardAI(*scene_))
+    for (const auto& h : ai->houseVector) {
+      engine::GameObject* fort = h.get();
+      if (!fort) continue;
+      int side = fort->CompareTag("Our") ? 0 : (fort->CompareTag("Fort") ? 2 : 1);
+      ++forts[side];
+      if (auto* n = fort->GetComponent<NumChange>()) troops[side] += n->GetNum();
+    }
+  return "t=" + Seconds(battleSeconds()) + " our=" + std::to_string(forts[0]) + "/" + std::to_string(troops[0]) +
+         " enemy=" + std::to_string(forts[1]) + "/" + std::to_string(troops[1]) + " neutral=" +
+         std::to_string(forts[2]) + "/" + std::to_string(troops[2]);
+}
+
+std::string BattleRunner::ResultLine(Result result) const {
+  return std::string("result=") + ResultName(result) + " level=" + std::to_string(options_.level) +
+         " battle_seconds=" + Seconds(battleSeconds()) + " frames=" + std::to_string(frames_);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// One battle played headless through the real scene at the fixed frame step, optionally
+// by the bot; used by `xueba sim` and by anything that wants a board at a given moment.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/frame_loop.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+
+class Bot;
+
+struct BattleOptions {
+  int level = 1;
+  int mode = 1;                // 1 campaign, 2 endless, 3 exam, 4 boss, 5 scuffle
+  std::string bot = "idle";    // "greedy", "idle" or "" for no player at all
+  uint64_t seed = 1;
+  double maxSeconds = 1200;    // battle seconds before a timeout
+  std::string dataDir;         // the data folder
+  int subject = 0;             // exam subject
+  bool scripted = false;       // the opponents replay their level's scripted orders
+  std::function<void(const std::string&)> trace;  // one JSON line per battle event
+};
+
+class BattleRunner {
+ public:
+  enum class Result { Running, Victory, Defeat, Timeout, Refused };
+
+  // `store`: where progress goes; nullptr keeps it in memory.
+  explicit BattleRunner(BattleOptions options, engine::KvStore* store = nullptr);
+  ~BattleRunner();
+  BattleRunner(const BattleRunner&) = delete;
+  BattleRunner& operator=(const BattleRunner&) = delete;
+
+  // Builds the scene and starts the map; Refused (with refusal()) for a map the board refuses.
+  Result Begin();
+  // One frame: the bot feeds the pointer, then the frame runs.
+  Result Step();
+  // Steps until the battle ends or times out; `progress` gets a line every 30 battle seconds.
+  Result Run(const std::function<void(const std::string&)>& progress = {});
+
+  engine::Scene& scene() { return *scene_; }
+  double battleSeconds() const { return battle_frames_ * static_cast<double>(engine::kFrameStep); }
+  uint64_t frames() const { return frames_; }
+  const std::string& refusal() const { return refusal_; }
+  // "t=30 our=2/45 enemy=3/60 neutral=1/10": forts and troops per side.
+  std::string ProgressLine() const;
+  // The result line `sim` ends with.
+  std::string ResultLine(Result result) const;
+
+ private:
+  BattleOptions options_;
+  engine::FakeServices services_;
+  engine::Services previous_;
+  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<engine::FrameLoop> loop_;
+  std::unique_ptr<Bot> bot_;
+  std::string refusal_;
+  uint64_t frames_ = 0;
+  uint64_t battle_frames_ = 0;
+  bool started_ = false;
+};
+
+const char* ResultName(BattleRunner::Result result);

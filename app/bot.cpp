@@ -1,0 +1,204 @@
+#include "app/bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "engine/visual.h"
+
+namespace {
+constexpr int kThinkEvery = 30;   // frames between decisions
+constexpr int kHoldFrames = 2;    // frames the pointer rests on each fort of a drag
+
+int LabelTroops(const engine::GameObject& fort) {
+  for (auto* child : fort.children())
+    if (auto* label = child->GetComponent<engine::Label>()) {
+      int troops = Bot::ReadTroops(label->text);
+      if (troops >= 0) return troops;
+    }
+  return -1;
+}
+
+void CollectForts(const engine::GameObject& object, std::vector<const engine::GameObject*>& out) {
+  for (auto* child : object.children()) {
+    if (!child->activeInHierarchy()) continue;
+    // Forts and tiles are what shows a troop count; the tiles' holder shows none.
+    bool fort = child->name() == "Fort" || child->name().find("Ground") != std::string::npos;
+    if (fort && LabelTroops(*child) >= 0)
+      out.push_back(child);
+    else
+      CollectForts(*child, out);
+  }
+}
+
+bool IsCloseButton(const engine::GameObject& o) {
+  const std::string& n = o.name();
+  return n.find("Close") != std::string::npos || n.find("close") != std::string::npos ||
+         n.find("关闭") != std::string::npos;
+}
+
+const engine::GameObject* FindCloseButton(const engine::GameObject& object) {
+  for (auto* child : object.children()) {
+    if (!child->activeInHierarchy()) continue;
+    if (auto* button = child->GetComponent<engine::Button>())
+      if (button->interactable && IsCloseButton(*child)) return child;
+    if (auto* found = FindCloseButton(*child)) return found;
+  }
+  return nullptr;
+}
+
+float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+}  // namespace
+
+int Bot::ReadTroops(const std::string& label) {
+  if (label.empty()) return -1;
+  int value = 0;
+  size_t i = 0;
+  for (; i < label.size() && label[i] >= '0' && label[i] <= '9'; ++i) value = value * 10 + (label[i] - '0');
+  if (i == 0) return -1;
+  if (i == label.size()) return value;
+  if (i + 1 == label.size() && label[i] == 'K') return value * 1000;
+  return -1;
+}
+
+std::vector<Bot::SeenFort> Bot::Look() const {
+  std::vector<SeenFort> seen;
+  const engine::Camera* camera = scene_.mainCamera();
+  if (!camera) return seen;
+  std::vector<const engine::GameObject*> forts;
+  CollectForts(scene_.root(), forts);
+
+  for (const auto* fort : forts) {
+    int troops = LabelTroops(*fort);
+    if (troops < 0) continue;
+    // Aim at the middle of the fort as it stands, not at its foot, which a nearer fort may hide.
+    engine::Vec3 p = camera->WorldToScreenPoint(fort->position() + engine::Vec3{0, 0.5f, 0});
+    bool ground = fort->name() != "Fort";
+    seen.push_back({const_cast<engine::GameObject*>(fort), fort->tag(), troops, {p.x, p.y}, ground});
+  }
+  return seen;
+}
+
+void Bot::Drag(const std::vector<engine::Vec2>& sources, engine::Vec2 target) {
+  for (auto at : sources) {
+    for (int i = 0; i < kHoldFrames; ++i) gesture_.push_back({true, at});
+  }
+  for (int i = 0; i < kHoldFrames; ++i) gesture_.push_back({true, target});
+  gesture_.push_back({false, target});
+}
+
+bool Bot::ClosePanel() {
+  const engine::GameObject* button = FindCloseButton(scene_.root());
+  if (!button) return false;
+  auto* rect = button->GetComponent<engine::RectTransform>();
+  if (!rect) return false;
+  engine::Rect r = rect->ScreenRect();
+  engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+  gesture_.push_back({true, centre});
+  gesture_.push_back({false, centre});
+  return true;
+}
+
+float Bot::CellPixels() const {
+  const engine::Camera* camera = scene_.mainCamera();
+  engine::Vec3 a = camera->WorldToScreenPoint({0, 0, 0}), b = camera->WorldToScreenPoint({1, 0, 0});
+  return std::max(1.0f, std::hypot(b.x - a.x, b.y - a.y));
+}
+
+int Bot::TilesOnTheWay(const std::vector<SeenFort>& forts, const SeenFort& from, const SeenFort& to) const {
+  const float reach = 0.8f * CellPixels();
+  engine::Vec2 d = to.screen - from.screen;
+  float length2 = std::max(1.0f, d.x * d.x + d.y * d.y);
+  int troops = 0;
+  for (const auto& tile : forts) {
+    if (!tile.ground || tile.camp == from.camp || tile.object == to.object) continue;
+    engine::Vec2 v = tile.screen - from.screen;
+    float t = std::clamp((v.x * d.x + v.y * d.y) / length2, 0.0f, 1.0f);
+    if (Distance(tile.screen, from.screen + d * t) < reach) troops += tile.troops;
+  }
+  return troops;
+}
+
+bool Bot::Defend(const std::vector<SeenFort>& forts) {
+  for (const auto& fort : forts) {
+    if (fort.camp != "Our" || fort.ground) continue;
+    auto before = last_troops_.find(fort.object);
+    bool wornDown = before != last_troops_.end() && fort.troops + 5 < before->second && fort.troops < 20;
+    if (!wornDown) continue;
+    const SeenFort* helper = nullptr;
+    for (const auto& other : forts)
+      if (other.camp == "Our" && !other.ground && other.object != fort.object && other.troops > 25 &&
+          (!helper || Distance(other.screen, fort.screen) < Distance(helper->screen, fort.screen)))
+        helper = &other;
+    if (helper) {
+      Drag({helper->screen}, fort.screen);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Bot::Attack(const std::vector<SeenFort>& forts) {
+  std::vector<const SeenFort*> own;
+  for (const auto& f : forts)
+    if (f.camp == "Our" && !f.ground && f.troops >= 10) own.push_back(&f);
+  std::sort(own.begin(), own.end(), [](const SeenFort* a, const SeenFort* b) { return a->troops > b->troops; });
+  const SeenFort* bestTarget = nullptr;
+  std::vector<engine::Vec2> bestSources;
+  int bestCost = 0;
+  if (own.empty()) return false;
+  const float cell = CellPixels();
+  for (const auto& target : forts) {
+    if (target.camp == "Our") continue;
+    // Enemy forts grow while the soldiers walk, neutral ones barely.
+    int margin = target.ground ? 1 : (target.camp == "Fort" ? 3 : 10);
+    int needed = target.troops + margin + TilesOnTheWay(forts, *own.front(), target);
+    std::vector<engine::Vec2> sources;
+    int sum = 0;
+    for (const auto* s : own) {
+      if (sum * 9 / 10 > needed || sources.size() == 3) break;
+      sources.push_back(s->screen);
+      sum += s->troops;
+    }
+    if (sum * 9 / 10 <= needed) continue;
+    int cost = needed + static_cast<int>(2 * Distance(sources.front(), target.screen) / cell);
+    if (!bestTarget || cost < bestCost) {
+      bestTarget = &target;
+      bestSources = sources;
+      bestCost = cost;
+    }
+  }
+  if (!bestTarget) return false;
+  Drag(bestSources, bestTarget->screen);
+  return true;
+}
+
+void Bot::Decide() {
+  if (ClosePanel()) return;
+  if (kind_ != Kind::Greedy) return;
+  std::vector<SeenFort> forts = Look();
+  if (!Defend(forts)) Attack(forts);
+  last_troops_.clear();
+  for (const auto& f : forts) last_troops_[f.object] = f.troops;
+}
+
+void Bot::BeforeFrame() {
+  engine::Input& input = scene_.input();
+  if (!gesture_.empty()) {
+    PointerStep step = gesture_.front();
+    gesture_.pop_front();
+    input.SetPointer(step.down, step.at);
+    if (gesture_.empty()) wait_ = kThinkEvery;
+    return;
+  }
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  Decide();
+  if (gesture_.empty()) wait_ = kThinkEvery;
+}

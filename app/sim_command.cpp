@@ -1,0 +1,71 @@
+// xueba sim: one battle headless through the real scene, as fast as the machine goes.
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/battle_runner.h"
+#include "app/commands.h"
+#include "app/data_dir.h"
+#include "engine/kv_store.h"
+#include "engine/log.h"
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+struct SimArguments {
+  BattleOptions options;
+  std::string mode = "campaign";
+  std::string save;
+  std::string trace;
+};
+
+void RunSim(SimArguments& args) {
+  static const std::map<std::string, int> modes = {
+      {"campaign", 1}, {"endless", 2}, {"exam", 3}, {"boss", 4}, {"scuffle", 5}};
+  BattleOptions options = args.options;
+  options.mode = modes.at(args.mode);
+  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+
+  engine::StreamLog log;
+  std::unique_ptr<engine::SqliteKvStore> store;
+  if (!args.save.empty()) {
+    store = engine::SqliteKvStore::Open(args.save, log);
+    if (!store) throw CLI::RuntimeError("cannot open save " + args.save, kBadArguments);
+  }
+  std::ofstream traceFile;
+  if (!args.trace.empty()) {
+    traceFile.open(args.trace, std::ios::trunc);
+    if (!traceFile) throw CLI::RuntimeError("cannot write trace " + args.trace, kBadArguments);
+    options.trace = [&traceFile](const std::string& line) { traceFile << line << '\n'; };
+  }
+
+  BattleRunner runner(options, store.get());
+  BattleRunner::Result result = runner.Begin();
+  if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError("map refused: " + runner.refusal(), kBadArguments);
+  result = runner.Run([](const std::string& line) { std::cout << line << '\n'; });
+  std::cout << runner.ResultLine(result) << std::endl;
+}
+
+}  // namespace
+
+void AddSimCommand(CLI::App& app) {
+  auto* command = app.add_subcommand("sim", "Play one battle headless and print its result");
+  auto args = std::make_shared<SimArguments>();
+  command->add_option("--level", args->options.level, "Level number")->check(CLI::Range(1, 100000));
+  command->add_option("--mode", args->mode, "Game mode")
+      ->check(CLI::IsMember({"campaign", "endless", "exam", "boss", "scuffle"}));
+  command->add_option("--bot", args->options.bot, "Who plays the player's side")
+      ->check(CLI::IsMember({"greedy", "idle"}));
+  command->add_option("--seed", args->options.seed, "Random seed");
+  command->add_option("--max-seconds", args->options.maxSeconds, "Battle seconds before a timeout")
+      ->check(CLI::PositiveNumber);
+  command->add_option("--save", args->save, "Save file (default: kept in memory)");
+  command->add_option("--data", args->options.dataDir, "Data folder")->check(CLI::ExistingDirectory);
+  command->add_option("--subject", args->options.subject, "Exam subject (1 to 17)")->check(CLI::Range(1, 17));
+  command->add_option("--trace", args->trace, "Write one JSON line per battle event to this file");
+  command->add_flag("--scripted", args->options.scripted, "Opponents replay the level's scripted orders");
+  command->callback([args] { RunSim(*args); });
+}

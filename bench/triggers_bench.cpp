@@ -1,0 +1,73 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/scene.h"
+#include "engine/triggers.h"
+
+namespace {
+
+struct Listener : engine::Component {
+  int contacts = 0;
+  void OnTriggerEnter(engine::GameObject&) override { ++contacts; }
+  void OnTriggerExit(engine::GameObject&) override { --contacts; }
+};
+
+// A 20x15 board of unit forts 1.5 apart, and 4000 small soldiers spread over it
+// (about one in six inside a fort at any time), all below one board object.
+struct Battle {
+  engine::Scene scene;
+  std::vector<engine::GameObject*> soldiers;
+
+  Battle() {
+    engine::GameObject& board = scene.CreateObject("Board");
+    for (int row = 0; row < 15; ++row)
+      for (int col = 0; col < 20; ++col) {
+        engine::GameObject& fort = board.CreateChild("Fort");
+        fort.SetLocalPosition({col * 1.5f, 0, -row * 1.5f});
+        fort.AddComponent<engine::Collider>();
+        fort.AddComponent<Listener>();
+      }
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+      seed = seed * 1664525u + 1013904223u;
+      return float(seed >> 8) / float(1u << 24);
+    };
+    for (int i = 0; i < 4000; ++i) {
+      engine::GameObject& soldier = board.CreateChild("Soldier");
+      soldier.SetLocalPosition({next() * 30 - 0.75f, 0, -next() * 22.5f + 0.75f});
+      auto& c = soldier.AddComponent<engine::Collider>();
+      c.shape = engine::Collider::Shape::Sphere;
+      c.radius = 0.1f;
+      c.moving = true;
+      soldier.AddComponent<Listener>();
+      soldiers.push_back(&soldier);
+    }
+    scene.triggers().Update();
+  }
+};
+
+// Nothing moves: the cost of finding the same contacts again.
+void BM_Triggers4000MovingVs300Standing(benchmark::State& state) {
+  Battle battle;
+  for (auto _ : state) battle.scene.triggers().Update();
+  state.counters["contacts"] = double(battle.scene.triggers().contactCount());
+}
+BENCHMARK(BM_Triggers4000MovingVs300Standing)->Unit(benchmark::kMicrosecond);
+
+// Every soldier takes a step each frame, so contacts begin and end all the time.
+void BM_Triggers4000MarchingVs300Standing(benchmark::State& state) {
+  Battle battle;
+  for (auto _ : state) {
+    for (engine::GameObject* s : battle.soldiers) {
+      engine::Vec3 p = s->localPosition();
+      p.x = p.x > 29 ? p.x - 30 : p.x + 0.05f;
+      s->SetLocalPosition(p);
+    }
+    battle.scene.triggers().Update();
+  }
+  state.counters["contacts"] = double(battle.scene.triggers().contactCount());
+}
+BENCHMARK(BM_Triggers4000MarchingVs300Standing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,148 @@
+// One frame at full load: 300 forts, about 4000 soldiers walking their routes, contacts
+// and the enemy AI deciding.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "board/a_star.h"
+#include "board/map_scripts.h"
+#include "board/node_manager.h"
+#include "data/game_data.h"
+#include "engine/frame_loop.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/singleton.h"
+#include "scene/game_scene.h"
+#include "units/enemy_ai.h"
+#include "units/soldier.h"
+#include "units/squad_dispatch.h"
+
+namespace {
+constexpr int kBlocksX = 5, kBlocksY = 4, kBlockW = 8, kBlockH = 7;
+constexpr int kSoldiers = 4000;
+constexpr int kExtraForts = 28;  // 17 main forts + 255 tiles + these = 300
+
+// 17 regions in blocks of 8 x 7 cells: a main fort in the middle of each block and its
+// 15 ground tiles around it; regions 1 to 4 start with the four camps.
+std::string WriteLoadMap() {
+  const int w = kBlocksX * kBlockW, h = kBlocksY * kBlockH;
+  std::vector<std::vector<std::string>> cells(h, std::vector<std::string>(w, "0"));
+  static const int tileOffsets[15][2] = {{-2, -2}, {0, -2}, {2, -2}, {-2, 0}, {2, 0},  {-2, 2}, {0, 2}, {2, 2},
+                                         {-3, -1}, {3, -1}, {-3, 1}, {3, 1},  {-1, -3}, {1, -3}, {-1, 3}};
+  for (int region = 1; region <= 17; ++region) {
+    int bx = (region - 1) % kBlocksX, by = (region - 1) / kBlocksX;
+    int cx = bx * kBlockW + 4, cy = by * kBlockH + 3;
+    char code[8];
+    int type = region <= 4 ? region + 1 : 6;
+    std::snprintf(code, sizeof code, "%d:%02d", type, region);
+    cells[cy][cx] = code;
+    std::snprintf(code, sizeof code, "1:%02d", region);
+    for (auto& o : tileOffsets) cells[cy + o[1]][cx + o[0]] = code;
+  }
+  std::string dir = (std::filesystem::temp_directory_path() / "xueba_units_bench").string();
+  std::filesystem::create_directories(dir + "/maps");
+  std::ofstream out(dir + "/maps/map1.csv", std::ios::trunc);
+  out << "load map\nrise,1,0,1\nlimit,60,30,60";
+  for (int y = 0; y < h; ++y) {
+    out << "\nr" << y;
+    for (int x = 0; x < w; ++x) out << ',' << cells[y][x];
+  }
+  return dir;
+}
+
+struct LoadedBoard {
+  engine::FakeServices services;
+  engine::Scene scene;
+  engine::FrameLoop loop{scene};
+  std::vector<engine::GameObject*> forts;
+  engine::Random picks{7};
+
+  explicit LoadedBoard(const std::string& data) : services(data, 3) {
+    engine::ResetSingletons();
+    BuildGameScene(scene);
+    auto& game = GameData::GetInstance();
+    game.SetGameMode(1);
+    game.SetNowLevel(1);
+    auto* map = scene.root().GetComponentInChildren<MapScripts>();
+    auto* ai = scene.root().GetComponentInChildren<EnemyAI>();
+    ai->clear();
+    map->initGrounds();
+    for (int i = 0; i < 2000 && !game.GetGameIsStart(); ++i) loop.Step();
+    AddExtraForts(*map);
+    for (const auto& h : ai->houseVector)
+      if (h) forts.push_back(h.get());
+  }
+
+  // More neutral main forts on free cells, registered like the builder's own.
+  void AddExtraForts(MapScripts& map) {
+    auto& grid = NodeManager::GetInstance();
+    auto* ai = scene.root().GetComponentInChildren<EnemyAI>();
+    int added = 0;
+    for (int x = 1; x < grid.GetMaxX() && added < kExtraForts; x += 3)
+      for (int y = 0; y < grid.GetMaxY() && added < kExtraForts; y += kBlockH)
+        if (!grid.GetCube(x, y)) {
+          engine::GameObject* fort = scene.Instantiate("Prefabs/Fort/fort", map.grounds);
+          fort->set_name("Fort");
+          fort->SetLocalPosition({static_cast<float>(x), 0, -static_cast<float>(y)});
+          grid.SetObstacle(x, y);
+          grid.SetRegion(x, y, 0, fort);
+          ai->AddHouse(*fort);
+          ++added;
+        }
+    loop.Step();
+  }
+
+  int CountSoldiers() const {
+    int n = 0;
+    for (auto* fort : forts)
+      for (auto* child : fort->children()) n += child->GetComponent<Soldier>() != nullptr;
+    return n;
+  }
+
+  // Soldiers between random distant forts, spread along their routes by start delays.
+  void TopUp() {
+    int missing = kSoldiers - CountSoldiers();
+    auto& search = AStar::GetInstance();
+    engine::Vec3 lanes[3];
+    while (missing > 0) {
+      engine::GameObject* from = forts[picks.Range(0, static_cast<int>(forts.size()))];
+      engine::GameObject* to = forts[picks.Range(0, static_cast<int>(forts.size()))];
+      std::vector<int> route = search.FindPath(NodeOfFort(*from), NodeOfFort(*to), 1, 2);
+      if (route.size() < 8) continue;
+      ChooseLanes(route, lanes[0], lanes[1], lanes[2]);
+      for (int i = 0; i < 20 && missing > 0; ++i, --missing)
+        SpawnSoldier(*from, 0, lanes[i % 3], route, true, 0.2f * static_cast<float>(i / 3), 1);
+    }
+  }
+  static int NodeOfFort(const engine::GameObject& f) {
+    engine::Vec3 p = f.position();
+    return static_cast<int>(p.x + 0.5f) * 100 + static_cast<int>(-p.z + 0.5f);
+  }
+};
+
+void BM_FullLoadFrame(benchmark::State& state) {
+  static const std::string data = WriteLoadMap();
+  LoadedBoard board(data);
+  board.TopUp();
+  board.loop.RunFrames(30);  // soldiers leave their forts, contacts settle
+  int frames = 0;
+  long long soldierFrames = 0;
+  for (auto _ : state) {
+    if (++frames % 60 == 0) {
+      state.PauseTiming();
+      board.TopUp();
+      state.ResumeTiming();
+    }
+    board.loop.Step();
+    soldierFrames += kSoldiers;
+  }
+  state.counters["forts"] = static_cast<double>(board.forts.size() + 255);
+  state.counters["ns_per_soldier"] = benchmark::Counter(static_cast<double>(soldierFrames),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FullLoadFrame)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/frame_loop.h"
+#include "engine/scene.h"
+#include "engine/triggers.h"
+
+using engine::Collider;
+using engine::GameObject;
+using engine::Ray;
+using engine::Scene;
+using engine::Vec3;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+// Writes every contact its object hears: "soldier+fort" for an enter, "soldier-fort" for an exit.
+struct Recorder : engine::Component {
+  explicit Recorder(Journal* journal) : journal(journal) {}
+  void OnTriggerEnter(GameObject& other) override { journal->push_back(gameObject().name() + "+" + other.name()); }
+  void OnTriggerExit(GameObject& other) override { journal->push_back(gameObject().name() + "-" + other.name()); }
+  Journal* journal;
+};
+
+// Runs an action on its first enter, before any component attached after it hears of it.
+struct OnEnter : engine::Component {
+  explicit OnEnter(std::function<void(GameObject&)> action) : action(std::move(action)) {}
+  void OnTriggerEnter(GameObject& other) override {
+    if (auto a = std::exchange(action, {})) a(other);
+  }
+  std::function<void(GameObject&)> action;
+};
+
+struct Board {
+  Scene scene;
+  engine::FrameLoop loop{scene};
+  Journal journal;
+
+  GameObject& Fort(const std::string& name, Vec3 at, Vec3 size = {1, 1, 1}) {
+    GameObject& o = scene.CreateObject(name);
+    o.SetPosition(at);
+    o.AddComponent<Collider>().size = size;
+    o.AddComponent<Recorder>(&journal);
+    return o;
+  }
+  GameObject& Soldier(const std::string& name, Vec3 at, float radius = 0.2f) {
+    GameObject& o = scene.CreateObject(name);
+    o.SetPosition(at);
+    auto& c = o.AddComponent<Collider>();
+    c.shape = Collider::Shape::Sphere;
+    c.radius = radius;
+    c.moving = true;
+    o.AddComponent<Recorder>(&journal);
+    return o;
+  }
+  // The journal of one frame.
+  Journal Step() {
+    journal.clear();
+    loop.Step();
+    return journal;
+  }
+};
+
+}  // namespace
+
+TEST(EngineTriggers, MovingVolumeEntersStaysAndExitsAStandingOne) {
+  Board b;
+  b.Fort("fort", {0, 0, 0});
+  GameObject& soldier = b.Soldier("soldier", {5, 0, 0});
+  EXPECT_EQ(b.Step(), Journal{});
+  soldier.SetPosition({0.6f, 0, 0});  // the sphere reaches over the box's face
+  EXPECT_EQ(b.Step(), (Journal{"soldier+fort", "fort+soldier"}));
+  EXPECT_EQ(b.scene.triggers().contactCount(), 1u);
+  soldier.SetPosition({0.2f, 0.1f, -0.3f});
+  EXPECT_EQ(b.Step(), Journal{});
+  soldier.SetPosition({0, 0, 3});
+  EXPECT_EQ(b.Step(), (Journal{"soldier-fort", "fort-soldier"}));
+  EXPECT_EQ(b.scene.triggers().contactCount(), 0u);
+}
+
+TEST(EngineTriggers, CreatedOrTeleportedInsideEntersOnTheNextPass) {
+  Board b;
+  b.Fort("fort", {3, 0, -2});
+  b.Soldier("born", {3, 0, -2});
+  GameObject& jumper = b.Soldier("jumper", {-40, 0, 40});
+  EXPECT_EQ(b.Step(), (Journal{"born+fort", "fort+born"}));
+  jumper.SetPosition({3.4f, 0, -2.4f});
+  EXPECT_EQ(b.Step(), (Journal{"jumper+fort", "fort+jumper"}));
+}
+
+TEST(EngineTriggers, MovingVolumesIgnoreEachOtherAndSoDoStandingOnes) {
+  Board b;
+  b.Soldier("s1", {0, 0, 0});
+  b.Soldier("s2", {0, 0, 0});
+  b.Fort("f1", {10, 0, 0});
+  b.Fort("f2", {10.5f, 0, 0});
+  EXPECT_EQ(b.Step(), Journal{});
+  EXPECT_EQ(b.scene.triggers().contactCount(), 0u);
+}
+
+TEST(EngineTriggers, EntersComeInCreationOrderAndExitsBeforeEnters) {
+  Board b;
+  // Forts far apart in x but made in an order the grid would not give on its own.
+  b.Fort("c", {8, 0, 0}, {20, 1, 1});
+  b.Fort("a", {-6, 0, 0});
+  b.Fort("b", {0, 0, 0}, {3, 1, 1});
+  GameObject& s2 = b.Soldier("s2", {50, 0, 0});
+  GameObject& s1 = b.Soldier("s1", {-6, 0, 0}, 0.3f);
+  s2.SetPosition({0, 0, 0});
+  EXPECT_EQ(b.Step(), (Journal{"s2+c", "c+s2", "s2+b", "b+s2", "s1+a", "a+s1"}));
+  s1.SetPosition({0.5f, 0, 0});  // leaves a, enters c and b
+  EXPECT_EQ(b.Step(), (Journal{"s1-a", "a-s1", "s1+c", "c+s1", "s1+b", "b+s1"}));
+}
+
+TEST(EngineTriggers, RemovalInsideACallbackIsSafeOnEitherSide) {
+  struct Case {
+    const char* what;
+    bool soldierActs;  // the soldier's first component acts, else the fort's
+    bool removeSoldier;
+    bool immediately;
+    Journal expected;
+  };
+  for (const Case& c : {
+           // The soldier hands itself over and goes: the fort still hears of it.
+           Case{"soldier destroys itself", true, true, false, {"fort+soldier"}},
+           Case{"soldier destroys the fort", true, false, false, {"soldier+fort"}},
+           Case{"fort destroys the soldier", false, true, false, {"soldier+fort", "fort+soldier"}},
+           Case{"fort destroys itself", false, false, false, {"soldier+fort"}},
+           // Gone at once: nobody hears about an object that no longer exists.
+           Case{"soldier removes itself at once", true, true, true, {}},
+           Case{"fort removes the soldier at once", false, true, true, {"soldier+fort"}},
+       }) {
+    Board b;
+    GameObject& fort = b.scene.CreateObject("fort");
+    GameObject& soldier = b.scene.CreateObject("soldier");
+    GameObject& victim = c.removeSoldier ? soldier : fort;
+    auto remove = [&b, &victim, immediately = c.immediately](GameObject&) {
+      immediately ? b.scene.DestroyImmediate(victim) : b.scene.Destroy(victim);
+    };
+    fort.AddComponent<Collider>();
+    soldier.AddComponent<Collider>().moving = true;
+    (c.soldierActs ? soldier : fort).AddComponent<OnEnter>(remove);
+    fort.AddComponent<Recorder>(&b.journal);
+    soldier.AddComponent<Recorder>(&b.journal);
+    // A second fort in reach: its pair comes later and must not reach a removed side.
+    b.Fort("second", {0.5f, 0, 0});
+    Journal first = b.Step();
+    Journal expected = c.expected;
+    if (!c.removeSoldier) expected.insert(expected.end(), {"soldier+second", "second+soldier"});
+    EXPECT_EQ(first, expected) << c.what;
+    // What went leaves silently; the survivors hear no exit.
+    EXPECT_EQ(b.Step(), Journal{}) << c.what;
+    EXPECT_EQ(b.scene.triggers().contactCount(), c.removeSoldier ? 0u : 1u) << c.what;
+  }
+}
+
+TEST(EngineTriggers, OneSoldierGoneOnItsFirstFortReachesNoOther) {
+  Board b;
+  b.Fort("near", {0, 0, 0});
+  b.Fort("far", {0.5f, 0, 0});
+  GameObject& soldier = b.scene.CreateObject("soldier");
+  soldier.AddComponent<Collider>().moving = true;
+  soldier.AddComponent<OnEnter>([&](GameObject&) { b.scene.Destroy(soldier); });
+  EXPECT_EQ(b.Step(), Journal{"near+soldier"});
+  EXPECT_EQ(b.Step(), Journal{});
+  EXPECT_EQ(b.scene.triggers().contactCount(), 0u);
+}
+
+TEST(EngineTriggers, SwitchedOffVolumesLeaveSilentlyAndEnterAgainWhenBack) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& soldier, bool on)> toggle;
+  };
+  for (const Case& c : {
+           Case{"object inactive", [](GameObject& s, bool on) { s.SetActive(on); }},
+           Case{"parent inactive", [](GameObject& s, bool on) { s.parent()->SetActive(on); }},
+           Case{"collider disabled", [](GameObject& s, bool on) { s.GetComponent<Collider>()->set_enabled(on); }},
+       }) {
+    Board b;
+    b.Fort("fort", {0, 0, 0});
+    GameObject& squad = b.scene.CreateObject("squad");
+    GameObject& soldier = b.Soldier("soldier", {0, 0, 0});
+    soldier.SetParent(&squad);
+    EXPECT_EQ(b.Step().size(), 2u) << c.what;
+    c.toggle(soldier, false);
+    EXPECT_EQ(b.Step(), Journal{}) << c.what;
+    EXPECT_EQ(b.scene.triggers().contactCount(), 0u) << c.what;
+    c.toggle(soldier, true);
+    EXPECT_EQ(b.Step(), (Journal{"soldier+fort", "fort+soldier"})) << c.what;
+  }
+}
+
+TEST(EngineTriggers, ShapesFollowScaleAndOffset) {
+  Scene scene;
+  GameObject& parent = scene.CreateObject("parent");
+  parent.SetLocalScale({2, 2, -2});
+  parent.SetPosition({1, 0, 0});
+  GameObject& child = parent.CreateChild("child");
+  child.SetLocalPosition({1, 0, 0});
+  auto& box = child.AddComponent<Collider>();
+  box.center = {0, 1, 0};
+  box.size = {1, 2, 3};
+  EXPECT_EQ(box.WorldCenter(), (Vec3{3, 2, 0}));
+  EXPECT_EQ(box.WorldHalfExtents(), (Vec3{1, 2, 3}));
+  child.SetLocalScale({1, 3, 0.5f});
+  box.shape = Collider::Shape::Sphere;
+  box.radius = 0.5f;
+  EXPECT_EQ(box.WorldHalfExtents(), (Vec3{3, 3, 3}));  // largest axis of (2, 6, 1)
+}
+
+TEST(EngineTriggers, OverlapTestsForEveryPairOfShapes) {
+  struct Case {
+    const char* what;
+    bool movingSphere, standingSphere;
+    Vec3 at;
+    bool touching;
+  };
+  // Moving volume: sphere r 0.5 or unit box; standing one at the origin: sphere r 1 or box 2x2x2.
+  for (const Case& c : {
+           Case{"spheres apart", true, true, {1.6f, 0, 0}, false},
+           Case{"spheres overlap", true, true, {1.4f, 0, 0}, true},
+           Case{"boxes overlap on one corner", false, false, {1.4f, 1.4f, -1.4f}, true},
+           Case{"boxes apart in height only", false, false, {0, 1.6f, 0}, false},
+           Case{"sphere near box corner", true, false, {1.4f, 1.4f, 0}, false},
+           Case{"sphere on box face", true, false, {1.4f, 0, 0}, true},
+           Case{"box near sphere", false, true, {1.3f, 1.3f, 0}, false},
+           Case{"box on sphere", false, true, {1.2f, 0.2f, 0}, true},
+       }) {
+    Board b;
+    GameObject& fort = b.Fort("fort", {0, 0, 0}, {2, 2, 2});
+    auto* standing = fort.GetComponent<Collider>();
+    standing->shape = c.standingSphere ? Collider::Shape::Sphere : Collider::Shape::Box;
+    standing->radius = 1;
+    GameObject& soldier = b.Soldier("soldier", c.at, 0.5f);
+    if (!c.movingSphere) soldier.GetComponent<Collider>()->shape = Collider::Shape::Box;
+    EXPECT_EQ(b.Step().size(), c.touching ? 2u : 0u) << c.what;
+  }
+}
+
+TEST(EngineTriggers, FarFlungAndBrokenPositionsStayWellBehaved) {
+  Board b;
+  b.Fort("here", {0, 0, 0});
+  b.Fort("far", {1e7f, 0, -1e7f});
+  GameObject& lost = b.Soldier("lost", {NAN, 0, 0});
+  b.Soldier("visitor", {1e7f, 0, -1e7f});
+  EXPECT_EQ(b.Step(), (Journal{"visitor+far", "far+visitor"}));
+  lost.SetPosition({0, 0, 0});
+  EXPECT_EQ(b.Step(), (Journal{"lost+here", "here+lost"}));
+}
+
+TEST(EngineTriggers, RaycastFindsTheNearestVolumeOnTheLayerWithinReach) {
+  Scene scene;
+  auto make = [&](const char* name, Vec3 at, int layer, bool sphere) -> GameObject& {
+    GameObject& o = scene.CreateObject(name);
+    o.SetPosition(at);
+    o.set_layer(layer);
+    auto& c = o.AddComponent<Collider>();
+    if (sphere) c.shape = Collider::Shape::Sphere;
+    return o;
+  };
+  make("far", {0, 0, 10}, 8, false);
+  GameObject& ball = make("ball", {0, 0, 6}, 8, true);
+  make("ui", {0, 0, 3}, 5, false);
+  make("twin", {0, 0, 10}, 8, false);
+  Ray ray{{0, 0, 0}, {0, 0, 1}};
+  struct Case {
+    const char* what;
+    int layer;
+    float reach;
+    const char* expected;  // nullptr: no hit
+    float distance;
+  };
+  for (const Case& c : {
+           Case{"any layer, the nearest", -1, 100, "ui", 2.5f},
+           Case{"on layer 8 the sphere comes first", 8, 100, "ball", 5.5f},
+           Case{"out of reach", 8, 5, nullptr, 0},
+           Case{"reach ends right on the surface", 8, 5.5f, "ball", 5.5f},
+           Case{"an empty layer", 3, 100, nullptr, 0},
+       }) {
+    auto hit = scene.triggers().Raycast(ray, c.reach, c.layer);
+    if (!c.expected) {
+      EXPECT_FALSE(hit) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(hit) << c.what;
+    EXPECT_EQ(hit->object->name(), c.expected) << c.what;
+    EXPECT_NEAR(hit->distance, c.distance, 1e-5f) << c.what;
+    EXPECT_NEAR(hit->point.z, c.distance, 1e-5f) << c.what;
+  }
+  // With the sphere switched off, two boxes tie: the one made first wins.
+  ball.SetActive(false);
+  EXPECT_EQ(scene.triggers().Raycast(ray, 100, 8)->object->name(), "far");
+  // Slanted, unnormalised, and from inside a volume.
+  EXPECT_EQ(scene.triggers().Raycast({{0, 5, 10}, {0, -2, 0}}, 100, -1)->object->name(), "far");
+  EXPECT_EQ(scene.triggers().Raycast({{0, 0, 10}, {1, 0, 0}}, 100, -1)->distance, 0);
+  EXPECT_FALSE(scene.triggers().Raycast({{0, 0, 20}, {0, 0, 1}}, 100, -1));
+  EXPECT_FALSE(scene.triggers().Raycast({{0, 0, 0}, {0, 0, 0}}, 100, -1));
+}
+
+TEST(EngineTriggers, RemovedCollidersLeaveRaycastsAndContacts) {
+  Board b;
+  GameObject& fort = b.Fort("fort", {0, 0, 0});
+  b.Soldier("soldier", {0, 0, 0});
+  EXPECT_EQ(b.Step().size(), 2u);
+  fort.RemoveComponent<Collider>();
+  EXPECT_EQ(b.Step(), Journal{});
+  EXPECT_EQ(b.scene.triggers().contactCount(), 0u);
+  auto hit = b.scene.triggers().Raycast({{0, 0, -5}, {0, 0, 1}}, 100, -1);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object->name(), "soldier");
+}

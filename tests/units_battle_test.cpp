@@ -1,0 +1,128 @@
+// Whole battles on fixture maps, played through the pointer.
+#include <gtest/gtest.h>
+
+#include "engine/services.h"
+#include "tests/units_fixture.h"
+#include "units/enemy_squar.h"
+#include "units/our_squar.h"
+
+namespace {
+// Fixture map nodes (column * 100 + row).
+constexpr int kOur = 0, kNeutral = 400, kEnemy = 2;
+}  // namespace
+
+TEST(UnitsBattle, DragToNeutralFortSendsWavesThatTakeIt) {
+  UnitsBattle b(1);
+  ASSERT_EQ(b.At(kNeutral).tag(), "Fort");
+  b.Drag({kOur}, kNeutral);
+  EXPECT_TRUE(b.At(kOur).GetComponent<OurSquar>()->GetOutSoldier());
+  b.RunSeconds(1);
+  EXPECT_GT(b.Count("sent"), 1) << "waves leave every 0.2 s";
+  b.RunSeconds(12);
+  EXPECT_EQ(b.At(kNeutral).tag(), "Our");
+  EXPECT_NE(b.At(kNeutral).GetComponent<OurSquar>(), nullptr) << "the taken fort obeys the player";
+  EXPECT_EQ(b.At(kNeutral).GetComponent<EnemySquar>(), nullptr);
+  EXPECT_EQ(b.Count("camp"), 1);
+  EXPECT_FALSE(b.At(kOur).GetComponent<OurSquar>()->GetOutSoldier()) << "sending stops when troops run low";
+}
+
+TEST(UnitsBattle, AttackOnStrongerFortWearsItDownWithoutTakingIt) {
+  UnitsBattle b(1);
+  int before = b.Fort(kEnemy).GetNum();
+  b.Drag({kOur}, kEnemy);
+  b.RunSeconds(15);
+  EXPECT_EQ(b.At(kEnemy).tag(), "Enemy1");
+  EXPECT_LT(b.Fort(kEnemy).GetNum(), before - 10);
+  EXPECT_EQ(b.At(kOur).tag(), "Our");
+}
+
+TEST(UnitsBattle, OwnGroundTileLetsSoldiersPassAndHostileOneTakesThem) {
+  UnitsBattle b(3);
+  engine::GameObject& own = b.At(100);
+  engine::GameObject& hostile = b.At(200);
+  ASSERT_NE(own.name().find("Ground"), std::string::npos);
+  own.set_tag("Our");
+  int ownTroops = b.Fort(100).GetNum();
+  int hostileTroops = b.Fort(200).GetNum();
+  b.Drag({kOur}, kNeutral);
+  b.RunSeconds(0.9);
+  EXPECT_EQ(b.Fort(100).GetNum(), ownTroops) << "an own tile is crossed";
+  EXPECT_LT(b.Fort(200).GetNum(), hostileTroops + 1);
+  b.RunSeconds(12);
+  EXPECT_EQ(hostile.tag(), "Our") << "the neutral tile was worn down and taken on the way";
+  EXPECT_EQ(b.At(kNeutral).tag(), "Our") << "later waves passed the taken tile";
+}
+
+TEST(UnitsBattle, EnemyLeftAloneByAnIdlePlayerWinsTheBattle) {
+  UnitsBattle b(4, {.ai = true});
+  EXPECT_EQ(b.RunUntilEnd(400), BattleRunner::Result::Defeat);
+  EXPECT_FALSE(GameData::GetInstance().GetGameIsStart());
+  EXPECT_TRUE(GameData::GetInstance().GetSetIsStop());
+  EXPECT_EQ(b.At(kOur).tag(), "Enemy1");
+  EXPECT_EQ(b.Count("end"), 1);
+  EXPECT_GE(b.Count("order"), 1);
+}
+
+TEST(UnitsBattle, TakingTheLastEnemyMainFortWinsWhileNeutralFortsRemain) {
+  UnitsBattle b(2);
+  b.Drag({kOur}, kEnemy);
+  EXPECT_EQ(b.RunUntilEnd(30), BattleRunner::Result::Victory);
+  EXPECT_EQ(b.At(kNeutral).tag(), "Fort");
+  EXPECT_EQ(b.Ai().endWay(), 2);
+  b.RunSeconds(2);
+  EXPECT_EQ(b.Count("end"), 1) << "the end runs once";
+}
+
+TEST(UnitsBattle, DragOverTwoOwnFortsMakesBothSend) {
+  UnitsBattle b(5);
+  b.Drag({0, 2}, kNeutral);
+  EXPECT_TRUE(b.At(0).GetComponent<OurSquar>()->GetOutSoldier());
+  EXPECT_TRUE(b.At(2).GetComponent<OurSquar>()->GetOutSoldier());
+  EXPECT_EQ(b.At(0).GetComponent<OurSquar>()->pathtarget.get(), &b.At(kNeutral));
+  EXPECT_EQ(b.At(2).GetComponent<OurSquar>()->pathtarget.get(), &b.At(kNeutral));
+}
+
+TEST(UnitsBattle, ReleaseOnSourceOrEmptyBoardStartsNothing) {
+  for (int target : {kOur, 201}) {
+    UnitsBattle b(1);
+    b.Drag({kOur}, target);
+    b.RunSeconds(1);
+    EXPECT_FALSE(b.At(kOur).GetComponent<OurSquar>()->GetOutSoldier()) << target;
+    EXPECT_EQ(b.Count("sent"), 0) << target;
+  }
+}
+
+TEST(UnitsBattle, DoubleTapStopsSendingOnlyWhenQuick) {
+  struct Case {
+    int framesBetween;
+    bool stops;
+  };
+  for (auto c : {Case{9, true}, Case{18, false}}) {  // 0.15 s and 0.3 s
+    UnitsBattle b(1);
+    b.Drag({kOur}, kEnemy);
+    auto* squad = b.At(kOur).GetComponent<OurSquar>();
+    b.Press(kOur);
+    b.Release(kOur);
+    b.Pointer(false, b.Screen(kOur), c.framesBetween - 2);
+    b.Press(kOur);
+    b.Release(kOur);
+    EXPECT_EQ(!squad->GetOutSoldier(), c.stops) << c.framesBetween;
+  }
+}
+
+TEST(UnitsBattle, ScriptedTableOfLevel1000IssuesItsOrdersInOrder) {
+  UnitsBattle b(1000, {.ai = true, .progress = 1000, .scripted = true});
+  b.RunSeconds(4);
+  auto* log = dynamic_cast<engine::RecordingLog*>(engine::Services::Get().log);
+  ASSERT_NE(log, nullptr);
+  std::vector<std::string> lines;
+  for (const auto& l : log->lines)
+    if (l.rfind("aswriteaction: ", 0) == 0) lines.push_back(l);
+  EXPECT_EQ(lines, (std::vector<std::string>{"aswriteaction: 0,307", "aswriteaction: 300,307",
+                                             "aswriteaction: 600,307"}));
+  // The fort at 300 is neutral here: its order is skipped, the list goes on.
+  EXPECT_TRUE(b.At(0).GetComponent<EnemySquar>()->GetActionAI() || b.Count("sent") > 0);
+  EXPECT_FALSE(b.At(300).GetComponent<EnemySquar>()->GetActionAI());
+  EXPECT_EQ(b.Count("order"), 2);
+  EXPECT_EQ(b.Ai().ainumst[0], 3);
+}

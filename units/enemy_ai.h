@@ -1,0 +1,93 @@
+#pragma once
+// The opponents' controller on the board root: decides when and where the three computer
+// camps attack, replays scripted orders, declares victory and defeat, and hosts the
+// player's drag arrows.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace engine {
+class GameObject;
+}
+
+class EnemyAI : public engine::Component {
+ public:
+  using FortHandle = engine::Handle<engine::GameObject>;
+  struct ScriptOrder {
+    float time;  // seconds into the battle; 0 ends the camp's list
+    int from, to;
+  };
+
+  // Drag arrows of the player's commands.
+  std::string arrow;                    // arrow image template
+  FortHandle arrlist;                   // interface container of the arrows
+  std::vector<FortHandle> arrowlist;    // arrow images
+  std::vector<FortHandle> arrowgolist;  // their source forts
+
+  bool startAI = false;
+  int maxAction = 1;
+  std::array<int, 3> actionNum{};  // running orders of camps 2, 3, 4
+  float isAction = 20;
+  float isSmallCity = 70;
+  float isFort = 90;
+  float isBest = 100;
+  float StartTime = 2;
+  float RageTime = 60;
+  float FortTime = 90;
+  float judgeTime = 0.5f;
+  float addTime = 0;
+  float numLimit = 0;
+  int gamemode = 0;
+  std::vector<FortHandle> houseVector;
+  std::vector<engine::GameObject*> myCamp, fortCamp, enemyCamp;
+  FortHandle bosshouse;
+  float nornext = 0.4f;
+  float aitimenext = 0;
+  float aitime = 0;
+  std::vector<std::vector<ScriptOrder>> aswriteaction;  // per table camp
+  int aimax = 0;
+  std::array<int, 3> ainumst{};
+  bool isaiaction = false;  // scripted orders instead of decisions; set by the scene
+
+  // The controller of the board an object stands on (the nearest ancestor carrying one).
+  static EnemyAI* Of(const engine::GameObject& object);
+
+  void AddHouse(engine::GameObject& house);
+  void clear();
+  void SetStartAI(bool x) { startAI = x; }
+  void SetMaxAction(int num) { maxAction = num; }
+  void ChangeActionNum(int camp, int num);
+  void ChangeAllMycamp(int num, int speed);
+  void IsEnd();
+  void GetWin();
+  void GetLose();
+  int GetBossDamge();
+  void RefeshCamp(int camp);
+  static int Coordinate(const engine::GameObject& fort);
+  static int GetNum(const engine::GameObject& fort);
+  void SetArrow(engine::GameObject& tr, engine::Vec3 start, engine::Vec3 end, bool on_off);
+  void CloseArrow(const engine::GameObject& tr);
+
+  // How the last battle ended: 0 still running (or never ended), 1 defeat, 2 victory.
+  int endWay() const { return end_way_; }
+
+  void Update(float dt) override;
+
+ private:
+  void ActionAI();
+  engine::GameObject* ChooseSmallCity(engine::GameObject& source);
+  engine::GameObject* FortWar(int start);
+  engine::GameObject* PlayerWar(int start, engine::GameObject& source);
+  int RouteScore(int start, const engine::GameObject& fort) const;
+  float Draw() const;
+  void GetAIaction();
+  void AIAction(float time);
+  void GiveScriptedOrder(const ScriptOrder& order);
+  void EndBattle(int way);
+  void CloseAllArrows();
+  int end_way_ = 0;
+};

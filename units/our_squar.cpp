@@ -1,0 +1,200 @@
+#include "units/our_squar.h"
+
+#include <cmath>
+
+#include "board/a_star.h"
+#include "board/ground_script.h"
+#include "board/num_change.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "units/battle_rules.h"
+#include "units/battle_trace.h"
+#include "units/enemy_ai.h"
+#include "units/enemy_squar.h"
+#include "units/squad_dispatch.h"
+
+namespace {
+constexpr float kPickDistance = 1000;
+constexpr float kDoubleTap = 0.2f;
+constexpr float kSink = 0.2f;
+
+// Where the pointer ray meets the board's plane at the height of `atHeight`.
+bool PointerOnBoard(const engine::Scene& scene, engine::Vec2 screen, float atHeight, engine::Vec3& out) {
+  const engine::Camera* camera = scene.mainCamera();
+  if (!camera) return false;
+  engine::Ray ray = camera->ScreenPointToRay(screen);
+  if (std::fabs(ray.direction.y) < 1e-6f) return false;
+  float t = (atHeight - ray.origin.y) / ray.direction.y;
+  out = ray.origin + ray.direction * t;
+  return true;
+}
+}  // namespace
+
+void OurSquar::ChangeTarget(engine::GameObject* target, bool on_off) {
+  if (!target) return;
+  if (auto* own = target->GetComponent<OurSquar>()) own->isSpark = on_off;
+  if (auto* enemy = target->GetComponent<EnemySquar>()) enemy->ChangeSpark(on_off);
+}
+
+void OurSquar::Start() {
+  clickNum = 0;
+  if (auto* cube = gameObject().Find("citycube")) nowy = cube->localPosition().y;
+}
+
+void OurSquar::OnDestroy() {
+  // A fort that leaves the player takes its arrow and its highlights with it.
+  if (auto* ai = EnemyAI::Of(gameObject())) ai->CloseArrow(gameObject());
+  if (!target.Is(&gameObject())) ChangeTarget(target.get(), false);
+}
+
+engine::GameObject* OurSquar::UnderPointer() const {
+  const engine::Camera* camera = scene().mainCamera();
+  if (!camera) return nullptr;
+  return camera->Pick(scene().input().mousePosition(), scene().LayerNumber("Default"), kPickDistance);
+}
+
+void OurSquar::Highlight() {
+  auto* cube = gameObject().Find("citycube");
+  auto* light = gameObject().Find("Light");
+  if (cube) {
+    engine::Vec3 p = cube->localPosition();
+    p.y = isSpark ? nowy - kSink : nowy;
+    cube->SetLocalPosition(p);
+  }
+  if (light) light->SetActive(isSpark && isBright);
+}
+
+void OurSquar::FollowPointer() {
+  auto* start = startpoint.get();
+  if (!isarrow || !start) return;
+  engine::Vec3 point;
+  if (!PointerOnBoard(scene(), scene().input().mousePosition(), start->position().y, point)) return;
+  if (engine::Vec3::Distance(point, start->position()) > 1)
+    if (auto* ai = EnemyAI::Of(gameObject())) ai->SetArrow(gameObject(), start->position(), point, true);
+}
+
+void OurSquar::Press(engine::GameObject* hit) {
+  clickNum = 0;
+  if (hit != &gameObject() || !OutSoldier) return;
+  if (!isstartstop) {
+    isstartstop = true;
+    stoptimer = 0;
+  } else if (stoptimer > 0 && stoptimer < kDoubleTap) {
+    OutSoldier = false;
+    isstartstop = false;
+  } else {
+    stoptimer = 0;
+  }
+}
+
+void OurSquar::Hold(engine::GameObject* hit) {
+  engine::GameObject& self = gameObject();
+  if ((clickNum == 0 || OutSoldier) && hit == &self) {
+    isarrow = true;
+    clickNum = 1;
+    startNode = NodeOf(self);
+    startpoint = self.handle();
+    isSpark = true;
+    isBright = false;
+  }
+  if (clickNum != 1) return;
+  engine::GameObject* previous = target.get();
+  bool previousIsOther = previous && previous != &self;
+  if (!hit) {
+    if (previousIsOther) ChangeTarget(previous, false);
+    return;
+  }
+  if (hit != previous && previousIsOther) ChangeTarget(previous, false);
+  auto* ai = EnemyAI::Of(self);
+  engine::Vec3 from = startpoint ? startpoint->position() : self.position();
+  if (NameHas(*hit, "Fort") && hit != &self && !NameHas(*hit, "Soldier") && !NameHas(*hit, "Ground")) {
+    target = hit->handle();
+    if (ai) ai->SetArrow(self, from, hit->position(), true);
+    ChangeTarget(hit, true);
+  }
+  if (NameHas(*hit, "Ground") && hit->tag() != self.tag()) {
+    if (auto* ground = hit->GetComponent<GroundScript>()) ground->GetChoose();
+    target = hit->handle();
+    if (ai) ai->SetArrow(self, from, hit->position(), true);
+  }
+}
+
+bool OurSquar::ReleaseTargetValid(const engine::GameObject& r) const {
+  if (&r == &gameObject()) return false;
+  if (NameHas(r, "Ground")) return r.tag() != gameObject().tag();
+  return NameHas(r, "Fort");
+}
+
+void OurSquar::Release(engine::GameObject* hit) {
+  engine::GameObject& self = gameObject();
+  isarrow = false;
+  if (auto* ai = EnemyAI::Of(self)) ai->CloseArrow(self);
+  if (target && !target.Is(&self)) ChangeTarget(target.get(), false);
+  isSpark = false;
+  if (clickNum != 1) return;
+  clickNum = 0;
+  if (!hit) return;
+  target = hit->handle();
+  if (!ReleaseTargetValid(*hit)) return;
+  bool ground = NameHas(*hit, "Ground");
+  endNode = NodeOf(*hit);
+  std::vector<int> route = AStar::GetInstance().FindPath(startNode, endNode, ground ? 2 : 1, 1);
+  if (route.empty()) route = AStar::GetInstance().FindPath(startNode, endNode, ground ? 2 : 1, 2);
+  if (route.empty()) return;  // an earlier sending goes on untouched
+  path = std::move(route);
+  OutSoldier = true;
+  clickNum = 2;
+  pathtarget = hit->handle();
+  // A redirected sending no longer attacks the tile it attacked before.
+  nowattground = ground ? hit->handle() : engine::Handle<engine::GameObject>();
+  ChooseLanes(path, localPos1, localPos2, localPos3);
+  m_timer = 2;
+}
+
+void OurSquar::CreateSoldiers(engine::Vec3 localPos, engine::GameObject& _parent, float time1s) {
+  const int skin = 0;  // the player's chosen skin
+  SpawnSoldier(_parent, skin, localPos, path, skin <= 0, time1s, basedamage);
+}
+
+void OurSquar::Send(float dt) {
+  auto* fort = gameObject().GetComponent<NumChange>();
+  if (!fort) return;
+  m_timer += dt;
+  basedamage = WaveDamage(fort->GetNum(), fort->GetRiseSpeed());
+  int rate = CampAttributeOf(1, 1);
+  engine::GameObject* goal = pathtarget.get();
+  if (goal && NameHas(*goal, "Fort") && goal->tag() == gameObject().tag())
+    rate = static_cast<int>(std::floor(rate * (CampAttributeOf(6, 1) / 100.0f + 1)));
+  int rows = RowsPerWave(rate);
+  if (m_timer < WaveInterval(rows, rate)) return;
+  m_timer = 0;
+  int n = fort->GetNum();
+  int sent = 0;
+  const engine::Vec3* lanes[] = {&localPos1, &localPos2, &localPos3};
+  for (int i = 0; i < rows; ++i)
+    sent += SendRow(*fort, n, basedamage, [&](int lane) {
+      CreateSoldiers(*lanes[lane - 1], gameObject(), 0.04f * static_cast<float>(i));
+    });
+  if (sent > 0) TraceSent(scene(), gameObject(), goal, sent);
+  engine::GameObject* tile = nowattground.get();
+  if ((tile && tile->tag() == gameObject().tag()) || n < basedamage) {
+    OutSoldier = false;
+    nowattground.reset();
+  }
+}
+
+void OurSquar::Update(float dt) {
+  if (!BattleRunning()) return;
+  Highlight();
+  FollowPointer();
+  if (isstartstop) stoptimer += dt;
+  const engine::Input& input = scene().input();
+  bool pressed = input.GetMouseButtonDown(), held = input.GetMouseButton(), released = input.GetMouseButtonUp();
+  engine::GameObject* hit = (pressed || held || released) ? UnderPointer() : nullptr;
+  if (pressed) Press(hit);
+  if (held) Hold(hit);
+  if (released) Release(hit);
+  if (OutSoldier) Send(dt);
+}

@@ -1,0 +1,187 @@
+#include "units/soldier.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/num_change.h"
+#include "data/game_data.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "modes/scuffle_data.h"
+#include "units/battle_rules.h"
+#include "units/battle_trace.h"
+
+namespace {
+constexpr float kLane = 0.25f;
+}
+
+void Soldier::setRoad(const std::vector<int>& roadx) {
+  Road.insert(Road.end(), roadx.rbegin(), roadx.rend());
+}
+
+void Soldier::SetCamp(const std::string& camp1, bool ischangskin) {
+  gameObject().set_tag(camp1);
+  int number = GameData::GetInstance().GetTagNum(camp1);
+  camp = number;
+  if (ischangskin)
+    if (auto* skin = gameObject().Find("skin" + std::to_string(camp))) skin->SetActive(true);
+  moveSpeed = static_cast<float>(CampAttributeOf(2, camp)) / 10.0f;
+}
+
+void Soldier::SetDelayTime(float times) {
+  delaytimer = times;
+  m_timer -= times;
+}
+
+void Soldier::SetDamageNum(int num) { damagenum = num + CampAttributeOf(0, camp); }
+
+int Soldier::Direction(const std::vector<int>& road, int a, int b) {
+  int ca = road[a] / 100, cb = road[b] / 100;
+  int ra = road[a] % 100, rb = road[b] % 100;
+  if (ca > cb) return 3;
+  if (ca < cb) return 4;
+  if (ra > rb) return 2;
+  if (ra < rb) return 1;
+  return 0;
+}
+
+int Soldier::LaneClass(float c) {
+  // Rounded rather than truncated: 24.99998 still belongs to the lane a quarter above.
+  int f = static_cast<int>(std::lround(std::fmod(100.0f * c, 100.0f)));
+  if (f == 25 || f == -75) return 3;
+  if (f == 75 || f == -25) return 1;
+  return 2;
+}
+
+float Soldier::GetAngle(float x, float y) {
+  constexpr float kDeg = 57.29578f;
+  if (x > 0) return y == 0 ? 0.0f : std::atan(y / x) * kDeg;
+  if (x == 0) return y > 0 ? 90.0f : (y < 0 ? 270.0f : 0.0f);
+  if (y > 0) return 180.0f + std::atan(y / x) * kDeg;
+  if (y == 0) return 180.0f;
+  return -180.0f + std::atan(y / x) * kDeg;
+}
+
+engine::Vec3 Soldier::CenterVector(int k) const {
+  engine::Vec3 centre = NodeCentre(Road[k]);
+  int d = Direction(Road, k, k - 1);
+  int e = Direction(Road, k + 1, k);
+  const engine::Vec3& previous = roadCenter[k - 1];
+  bool alongZ = d == 1 || d == 2;
+  int lane = alongZ ? LaneClass(previous.x) : LaneClass(previous.z);
+  if (d == 0 || e == 0 || lane == 2) return centre;
+  float s = lane == 3 ? kLane : -kLane;  // the lane a quarter above or below the line
+  float dx = 0, dz = 0;
+  bool outAlongZ = e == 1 || e == 2;
+  if (alongZ && outAlongZ) {
+    dx = s;
+  } else if (alongZ) {
+    // Turning from z onto x: stay on the same side of both directions.
+    dx = s;
+    dz = ((d == 1) == (e == 3)) ? -s : s;
+  } else if (!outAlongZ) {
+    dz = s;
+  } else {
+    dz = s;
+    dx = ((d == 3) == (e == 1)) ? -s : s;
+  }
+  return {centre.x + dx, 0.0f, centre.z + dz};
+}
+
+void Soldier::Prepare() {
+  prepared_ = true;
+  if (Road.empty()) return;
+  int n = static_cast<int>(Road.size());
+  roadCenter.push_back(gameObject().position());
+  for (int k = 1; k <= n - 2; ++k) roadCenter.push_back(CenterVector(k));
+  if (n >= 2) roadCenter.push_back(NodeCentre(Road[n - 1]));
+  startTime = 0;
+  totalTime = static_cast<float>(n - 1) / moveSpeed;
+  oneTime = 1.0f / moveSpeed;
+  gameObject().set_tag(CampTag(camp));
+  if (GameData::GetInstance().GetGameMode() == 5 && ScuffleData::GetInstance().GetScuffleNum() == 3) isscuskill3 = true;
+}
+
+engine::Vec3 Soldier::RouteTarget() const {
+  int n = static_cast<int>(roadCenter.size());
+  int k = static_cast<int>(std::floor(m_timer / oneTime));
+  if (k >= n) return gameObject().position();
+  engine::Vec3 step{};
+  if (k < n - 1) step = (roadCenter[k + 1] - roadCenter[k]) * (moveSpeed / 100.0f);
+  return roadCenter[k] + step * std::fmod(100.0f * m_timer, 100.0f * oneTime);
+}
+
+engine::Vec3 Soldier::StraightTarget() const {
+  int n = static_cast<int>(Road.size());
+  engine::Vec3 from = NodeCentre(Road[0]);
+  engine::Vec3 to = NodeCentre(Road[n - 1]);
+  // A there-and-back route ends where it starts: head for its middle instead.
+  if (engine::Vec3::Distance(from, to) < 0.8f) to = NodeCentre(Road[n / 2]);
+  engine::Vec3 way = to - from;
+  float length = way.Length();
+  engine::Vec3 dir = way.Normalized();
+  int cx = LaneClass(roadCenter[0].x), cz = LaneClass(roadCenter[0].z);
+  engine::Vec3 offset{};
+  if (cx == 1 || cz == 1)
+    offset = engine::Vec3{dir.z, 0, -dir.x} * kLane;
+  else if (cx == 3 || cz == 3)
+    offset = engine::Vec3{-dir.z, 0, dir.x} * kLane;
+  from += offset;
+  to += offset;
+  float s = moveSpeed * m_timer;
+  if (s <= length) return from + dir * s;
+  float back = std::min(s - length, length);  // walks home, never past its source
+  return to - dir * back;
+}
+
+void Soldier::MoveTo(engine::Vec3 target) {
+  engine::Vec3 here = gameObject().position();
+  engine::Vec3 d{target.x - here.x, 0, target.z - here.z};
+  if (auto* rot = gameObject().Find("rot")) rot->SetLocalEulerAngles({0, GetAngle(d.z, d.x), 0});
+  gameObject().SetPosition(here + d);
+}
+
+void Soldier::Update(float dt) {
+  if (!prepared_) Prepare();
+  if (GameData::GetInstance().GetSetIsStop()) return;
+  m_timer += dt;
+  if (m_timer < 0 || Road.empty()) return;
+  if (isscuskill3) {
+    MoveTo(StraightTarget());
+    return;
+  }
+  if (std::floor(m_timer / oneTime) >= static_cast<float>(roadCenter.size())) return;
+  MoveTo(RouteTarget());
+}
+
+bool Soldier::Counts(engine::GameObject& other) const {
+  if (&other == gameObject().parent()) return starttrigetime;
+  if (NameHas(other, "Ground")) return other.tag() != gameObject().tag();
+  return NameHas(other, "Fort");
+}
+
+void Soldier::OnTriggerEnter(engine::GameObject& other) {
+  if (absorbed_ || !Counts(other)) return;
+  auto* fort = other.GetComponent<NumChange>();
+  if (!fort) return;
+  absorbed_ = true;
+  std::string campBefore = other.tag();
+  int troopsBefore = fort->GetNum();
+  fort->SoidCome(gameObject().tag(), gameObject(), damagenum);
+  TraceArrival(scene(), other, gameObject().tag(), campBefore, troopsBefore, fort->GetNum());
+  scene().Destroy(gameObject());
+}
+
+void Soldier::OnTriggerExit(engine::GameObject& other) {
+  if (&other == gameObject().parent()) starttrigetime = true;
+}
+
+engine::Sequence Soldier::CreatYan() {
+  engine::GameObject* source = gameObject().parent();
+  engine::GameObject* smoke = source ? scene().Instantiate(yan, source) : nullptr;
+  if (smoke) smoke->SetLocalPosition(gameObject().localPosition());
+  co_await engine::Wait(0.1);
+  co_await engine::Wait(1.0);
+  if (smoke) scene().Destroy(*smoke);
+  co_await engine::Wait(0.1);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// One walking troop unit: follows its route in a lane and hands its strength to the
+// first fort, or foreign ground tile, that it touches.
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+class Soldier : public engine::Component {
+ public:
+  std::string yan;              // smoke effect template
+  int camp = 0;
+  std::vector<int> Road;        // source node first, target node last
+  float moveSpeed = 3;          // cells per second
+  float totalTime = 0;
+  float oneTime = 0;
+  float startTime = 0;
+  bool starttrigetime = false;  // has left the trigger volume of its source fort
+  int damagenum = 1;
+  std::vector<engine::Vec3> roadCenter;
+  float m_timer = 0;            // negative while the soldier waits to start
+  float delaytimer = 0;
+  bool isscuskill3 = false;     // walks a straight line
+
+  // Path search gives routes target first; Road keeps them source first.
+  void setRoad(const std::vector<int>& roadx);
+  void SetCamp(const std::string& camp1, bool ischangskin);
+  void SetDelayTime(float times);
+  void SetDamageNum(int num);
+  int GetDamage() const { return damagenum; }
+  bool absorbed() const { return absorbed_; }
+
+  static int Direction(const std::vector<int>& road, int a, int b);
+  // 3: a quarter above a whole number, 1: a quarter below, 2: on the line.
+  static int LaneClass(float c);
+  static float GetAngle(float x, float y);
+
+  void Update(float dt) override;
+  void OnTriggerEnter(engine::GameObject& other) override;
+  void OnTriggerExit(engine::GameObject& other) override;
+  engine::Sequence CreatYan();
+
+ private:
+  void Prepare();
+  engine::Vec3 CenterVector(int k) const;
+  engine::Vec3 RouteTarget() const;
+  engine::Vec3 StraightTarget() const;
+  void MoveTo(engine::Vec3 target);
+  bool Counts(engine::GameObject& other) const;
+
+  bool prepared_ = false;
+  bool absorbed_ = false;  // removal waits for the frame's end; strength is handed over once
+};

@@ -1,0 +1,66 @@
+#include "units/squad_dispatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "board/num_change.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "units/soldier.h"
+
+void ChooseLanes(const std::vector<int>& path, engine::Vec3& lane1, engine::Vec3& lane2, engine::Vec3& lane3) {
+  size_t n = path.size();
+  bool rowStep = n >= 2 && std::abs(path[n - 1] - path[n - 2]) == 1;
+  if (rowStep) {
+    lane1 = {-0.25f, 0, 0};
+    lane3 = {0.25f, 0, 0};
+  } else {
+    lane1 = {0, 0, 0.25f};
+    lane3 = {0, 0, -0.25f};
+  }
+  lane2 = {0, 0, 0};
+}
+
+int RowsPerWave(int rate) { return rate < 10 ? 1 : rate / 10; }
+
+float WaveInterval(int rows, int rate) {
+  return 2.0f * static_cast<float>(rows) / static_cast<float>(std::max(rate, 1));
+}
+
+int WaveDamage(int troops, float riseSpeed) {
+  return troops / 100 + static_cast<int>(std::floor(riseSpeed / 10.0f)) + 1;
+}
+
+int SendRow(NumChange& fort, int& n, int basedamage, const std::function<void(int lane)>& create) {
+  int soldiers = 0;
+  if (n >= 3 * basedamage)
+    soldiers = 3;
+  else if (n >= 2 * basedamage)
+    soldiers = 2;
+  else if (n >= basedamage)
+    soldiers = 1;
+  if (soldiers == 0) return 0;
+  if (soldiers == 1) {
+    create(2);
+  } else {
+    for (int lane = 1; lane <= soldiers; ++lane) create(lane);
+  }
+  fort.DelNum(soldiers * basedamage);
+  n -= soldiers * basedamage;
+  return soldiers;
+}
+
+Soldier* SpawnSoldier(engine::GameObject& fort, int skin, engine::Vec3 localPos, const std::vector<int>& path,
+                      bool ischangskin, float delay, int damage) {
+  engine::GameObject* made = fort.scene().Instantiate("Prefabs/Sold/Soldier" + std::to_string(skin), &fort);
+  if (!made) return nullptr;
+  auto* soldier = made->GetComponent<Soldier>();
+  if (!soldier) return nullptr;
+  made->SetLocalPosition({localPos.x, made->localPosition().y, localPos.z});
+  soldier->setRoad(path);
+  soldier->SetCamp(fort.tag(), ischangskin);
+  soldier->SetDelayTime(delay);
+  soldier->SetDamageNum(damage);
+  return soldier;
+}

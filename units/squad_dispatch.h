@@ -1,0 +1,29 @@
+#pragma once
+// What the player's and the enemy's dispatch share: lanes, wave timing, rows, soldier spawning.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+class GameObject;
+}
+class NumChange;
+class Soldier;
+
+// Lanes lie side by side across the route's first step (its last two entries).
+void ChooseLanes(const std::vector<int>& path, engine::Vec3& lane1, engine::Vec3& lane2, engine::Vec3& lane3);
+// Rows per wave for a release rate, and the seconds between waves; a rate of 0 or less
+// counts as 1, so a stalled table never divides by zero.
+int RowsPerWave(int rate);
+float WaveInterval(int rows, int rate);
+// Troops each soldier of the next wave carries.
+int WaveDamage(int troops, float riseSpeed);
+// One row of a wave from a fort that still holds `n` troops: three, two or one soldiers as
+// the troops allow; `create(lane)` makes the soldier of lane 1, 2 or 3. Returns the soldiers.
+int SendRow(NumChange& fort, int& n, int basedamage, const std::function<void(int lane)>& create);
+// A soldier from the template of that skin, under the fort at the lane offset, configured
+// with its route, camp, start delay and damage.
+Soldier* SpawnSoldier(engine::GameObject& fort, int skin, engine::Vec3 localPos, const std::vector<int>& path,
+                      bool ischangskin, float delay, int damage);
