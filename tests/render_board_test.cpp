@@ -1,0 +1,100 @@
+// A real board from a fixture map, drawn offscreen: forts show their camps, labels ink.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "board_fixture.h"
+#include "engine/camera.h"
+#include "engine/visual.h"
+#include "render/chinese_font.h"
+#include "render/display.h"
+#include "render/scene_renderer.h"
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+struct Drawn {
+  std::unique_ptr<render::Display> display;
+  std::unique_ptr<render::SceneRenderer> renderer;
+  std::vector<Uint8> pixels;  // RGBA rows of the last frame
+
+  explicit Drawn(engine::Scene& scene) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    display = render::Display::Open({kWidth, kHeight, true}, &error);
+    EXPECT_TRUE(display) << error;
+    scene.SetScreen(display->DrawableSize());
+    renderer = std::make_unique<render::SceneRenderer>(display->renderer(), *render::FindChineseFont(), "assets");
+  }
+  void Draw(engine::Scene& scene) {
+    renderer->Draw(scene);
+    pixels.assign(size_t(kWidth) * kHeight * 4, 0);
+    SDL_RenderReadPixels(display->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kWidth * 4);
+  }
+  SDL_Color At(int x, int y) const {
+    const Uint8* p = &pixels[(size_t(y) * kWidth + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+};
+
+bool Near(SDL_Color got, engine::Color want, int tolerance = 8) {
+  auto close = [tolerance](Uint8 g, float w) { return std::abs(int(g) - int(std::lround(w * 255))) <= tolerance; };
+  return close(got.r, want.r) && close(got.g, want.g) && close(got.b, want.b);
+}
+
+engine::Vec2 OnScreen(engine::Scene& scene, const engine::GameObject& object) {
+  engine::Vec3 s = scene.mainCamera()->WorldToScreenPoint(object.position());
+  return {s.x, s.y};
+}
+
+TEST(RenderBoard, EveryFortShowsItsCampColourAtItsCentre) {
+  Board board = Board::FromFixture("two_forts.csv");
+  Drawn drawn(board.scene());
+  drawn.Draw(board.scene());
+  int checked = 0;
+  for (const char* camp : {"Our", "Enemy1", "Fort"})
+    for (engine::GameObject* fort : board.Forts(camp)) {
+      auto* cube = fort->GetComponentInChildren<engine::Visual>();
+      ASSERT_TRUE(cube) << camp;
+      engine::Visual* body = nullptr;
+      for (engine::GameObject* child : fort->children())
+        if (auto* v = child->GetComponent<engine::Visual>(); v && v->kind == engine::Visual::Kind::Box) body = v;
+      ASSERT_TRUE(body) << camp;
+      // The middle of the block's top face, left of the camp mark.
+      engine::Vec2 at = OnScreen(board.scene(), body->gameObject());
+      int hits = 0;
+      for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -14; dx <= -8; ++dx) hits += Near(drawn.At(int(at.x) + dx, int(at.y) + dy), body->color);
+      EXPECT_GT(hits, 20) << camp << " at " << at.x << "," << at.y;
+      ++checked;
+    }
+  EXPECT_EQ(checked, 3);
+}
+
+TEST(RenderBoard, TroopLabelsPutInkInTheirBoxes) {
+  Board board = Board::FromFixture("two_forts.csv");
+  Drawn drawn(board.scene());
+  engine::GameObject& fort = board.Fort("Our");
+  engine::Label* troops = nullptr;
+  for (engine::GameObject* child : fort.children())
+    if (auto* label = child->GetComponent<engine::Label>(); label && !label->text.empty() && !troops) troops = label;
+  ASSERT_TRUE(troops);
+  engine::Vec2 at = OnScreen(board.scene(), troops->gameObject());
+  drawn.Draw(board.scene());
+  std::vector<Uint8> with = drawn.pixels;
+  troops->visible = false;
+  drawn.Draw(board.scene());
+  int changed = 0;
+  for (int y = int(at.y) - 10; y <= int(at.y) + 10; ++y)
+    for (int x = int(at.x) - 10; x <= int(at.x) + 10; ++x) {
+      size_t i = (size_t(y) * kWidth + x) * 4;
+      changed += std::abs(int(with[i]) - int(drawn.pixels[i])) > 40;
+    }
+  EXPECT_GT(changed, 15);
+}
+
+}  // namespace
