@@ -7,6 +7,7 @@
 #include "engine/camera.h"
 #include "scene/board_templates.h"
 #include "scene/loading_indicator.h"
+#include "scene/menus.h"
 #include "scene/units_templates.h"
 
 namespace {
@@ -49,4 +50,5 @@ void BuildGameScene(engine::Scene& scene) {
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   AddUnitsToScene(scene, BuildBoard(scene, camera).gameObject());
+  BuildMenus(scene);
 }
