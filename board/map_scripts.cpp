@@ -14,6 +14,9 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "modes/boss_data.h"
+#include "modes/scuffle_data.h"
+#include "services/analytics_help.h"
 #include "skills/skill_data.h"
 #include "units/enemy_ai.h"
 
@@ -42,7 +45,10 @@ RegionNameGrid MapScripts::GetRandName() { return region_names_.GetRandName(); }
 void MapScripts::initGrounds() {
   GameData& data = GameData::GetInstance();
   int number = data.nowlevel;
-  if (gamemode == 1) number = std::min(data.nowlevel, PlayerData::GetInstance().GetMaxUnlocklevel());
+  if (gamemode == 1) {
+    AnalyticsHelp::GetInstance().ReportCampaignMapChosen();
+    number = std::min(data.nowlevel, PlayerData::GetInstance().GetMaxUnlocklevel());
+  }
   // Endless runs take their map number from the endless data once that mode is built.
   LocalData& tables = LocalData::GetInstance();
   tables.InitInfo("map", number);
@@ -195,8 +201,9 @@ engine::GameObject* MapScripts::CreateFort(int type, engine::Vec3 position, cons
 
   const std::string& camp = fort->tag();
   if (camp == "Our" && (gamemode == 1 || gamemode == 3 || gamemode == 4)) GetSkill(*fort, row, col, k, -1);
-  // Boss battles add the chosen team's subjects to the player's forts and the boss
-  // behaviour to the forts of Enemy1 once the boss mode is built.
+  if (camp == "Our" && gamemode == 4)
+    for (int subject : BossData::GetInstance().nowchoosenum)
+      if (SkillData::GetSubName(subject) == name) GetSkill(*fort, row, col, 0, subject);
   if (camp == "Enemy1" && gamemode == 4) GetBossSkill(*fort, row, col);
   if (gamemode == 2 || gamemode == 5) GetSkill(*fort, row, col, 0, SkillData::GetInstance().GetSubId(name));
   return fort;
@@ -248,6 +255,7 @@ void MapScripts::FinishBuild() {
 }
 
 void MapScripts::startAI() {
+  AnalyticsHelp::GetInstance().ReportBattleStarted();
   if (background) background->SetActive(false);
   if (playBtn) playBtn->SetActive(false);
   if (gameObject().name().find("Map") != std::string::npos)
@@ -255,8 +263,7 @@ void MapScripts::startAI() {
 }
 
 void MapScripts::GetScuSkill() {
-  // The scuffle scene effect ("Prefabs/scuskill/scuskill" + scene number) is created
-  // under `scuskill` here once the scuffle mode is built.
+  scene().Instantiate("Prefabs/scuskill/scuskill" + std::to_string(ScuffleData::GetInstance().scufflenum), scuskill);
 }
 
 void MapScripts::GetEquipSkill(int skillnum) {

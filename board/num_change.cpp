@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/visual.h"
+#include "modes/boss_data.h"
 #include "skills/skill_data.h"
 #include "units/camp_controller.h"
 #include "units/enemy_ai.h"
@@ -43,6 +44,11 @@ void NumChange::Start() {
   aisp = EnemyAI::Of(gameObject());
   setRise();
   nums = static_cast<int>(numLimit);
+  // The boss keeps the damage of earlier fights: its troops are what is left of 100000.
+  if (GameData::GetInstance().gamemode == 4 && !IsGround() && gameObject().tag() == "Enemy1") {
+    const BossData& boss = BossData::GetInstance();
+    nums = 100000 - boss.GetBossDamageHP(boss.nowchosseboss) % 100000;
+  }
   ReshShowNum();
 }
 
@@ -258,10 +264,10 @@ void NumChange::SetName(const std::string& name) {
   engine::Label* label = LabelOf(gameObject(), "NameText");
   if (!label) return;
   label->text = name;
-  // Longer names are drawn smaller so that they stay inside the fort; the text is
-  // UTF-8, so count characters, not bytes.
+  // Names of more than two characters are drawn smaller so that they stay on their
+  // cell; the text is UTF-8, so count characters, not bytes.
   const auto characters = std::count_if(name.begin(), name.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-  label->size = characters > 2 ? kLongNameSize : kNameSize;
+  label->size = characters > 2 ? kNameWidth / static_cast<float>(characters) : kNameSize;
 }
 
 std::array<std::string, 3> NumChange::GetCityMessage() const {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/map_scripts.h"
+#include "data/sp_data.h"
 #include "engine/camera.h"
 #include "scene/board_templates.h"
 #include "scene/units_templates.h"
@@ -34,6 +35,7 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
   map.scuskill = &scuskill;
   map.loading = &loading;
   // Region colours: soft paper tones, one per region number modulo 4.
+  SpData::GetInstance().mapsp = &map;
   map.sili = {{{0.93f, 0.87f, 0.74f, 1}}, {{0.78f, 0.88f, 0.8f, 1}}, {{0.8f, 0.85f, 0.95f, 1}}, {{0.95f, 0.82f, 0.84f, 1}}};
   return map;
 }

@@ -12,7 +12,10 @@
 #include "board/num_change.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
+#include "engine/camera.h"
+#include "engine/input.h"
 #include "engine/frame_loop.h"
+#include "modes/scuffle_data.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "scene/game_scene.h"
@@ -30,6 +33,7 @@ struct BoardOptions {
   int level = 1;  // map number
   uint64_t seed = 1;
   int mainsubnum = 1;  // exam subject, also names the exam folder
+  int scufflenum = 1;  // scuffle scene, also names the scuffle folder
 };
 
 
@@ -90,6 +94,19 @@ class Board {
   engine::GameObject& Fort(const std::string& tag, size_t index = 0) { return *Forts(tag).at(index); }
   static NumChange& Troops(engine::GameObject& object) { return *object.GetComponent<NumChange>(); }
 
+  // Where the middle of an object shows on screen, as a player aims at it.
+  engine::Vec2 Screen(const engine::GameObject& object) {
+    const engine::Vec3 p = scene_->mainCamera()->WorldToScreenPoint(object.position() + engine::Vec3{0, 0.5f, 0});
+    return {p.x, p.y};
+  }
+  // The pointer held (or not) at a screen point for some frames.
+  void Pointer(bool down, engine::Vec2 at, int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      scene_->input().SetPointer(down, at);
+      loop_->Step();
+    }
+  }
+
  private:
   explicit Board(const Options& options) : options_(options) {
     engine::ResetSingletons();
@@ -99,6 +116,7 @@ class Board {
     data.gamemode = options.mode;
     data.nowlevel = options.level;
     data.mainsubnum = options.mainsubnum;
+    ScuffleData::GetInstance().scufflenum = options.scufflenum;
     const std::string names = std::string(XUEBA_ASSETS_DATA_DIR) + "/name.csv";
     if (std::filesystem::exists(names)) std::filesystem::copy_file(names, *folder_ / "name.csv");
     scene_ = std::make_unique<engine::Scene>();

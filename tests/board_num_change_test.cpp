@@ -6,6 +6,7 @@
 #include "board_fixture.h"
 #include "data/game_data.h"
 #include "engine/visual.h"
+#include "modes/boss_data.h"
 #include "skills/skill_data.h"
 
 namespace {
@@ -218,6 +219,32 @@ TEST(NumChange, ClassItemStrikeCapturesWithoutBonus) {
   EXPECT_EQ(target.gameObject().tag(), "Our");
   target.CheatCome("Our", 100);
   EXPECT_EQ(target.nums, 180);
+}
+
+TEST(NumChange, BossStartsWithWhatEarlierFightsLeftOfIt) {
+  struct Case { int damage, troops; };
+  for (auto c : {Case{0, 100000}, {123456, 76544}, {200000, 100000}}) {
+    BoardOptions options;
+    options.mode = 4;
+    Board board = Board::Prepare(ReadFixture("two_forts.csv"), options);
+    BossData::GetInstance().SetBossDamageHP(BossData::GetInstance().nowchosseboss, c.damage);
+    board.FinishBuild();
+    EXPECT_EQ(Board::Troops(board.Fort("Enemy1")).nums, c.troops) << c.damage;
+    EXPECT_EQ(Board::Troops(board.Fort("Our")).nums, 30) << c.damage;
+  }
+}
+
+TEST(NumChange, LongNamesAreDrawnSmallerToStayOnTheirCell) {
+  Board board = Board::FromFixture("two_forts.csv");
+  NumChange& fort = Board::Troops(board.Fort("Our"));
+  const engine::Label& label = *fort.gameObject().Find("NameText")->GetComponent<engine::Label>();
+  struct Case { const char* name; float size; };
+  for (auto c : {Case{"数学", 0.4f}, {"化", 0.4f}, {"计算机", 0.3f}, {"勾股定理公式", 0.15f}}) {
+    fort.SetName(c.name);
+    EXPECT_EQ(label.text, c.name);
+    EXPECT_FLOAT_EQ(label.size, c.size) << c.name;
+    EXPECT_EQ(fort.GetCityMessage()[0], c.name);
+  }
 }
 
 }  // namespace

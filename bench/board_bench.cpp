@@ -1,0 +1,141 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/a_star.h"
+#include "board/map_scripts.h"
+#include "board/node_manager.h"
+#include "data/game_data.h"
+#include "data/local_data.h"
+#include "data/player_data.h"
+#include "engine/frame_loop.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "scene/game_scene.h"
+
+namespace {
+
+// The shipped campaign map with the most cells.
+int LargestShippedLevel() {
+  int best = 1;
+  size_t bestCells = 0;
+  const std::string folder = std::string(XUEBA_ASSETS_DATA_DIR) + "/maps";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("map", 0) != 0) continue;
+    const auto lines = LocalData::CutLines(LocalData::GetInstance().LoadFile("maps/" + name));
+    if (lines.size() < 4) continue;
+    const size_t cells = (lines.size() - 3) * static_cast<size_t>(std::count(lines[3].begin(), lines[3].end(), ','));
+    if (cells > bestCells) {
+      bestCells = cells;
+      best = std::stoi(name.substr(3));
+    }
+  }
+  return best;
+}
+
+// The game scene over the shipped data, ready to build campaign boards.
+struct ShippedBoard {
+  ShippedBoard() : services(XUEBA_ASSETS_DATA_DIR), loop(scene) {
+    engine::ResetSingletons();
+    PlayerData::GetInstance().SetMaxUnlocklevel(1001);
+    level = LargestShippedLevel();
+    GameData::GetInstance().nowlevel = level;
+    BuildGameScene(scene);
+    map().SetRandName();
+  }
+  ~ShippedBoard() { engine::ResetSingletons(); }
+  MapScripts& map() { return *scene.Find("Map")->GetComponent<MapScripts>(); }
+  // Row by row as the game does, with frames long enough for one row each.
+  void Build() {
+    map().DelayInt();
+    while (map().startup) loop.Step(0.2f);
+  }
+  void Clear() {
+    for (engine::GameObject* object : scene.Find("Map/Grounds")->children()) scene.Destroy(*object);
+    loop.Step(0.2f);
+  }
+  std::vector<int> FortNodes() {
+    std::vector<int> nodes;
+    const NodeManager& grid = NodeManager::GetInstance();
+    for (int x = 0; x < grid.GetMaxX(); ++x)
+      for (int y = 0; y < grid.GetMaxY(); ++y)
+        if (engine::GameObject* cube = grid.GetCube(x, y); cube && cube->name() == "Fort") nodes.push_back(x * 100 + y);
+    return nodes;
+  }
+  engine::FakeServices services;
+  engine::Scene scene;
+  engine::FrameLoop loop;
+  int level = 1;
+};
+
+// Routes between every pair of main forts, normal routes first and fallback routes
+// where those find none, as commands and the AI ask for them.
+void SearchAllPairs(benchmark::State& state, const std::vector<int>& forts) {
+  AStar& search = AStar::GetInstance();
+  std::vector<int> route;
+  int64_t routes = 0;
+  for (auto _ : state) {
+    for (int start : forts)
+      for (int goal : forts) {
+        if (start == goal) continue;
+        if (!search.FindPath(start, goal, 1, 1, route)) search.FindPath(start, goal, 1, 2, route);
+        benchmark::DoNotOptimize(route.data());
+        ++routes;
+      }
+  }
+  state.SetItemsProcessed(routes);
+  state.counters["routes_per_s"] = benchmark::Counter(static_cast<double>(routes), benchmark::Counter::kIsRate);
+}
+
+void BM_PathSearchLargestShippedMap(benchmark::State& state) {
+  ShippedBoard board;
+  board.Build();
+  const std::vector<int> forts = board.FortNodes();
+  state.SetLabel("map" + std::to_string(board.level) + " " + std::to_string(NodeManager::GetInstance().GetMaxX()) + "x" +
+                 std::to_string(NodeManager::GetInstance().GetMaxY()) + ", " + std::to_string(forts.size()) + " forts");
+  SearchAllPairs(state, forts);
+}
+BENCHMARK(BM_PathSearchLargestShippedMap);
+
+// A 99 x 99 grid with a fifth of its cells walled and a main fort in every corner
+// and the middle: long searches that visit most of the board.
+void BM_PathSearchStressMap99(benchmark::State& state) {
+  engine::ResetSingletons();
+  NodeManager& grid = NodeManager::GetInstance();
+  grid.SetMap(100, 100);
+  engine::Random random(7);
+  for (int x = 0; x < 99; ++x)
+    for (int y = 0; y < 99; ++y)
+      if (random.Range(0, 100) < 20) {
+        grid.SetObstacle(x, y);
+        grid.SetObstacle2(x, y);
+      }
+  const std::vector<int> forts = {0, 98, 9800, 9898, 4949};
+  for (int node : forts) {
+    grid.obstacle2[static_cast<size_t>(node / 100 * 99 + node % 100)] = false;
+    grid.SetObstacle(node / 100, node % 100);
+  }
+  SearchAllPairs(state, forts);
+  engine::ResetSingletons();
+}
+BENCHMARK(BM_PathSearchStressMap99);
+
+void BM_FullBoardBuild(benchmark::State& state) {
+  ShippedBoard board;
+  for (auto _ : state) {
+    board.Build();
+    state.PauseTiming();
+    board.Clear();
+    state.ResumeTiming();
+  }
+  state.SetLabel("map" + std::to_string(board.level));
+}
+BENCHMARK(BM_FullBoardBuild)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
