@@ -5,3 +5,4 @@
 void AddSaveInfoCommand(CLI::App& app);
 void AddCheckDataCommand(CLI::App& app);
 void AddSimCommand(CLI::App& app);
+void AddBalanceCommand(CLI::App& app);

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   AddSaveInfoCommand(app);
   AddCheckDataCommand(app);
   AddSimCommand(app);
+  AddBalanceCommand(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {
