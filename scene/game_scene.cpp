@@ -6,6 +6,7 @@
 #include "data/sp_data.h"
 #include "engine/camera.h"
 #include "scene/board_templates.h"
+#include "scene/menus.h"
 #include "scene/units_templates.h"
 
 namespace {
@@ -47,4 +48,5 @@ void BuildGameScene(engine::Scene& scene) {
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   AddUnitsToScene(scene, BuildBoard(scene, camera).gameObject());
+  BuildMenus(scene);
 }
