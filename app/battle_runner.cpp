@@ -74,6 +74,7 @@ BattleRunner::Result BattleRunner::Begin() {
     refusal_ = "the scene has no board";
     return Result::Refused;
   }
+  map->SetRandName();  // forts and tiles are named from the name table, as at start-up
   // The battle controller prepares the map as the menus do; without one the builder starts at once.
   if (GameManage* game = SpData::GetInstance().GetGameManage()) {
     game->initMap();
