@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "board_fixture.h"
+#include "tests/units_fixture.h"
+#include "units/our_squar.h"
+#include "render/window_session.h"
 #include "engine/camera.h"
 #include "engine/visual.h"
 #include "render/chinese_font.h"
@@ -95,6 +98,78 @@ TEST(RenderBoard, TroopLabelsPutInkInTheirBoxes) {
       changed += std::abs(int(with[i]) - int(drawn.pixels[i])) > 40;
     }
   EXPECT_GT(changed, 15);
+}
+
+TEST(RenderBoard, TheLoadingCardShowsWhileTheRowsAreBuilt) {
+  Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
+  Drawn drawn(board.scene());
+  board.RunSeconds(1.1);  // about half of the rows
+  ASSERT_TRUE(board.map().startup);
+  drawn.Draw(board.scene());
+  const engine::Color card{1, 0.99f, 0.95f, 1}, bar{0.3f, 0.6f, 0.4f, 1};
+  const float k = kWidth / 1080.0f;  // reference pixels to screen pixels
+  auto atReference = [&](float x, float y) { return drawn.At(int(kWidth / 2 + x * k), int(kHeight / 2 + y * k)); };
+  EXPECT_TRUE(Near(atReference(300, -120), card, 12));
+  EXPECT_TRUE(Near(atReference(-250, 70), bar, 12)) << "the bar's left end has filled";
+  EXPECT_FALSE(Near(atReference(250, 70), bar, 12)) << "its right end has not";
+  board.FinishBuild();
+  drawn.Draw(board.scene());
+  EXPECT_FALSE(Near(atReference(300, -120), card, 4));
+}
+
+void PushMouse(Uint32 type, engine::Vec2 at) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = int(at.x);
+    e.motion.y = int(at.y);
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = int(at.x);
+    e.button.y = int(at.y);
+  }
+  SDL_PushEvent(&e);
+}
+
+TEST(RenderBoard, APressDragReleaseInTheWindowSendsSoldiers) {
+  constexpr int kOur = 0, kNeutral = 400;  // nodes of the fixture map
+  UnitsBattle battle(1);
+  Drawn drawn(battle.scene());
+  render::WindowSession session(*drawn.display, battle.scene(), *drawn.renderer);
+  session.SyncScreen();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      session.HandleEvents();
+      battle.Step();
+    }
+  };
+  engine::Vec2 from = battle.Screen(kOur), to = battle.Screen(kNeutral);
+  drawn.Draw(battle.scene());
+  std::vector<Uint8> before = drawn.pixels;
+  PushMouse(SDL_MOUSEBUTTONDOWN, from);
+  frames(2);
+  PushMouse(SDL_MOUSEMOTION, to);
+  frames(2);
+  // While dragging, the arrow runs from the source to the pointer.
+  drawn.Draw(battle.scene());
+  // Every step along the way has some changed pixels close to the line between the forts.
+  int changed = 0;
+  for (float t = 0.3f; t < 0.71f; t += 0.1f) {
+    int x = int(from.x + (to.x - from.x) * t), y = int(from.y + (to.y - from.y) * t);
+    bool inked = false;
+    for (int dy = -25; dy <= 25 && !inked; ++dy) {
+      size_t i = (size_t(y + dy) * kWidth + x) * 4;
+      inked = std::abs(int(before[i]) - int(drawn.pixels[i])) + std::abs(int(before[i + 2]) - int(drawn.pixels[i + 2])) > 40;
+    }
+    changed += inked;
+  }
+  EXPECT_GE(changed, 4) << "the arrow covers the way";
+  PushMouse(SDL_MOUSEBUTTONUP, to);
+  frames(1);
+  EXPECT_TRUE(battle.At(kOur).GetComponent<OurSquar>()->GetOutSoldier());
+  frames(60);
+  EXPECT_GT(battle.Count("sent"), 1);
 }
 
 }  // namespace
