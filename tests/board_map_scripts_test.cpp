@@ -244,4 +244,29 @@ TEST(MapScripts, TiltedCameraShowsTheWholeBoard) {
   }
 }
 
+TEST(MapScripts, EquipmentStrikeObjectGoesUnderTheEffectsHolder) {
+  Board board = Board::FromFixture("two_forts.csv");
+  board.scene().RegisterTemplate("Prefabs/scuskill/equipskill", [](engine::GameObject&) {});
+  board.map().GetEquipSkill(2);
+  board.map().GetEquipSkill(1);
+  engine::GameObject& effects = *board.scene().Find("Map/scuskill");
+  ASSERT_EQ(effects.childCount(), 1u);
+  EXPECT_EQ(effects.GetChild(0)->name(), "equipskill");
+}
+
+TEST(MapScripts, RefusedMapStopsABuildInProgress) {
+  Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
+  board.RunFrames(20);
+  ASSERT_TRUE(board.map().startup);
+  const size_t built = board.grounds().childCount();
+  board.WriteMap("map\nrise,1,0,0");
+  board.map().DelayInt();
+  board.RunSeconds(3);
+  EXPECT_TRUE(board.map().mapRefused());
+  EXPECT_FALSE(board.map().startup);
+  EXPECT_FALSE(GameData::GetInstance().isloading);
+  EXPECT_EQ(board.grounds().childCount(), built);
+  EXPECT_FALSE(GameData::GetInstance().gameisstart);
+}
+
 }  // namespace
