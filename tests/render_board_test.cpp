@@ -100,6 +100,23 @@ TEST(RenderBoard, TroopLabelsPutInkInTheirBoxes) {
   EXPECT_GT(changed, 15);
 }
 
+TEST(RenderBoard, TheLoadingCardShowsWhileTheRowsAreBuilt) {
+  Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
+  Drawn drawn(board.scene());
+  board.RunSeconds(1.1);  // about half of the rows
+  ASSERT_TRUE(board.map().startup);
+  drawn.Draw(board.scene());
+  const engine::Color card{1, 0.99f, 0.95f, 1}, bar{0.3f, 0.6f, 0.4f, 1};
+  const float k = kWidth / 1080.0f;  // reference pixels to screen pixels
+  auto atReference = [&](float x, float y) { return drawn.At(int(kWidth / 2 + x * k), int(kHeight / 2 + y * k)); };
+  EXPECT_TRUE(Near(atReference(300, -120), card, 12));
+  EXPECT_TRUE(Near(atReference(-250, 70), bar, 12)) << "the bar's left end has filled";
+  EXPECT_FALSE(Near(atReference(250, 70), bar, 12)) << "its right end has not";
+  board.FinishBuild();
+  drawn.Draw(board.scene());
+  EXPECT_FALSE(Near(atReference(300, -120), card, 4));
+}
+
 void PushMouse(Uint32 type, engine::Vec2 at) {
   SDL_Event e{};
   e.type = type;
