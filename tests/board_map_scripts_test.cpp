@@ -263,6 +263,7 @@ TEST(MapScripts, EquipmentStrikeObjectGoesUnderTheEffectsHolder) {
 
 TEST(MapScripts, RefusedMapStopsABuildInProgress) {
   Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
+  const float cameraX = board.scene().mainCamera()->gameObject().position().x;
   board.RunFrames(20);
   ASSERT_TRUE(board.map().startup);
   const size_t built = board.grounds().childCount();
@@ -274,6 +275,8 @@ TEST(MapScripts, RefusedMapStopsABuildInProgress) {
   EXPECT_FALSE(GameData::GetInstance().isloading);
   EXPECT_EQ(board.grounds().childCount(), built);
   EXPECT_FALSE(GameData::GetInstance().gameisstart);
+  EXPECT_FLOAT_EQ(board.scene().mainCamera()->gameObject().position().x, 1.5f);  // back on the board
+  EXPECT_NE(cameraX, 1.5f);
 }
 
 }  // namespace
