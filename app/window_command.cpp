@@ -76,7 +76,6 @@ int RunWindowCommand() {
   options.build = [&audio](engine::Scene& scene) {
     audio.UseResources(&scene.resources());
     BuildGameScene(scene);
-    // The player starts at the start screen, with the stored progress's board behind it.
     StartGameScene(scene);
   };
   int code = 0;

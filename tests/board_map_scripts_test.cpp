@@ -86,6 +86,13 @@ TEST(MapScripts, PlacesCellsByColumnAndRow) {
   EXPECT_EQ(tiles[0].get(), grid.GetCube(1, 0));
   EXPECT_EQ(tiles[2].get(), grid.GetCube(0, 2));
   EXPECT_EQ(Board::Troops(*grid.GetCube(1, 0)).fathercity.get(), grid.GetCube(0, 0));
+  // Names come from the region's row of the dealt names: the fort's subject, then its tiles.
+  const RegionNameGrid& names = board.map().regionrandname;
+  EXPECT_FALSE(names[0][0].empty());
+  EXPECT_EQ(Board::Troops(*grid.GetCube(0, 0)).GetCityMessage()[0], names[0][0]);
+  EXPECT_EQ(Board::Troops(*grid.GetCube(1, 0)).GetCityMessage()[0], names[0][1]);
+  EXPECT_EQ(Board::Troops(*grid.GetCube(0, 2)).GetCityMessage()[0], names[0][3]);
+  EXPECT_EQ(Board::Troops(*enemy).GetCityMessage()[0], names[1][0]);
 }
 
 struct GrowthCase {
