@@ -58,6 +58,7 @@ class Image : public Component {
   Color color{1, 1, 1, 1};
   std::string picture;   // "Texture/..." resource path; empty: a plain rectangle
   float fillAmount = 1;  // 0..1, filled horizontally from the left
+  bool fillFromRight = false;  // the fill grows from the right edge instead (drag arrows)
   bool raycastTarget = true;
 };
 
