@@ -6,6 +6,7 @@
 #include "data/sp_data.h"
 #include "engine/camera.h"
 #include "scene/board_templates.h"
+#include "scene/skill_templates.h"
 #include "scene/units_templates.h"
 
 namespace {
@@ -44,6 +45,7 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
 
 void BuildGameScene(engine::Scene& scene) {
   RegisterBoardTemplates(scene);
+  RegisterSkillTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   AddUnitsToScene(scene, BuildBoard(scene, camera).gameObject());
