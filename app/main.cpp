@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   AddSaveInfoCommand(app);
   AddCheckDataCommand(app);
   AddSimCommand(app);
+  AddScreenshotCommand(app);
+  AddWindowOptions(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {
@@ -33,8 +35,6 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : kBadArguments;
   }
-  if (app.get_subcommands().empty()) {
-    std::puts("学霸争夺战 (Xueba): the window is not available in this build");
-  }
+  if (app.get_subcommands().empty()) return RunWindowCommand();
   return 0;
 }

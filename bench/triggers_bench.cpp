@@ -13,11 +13,12 @@ struct Listener : engine::Component {
   void OnTriggerExit(engine::GameObject&) override { --contacts; }
 };
 
-// A 20x15 board of unit forts 1.5 apart, and 4000 small soldiers spread over it
-// (about one in six inside a fort at any time), all below one board object.
+// A 20x15 board of unit forts 1.5 apart below one board object, and 4000 small
+// soldiers spread over it, each a child of the fort that sent it, sent in turns
+// (so neighbours in creation order rarely share a parent).
 struct Battle {
   engine::Scene scene;
-  std::vector<engine::GameObject*> soldiers;
+  std::vector<engine::GameObject*> forts, soldiers;
 
   Battle() {
     engine::GameObject& board = scene.CreateObject("Board");
@@ -27,6 +28,7 @@ struct Battle {
         fort.SetLocalPosition({col * 1.5f, 0, -row * 1.5f});
         fort.AddComponent<engine::Collider>();
         fort.AddComponent<Listener>();
+        forts.push_back(&fort);
       }
     uint32_t seed = 12345;
     auto next = [&seed] {
@@ -34,8 +36,8 @@ struct Battle {
       return float(seed >> 8) / float(1u << 24);
     };
     for (int i = 0; i < 4000; ++i) {
-      engine::GameObject& soldier = board.CreateChild("Soldier");
-      soldier.SetLocalPosition({next() * 30 - 0.75f, 0, -next() * 22.5f + 0.75f});
+      engine::GameObject& soldier = forts[size_t(i) % forts.size()]->CreateChild("Soldier");
+      soldier.SetPosition({next() * 30 - 0.75f, 0, -next() * 22.5f + 0.75f});
       auto& c = soldier.AddComponent<engine::Collider>();
       c.shape = engine::Collider::Shape::Sphere;
       c.radius = 0.1f;
@@ -60,9 +62,9 @@ void BM_Triggers4000MarchingVs300Standing(benchmark::State& state) {
   Battle battle;
   for (auto _ : state) {
     for (engine::GameObject* s : battle.soldiers) {
-      engine::Vec3 p = s->localPosition();
+      engine::Vec3 p = s->position();
       p.x = p.x > 29 ? p.x - 30 : p.x + 0.05f;
-      s->SetLocalPosition(p);
+      s->SetPosition(p);
     }
     battle.scene.triggers().Update();
   }

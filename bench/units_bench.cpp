@@ -141,6 +141,10 @@ void BM_FullLoadFrame(benchmark::State& state) {
     soldierFrames += kSoldiers;
   }
   state.counters["forts"] = static_cast<double>(board.forts.size() + 255);
+  state.counters["soldiers_left"] = board.CountSoldiers();
+  int running = 0;
+  for (int n : board.scene.root().GetComponentInChildren<EnemyAI>()->actionNum) running += n;
+  state.counters["ai_orders_running"] = running;
   state.counters["ns_per_soldier"] = benchmark::Counter(static_cast<double>(soldierFrames),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -14,6 +14,8 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "data/sp_data.h"
+#include "flow/game_manage.h"
 #include "modes/boss_data.h"
 #include "modes/scuffle_data.h"
 #include "services/analytics_help.h"
@@ -279,9 +281,9 @@ engine::Sequence MapScripts::VictorySequence(int way) {
       co_await engine::Wait(0.05);
     }
     GameData::GetInstance().difnum = 0;
-    // The battle controller's showNextLevel follows here once it is built.
+    if (GameManage* game = SpData::GetInstance().GetGameManage()) game->showNextLevel();
   } else if (way == 1) {
     co_await engine::Wait(0.3);
-    // The battle controller's GameOver follows here once it is built.
+    if (GameManage* game = SpData::GetInstance().GetGameManage()) game->GameOver();
   }
 }

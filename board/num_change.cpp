@@ -272,10 +272,10 @@ void NumChange::SetName(const std::string& name) {
   engine::Label* label = LabelOf(gameObject(), "NameText");
   if (!label) return;
   label->text = name;
-  // Longer names are drawn smaller so that they stay inside the fort; the text is
-  // UTF-8, so count characters, not bytes.
+  // Names of more than two characters are drawn smaller so that they stay on their
+  // cell; the text is UTF-8, so count characters, not bytes.
   const auto characters = std::count_if(name.begin(), name.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-  label->size = characters > 2 ? kLongNameSize : kNameSize;
+  label->size = characters > 2 ? kNameWidth / static_cast<float>(characters) : kNameSize;
 }
 
 std::array<std::string, 3> NumChange::GetCityMessage() const {

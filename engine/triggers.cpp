@@ -95,8 +95,8 @@ int CellIndex(float v, float origin, float inverseCell, int count) {
 // Each component of `target` that is not being removed hears the contact; stops as soon
 // as either object has been removed at once by a callback.
 void Tell(GameObject& target, GameObject& other, bool enter) {
-  const Liveness& target_alive = target.liveness();
-  const Liveness& other_alive = other.liveness();
+  Liveness target_alive = target.liveness();
+  Liveness other_alive = other.liveness();
   const auto& components = target.components();
   for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i) {
     if (!*target_alive || !*other_alive) return;
@@ -179,29 +179,52 @@ void Triggers::Update() {
   DeliverEvents();
 }
 
-// Colliders made one after another mostly share a parent (soldiers under the board):
-// its world transform and whether it is active are worked out once per run of them.
+// Neighbouring colliders mostly share ancestors (soldiers under their forts under the
+// board), so the ancestors of the last one placed are kept with their world transforms
+// and only the part of the path that differs is composed again.
+bool Triggers::Place(const GameObject& object, WorldTransform& world) {
+  climb_.clear();
+  const GameObject* up = object.parent();
+  auto in_chain = [this](const GameObject* o) {
+    for (size_t i = chain_.size(); i-- > 0;)
+      if (chain_[i].object == o) return i + 1;
+    return size_t(0);
+  };
+  size_t keep = 0;
+  for (; up; up = up->parent()) {
+    if ((keep = in_chain(up)) != 0) break;
+    climb_.push_back(up);
+  }
+  chain_.resize(keep);
+  for (size_t i = climb_.size(); i-- > 0;) {
+    const GameObject& o = *climb_[i];
+    if (chain_.empty())
+      chain_.push_back({&o, o.worldTransform(), o.activeSelf()});
+    else
+      chain_.push_back({&o, chain_.back().world.Child(o), chain_.back().active && o.activeSelf()});
+  }
+  if (chain_.empty()) {  // the scene root itself
+    world = object.worldTransform();
+    return object.activeSelf();
+  }
+  world = chain_.back().world.Child(object);
+  return chain_.back().active && object.activeSelf();
+}
+
 void Triggers::GatherVolumes() {
   moving_.clear();
   standing_.clear();
-  const GameObject* parent = nullptr;
-  bool parent_active = false;
-  WorldTransform parent_world;
+  chain_.clear();
   for (const Entry& e : colliders_) {
     Collider& c = *e.collider;
     const GameObject& object = c.gameObject();
-    if (!c.enabled() || c.removing() || !*c.liveness() || !object.activeSelf() || object.destroying()) continue;
-    const GameObject* up = object.parent();
-    if (!up) continue;  // the scene root itself holds no volumes
-    if (up != parent) {
-      parent = up;
-      parent_active = up->activeInHierarchy();
-      if (parent_active) parent_world = up->worldTransform();
-    }
-    if (!parent_active) continue;
-    WorldShape s = ShapeOf(c, parent_world.Child(object));
+    // Registered means not yet destroyed, so its liveness needs no look.
+    if (!c.enabled() || c.removing() || object.destroying()) continue;
+    WorldTransform world;
+    if (!Place(object, world)) continue;
+    WorldShape s = ShapeOf(c, world);
     if (!Finite(s.center) || !Finite(s.half)) continue;  // lost in space: touches nothing
-    Volume v{&c, &c.gameObject(), e.order, c.shape == Collider::Shape::Sphere, s.center, s.half, s.radius, 0, 0, 0, 0};
+    Volume v{&c, &object, e.order, c.shape == Collider::Shape::Sphere, s.center, s.half, s.radius, 0, 0, 0, 0};
     (c.moving ? moving_ : standing_).push_back(v);
   }
 }
@@ -292,7 +315,6 @@ void Triggers::FindContacts() {
       next_contacts_.push_back({mv.collider, standing_[s].collider, mv.order, standing_[s].order, false});
   }
 }
-
 
 void Triggers::DiffContacts() {
   std::sort(removed_.begin(), removed_.end());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -86,6 +87,8 @@ class Triggers {
   };
 
   void GatherVolumes();
+  // The object's world transform; false when it is not active in the hierarchy.
+  bool Place(const GameObject& object, WorldTransform& world);
   void BuildGrid();
   void FindContacts();
   void DiffContacts();
@@ -105,6 +108,13 @@ class Triggers {
   std::vector<Contact> exits_;
   std::vector<uint32_t> enters_;  // indices into contacts_
   std::vector<uint32_t> cell_start_, cell_items_, stamp_, found_;
+  struct Ancestor {
+    const GameObject* object;
+    WorldTransform world;
+    bool active;  // in the hierarchy
+  };
+  std::vector<Ancestor> chain_;  // root first
+  std::vector<const GameObject*> climb_;
   float grid_x_ = 0, grid_z_ = 0, grid_cell_ = 1;
   int grid_nx_ = 0, grid_nz_ = 0;
 };

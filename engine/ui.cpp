@@ -82,7 +82,8 @@ bool ScreenRectContains(const GameObject& object, Vec2 point) {
 GameObject* TopmostIn(GameObject& object, Vec2 point) {
   if (!object.activeSelf() || object.destroying()) return nullptr;
   const auto* list = object.GetComponent<ScrollList>();
-  if (list && Usable(*list) && !ScreenRectContains(object, point)) return nullptr;
+  const auto* frame = object.GetComponent<RectTransform>();
+  if (list && Usable(*list) && frame && !frame->ScreenRect().Contains(point)) return nullptr;
   for (size_t i = object.childCount(); i-- > 0;)
     if (GameObject* hit = TopmostIn(*object.GetChild(i), point)) return hit;
   return TakesPointer(object) && ScreenRectContains(object, point) ? &object : nullptr;
@@ -220,6 +221,12 @@ GameObject* Ui::ElementAt(Vec2 screen) const {
   for (size_t i = canvases.size(); i-- > 0;)
     if (GameObject* hit = TopmostIn(canvases[i]->gameObject(), screen)) return hit;
   return nullptr;
+}
+
+GameObject* Ui::ElementAt(const Canvas& canvas, Vec2 screen) const {
+  GameObject& object = canvas.gameObject();
+  if (!Usable(canvas) || !object.activeInHierarchy()) return nullptr;
+  return TopmostIn(object, screen);
 }
 
 void Ui::Process() {

@@ -56,6 +56,7 @@ class Image : public Component {
   Color color{1, 1, 1, 1};
   std::string picture;   // "Texture/..." resource path; empty: a plain rectangle
   float fillAmount = 1;  // 0..1, filled horizontally from the left
+  bool fillFromRight = false;  // the fill grows from the right edge instead (drag arrows)
   bool raycastTarget = true;
 };
 
@@ -109,8 +110,12 @@ class Ui {
   // further than a finger's wobble no longer clicks).
   void Process();
   // The topmost interface element that takes the pointer (raycastTarget images and
-  // texts, buttons) at that screen point, or nullptr.
+  // texts, buttons, input fields, scroll lists; each on an object with a RectTransform,
+  // active, enabled, below a Canvas) at that screen point, or nullptr. Higher canvas
+  // sortOrder first, then tree order: later siblings and children are above.
   GameObject* ElementAt(Vec2 screen) const;
+  // The same within one canvas only (nullptr when it is switched off).
+  GameObject* ElementAt(const Canvas& canvas, Vec2 screen) const;
   bool IsPointerOverUI(Vec2 screen) const { return ElementAt(screen) != nullptr; }
   // Reference pixels <-> screen pixels for the current screen size.
   float ScaleFactor() const;

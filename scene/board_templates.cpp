@@ -50,7 +50,7 @@ void AddFortParts(engine::GameObject& object, float labelHeight) {
   troops.AddComponent<engine::Label>().size = 0.4f;
   engine::GameObject& name = object.CreateChild("NameText");
   name.SetLocalPosition({0, 0.05f, -0.35f});
-  name.AddComponent<engine::Label>().size = 0.3f;
+  name.AddComponent<engine::Label>();  // sized by the fort when it is named
   auto& volume = object.AddComponent<engine::Collider>();
   volume.size = {0.9f, 1, 0.9f};
   volume.center = {0, 0.5f, 0};

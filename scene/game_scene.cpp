@@ -6,6 +6,8 @@
 #include "data/sp_data.h"
 #include "engine/camera.h"
 #include "scene/board_templates.h"
+#include "scene/loading_indicator.h"
+#include "scene/menus.h"
 #include "scene/skill_templates.h"
 #include "scene/units_templates.h"
 
@@ -35,6 +37,7 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
   map.grounds = &grounds;
   map.scuskill = &scuskill;
   map.loading = &loading;
+  AddLoadingIndicator(loading, map);
   // Region colours: soft paper tones, one per region number modulo 4.
   SpData::GetInstance().mapsp = &map;
   map.sili = {{{0.93f, 0.87f, 0.74f, 1}}, {{0.78f, 0.88f, 0.8f, 1}}, {{0.8f, 0.85f, 0.95f, 1}}, {{0.95f, 0.82f, 0.84f, 1}}};
@@ -49,4 +52,5 @@ void BuildGameScene(engine::Scene& scene) {
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   AddUnitsToScene(scene, BuildBoard(scene, camera).gameObject());
+  BuildMenus(scene);
 }

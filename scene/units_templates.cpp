@@ -65,6 +65,7 @@ void BuildArrow(engine::GameObject& o) {
   auto& image = o.AddComponent<engine::Image>();
   image.color = {0.2f, 0.45f, 0.9f, 0.8f};
   image.picture = "Texture/arrow";
+  image.fillFromRight = true;  // the shown part ends at the pointer, where the head is
   image.raycastTarget = false;
 }
 }  // namespace

@@ -12,6 +12,8 @@
 #include "board/num_change.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
+#include "engine/camera.h"
+#include "engine/input.h"
 #include "engine/frame_loop.h"
 #include "modes/scuffle_data.h"
 #include "engine/scene.h"
@@ -91,6 +93,19 @@ class Board {
   std::vector<engine::GameObject*> Tiles(const std::string& tag) { return Objects("Ground", tag); }
   engine::GameObject& Fort(const std::string& tag, size_t index = 0) { return *Forts(tag).at(index); }
   static NumChange& Troops(engine::GameObject& object) { return *object.GetComponent<NumChange>(); }
+
+  // Where the middle of an object shows on screen, as a player aims at it.
+  engine::Vec2 Screen(const engine::GameObject& object) {
+    const engine::Vec3 p = scene_->mainCamera()->WorldToScreenPoint(object.position() + engine::Vec3{0, 0.5f, 0});
+    return {p.x, p.y};
+  }
+  // The pointer held (or not) at a screen point for some frames.
+  void Pointer(bool down, engine::Vec2 at, int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      scene_->input().SetPointer(down, at);
+      loop_->Step();
+    }
+  }
 
  private:
   explicit Board(const Options& options) : options_(options) {

@@ -43,4 +43,29 @@ TEST(GroundScript, TakenTileShowsItsNewCampAtOnceOverTheHighlight) {
   EXPECT_TRUE(tile.GetComponent<GroundScript>()->light);
 }
 
+TEST(GroundScript, DragAcrossTilesHighlightsEachInTurnAndNoneAfterLifting) {
+  Board board = Board::FromFixture("two_forts.csv");
+  std::vector<engine::GameObject*> tiles = {&TileAt(1, 0), &TileAt(0, 1), &TileAt(0, 2)};
+  auto chosen = [&tiles] {
+    std::vector<bool> on;
+    for (engine::GameObject* tile : tiles) on.push_back(tile->GetComponent<GroundScript>()->ischoose);
+    return on;
+  };
+  board.Pointer(true, board.Screen(board.Fort("Our")), 2);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    board.Pointer(true, board.Screen(*tiles[i]), 2);
+    std::vector<bool> expected(tiles.size(), false);
+    expected[i] = true;
+    EXPECT_EQ(chosen(), expected) << "over tile " << i;
+  }
+  board.Pointer(false, board.Screen(*tiles.back()), 2);
+  EXPECT_EQ(chosen(), std::vector<bool>(tiles.size(), false));
+  const engine::Color neutral = board.scene().resources().LoadMaterial("Material/Round0")->color;
+  for (engine::GameObject* tile : tiles) {
+    if (tile->tag() == "Fort") {
+      EXPECT_EQ(tile->Find("Model")->GetComponent<engine::Visual>()->color, neutral);
+    }
+  }
+}
+
 }  // namespace

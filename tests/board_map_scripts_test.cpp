@@ -212,4 +212,36 @@ TEST(MapScripts, ScuffleBoardGetsItsSceneEffectWhenFinished) {
   EXPECT_EQ(effects.GetChild(0)->name(), "scuskill4");
 }
 
+// Every fort and tile of a built board shows on a portrait screen, top row at the top.
+void ExpectBoardOnScreen(Board& board, const std::string& what) {
+  const engine::ScreenSize screen = board.scene().screen();
+  float topRowY = 1e9f, bottomRowY = -1e9f;
+  for (engine::GameObject* object : board.grounds().children()) {
+    const engine::Vec2 p = board.Screen(*object);
+    EXPECT_GE(p.x, 0) << what;
+    EXPECT_LE(p.x, static_cast<float>(screen.width)) << what;
+    EXPECT_GE(p.y, 0) << what;
+    EXPECT_LE(p.y, static_cast<float>(screen.height)) << what;
+    if (object->localPosition().z == 0) topRowY = std::min(topRowY, p.y);
+    bottomRowY = std::max(bottomRowY, p.y);
+  }
+  EXPECT_LT(topRowY, bottomRowY) << what;
+}
+
+TEST(MapScripts, TiltedCameraShowsTheWholeBoard) {
+  Board fixture = Board::FromFixture("two_forts.csv");
+  ExpectBoardOnScreen(fixture, "two_forts");
+  for (int level : {1, 5, 70, 1001}) {
+    engine::DataFolder shipped(XUEBA_ASSETS_DATA_DIR);
+    BoardOptions options;
+    options.level = level;
+    Board board = Board::Prepare(shipped.ReadText("maps/map" + std::to_string(level) + ".csv").value_or(""), options);
+    PlayerData::GetInstance().SetMaxUnlocklevel(1001);
+    board.map().DelayInt();
+    board.FinishBuild();
+    ASSERT_GT(board.grounds().childCount(), 0u) << level;
+    ExpectBoardOnScreen(board, "map" + std::to_string(level));
+  }
+}
+
 }  // namespace

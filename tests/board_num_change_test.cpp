@@ -234,4 +234,17 @@ TEST(NumChange, BossStartsWithWhatEarlierFightsLeftOfIt) {
   }
 }
 
+TEST(NumChange, LongNamesAreDrawnSmallerToStayOnTheirCell) {
+  Board board = Board::FromFixture("two_forts.csv");
+  NumChange& fort = Board::Troops(board.Fort("Our"));
+  const engine::Label& label = *fort.gameObject().Find("NameText")->GetComponent<engine::Label>();
+  struct Case { const char* name; float size; };
+  for (auto c : {Case{"数学", 0.4f}, {"化", 0.4f}, {"计算机", 0.3f}, {"勾股定理公式", 0.15f}}) {
+    fort.SetName(c.name);
+    EXPECT_EQ(label.text, c.name);
+    EXPECT_FLOAT_EQ(label.size, c.size) << c.name;
+    EXPECT_EQ(fort.GetCityMessage()[0], c.name);
+  }
+}
+
 }  // namespace

@@ -159,6 +159,7 @@ TEST(EngineUi, ElementAtGivesTheOneDrawnLast) {
   EXPECT_EQ(ui.ElementAt(middle), &label);
   EXPECT_EQ(ui.ElementAt(badge_spot), &badge);
   EXPECT_EQ(ui.ElementAt(popup_spot), &popup);  // the higher canvas, though made later
+  EXPECT_EQ(ui.ElementAt(*s.canvas.GetComponent<engine::Canvas>(), popup_spot), &back);
   popup_canvas.GetComponent<engine::Canvas>()->sortOrder = -1;
   EXPECT_EQ(ui.ElementAt(popup_spot), &back);
   popup_canvas.GetComponent<engine::Canvas>()->sortOrder = 1;

@@ -126,3 +126,52 @@ TEST(UnitsBattle, ScriptedTableOfLevel1000IssuesItsOrdersInOrder) {
   EXPECT_EQ(b.Count("order"), 2);
   EXPECT_EQ(b.Ai().ainumst[0], 3);
 }
+
+TEST(UnitsBattle, DragShowsAnArrowThatGoesOnRelease) {
+  UnitsBattle b(1);
+  auto arrows = [&] { return b.Ai().arrowlist.size(); };
+  b.Pointer(true, b.Screen(kOur), 2);
+  b.Pointer(true, b.Screen(kNeutral), 2);
+  EXPECT_EQ(arrows(), 1u);
+  ASSERT_TRUE(b.Ai().arrowlist[0]);
+  EXPECT_TRUE(b.Ai().arrowlist[0]->activeSelf()) << "longer than 100 pixels";
+  b.Pointer(false, b.Screen(kNeutral));
+  EXPECT_EQ(arrows(), 0u);
+}
+
+TEST(UnitsBattle, CampChangeKeepsExactlyOneController) {
+  struct Case {
+    const char* to;
+    bool own, enemy;
+  };
+  for (auto c : {Case{"Our", true, false}, {"Fort", false, false}, {"Enemy2", false, true}}) {
+    UnitsBattle b(1);
+    engine::GameObject& fort = b.At(kOur);
+    b.Pointer(true, b.Screen(kOur), 2);
+    b.Pointer(true, b.Screen(kNeutral), 2);  // an arrow is showing
+    fort.set_tag(c.to);
+    b.Fort(kOur).ChangeCamp();
+    b.Fort(kOur).ChangeCamp();  // a second capture right after the first
+    b.Step();
+    int own = 0, enemy = 0;
+    for (const auto& comp : fort.components()) {
+      own += dynamic_cast<OurSquar*>(comp.get()) != nullptr;
+      enemy += dynamic_cast<EnemySquar*>(comp.get()) != nullptr;
+    }
+    EXPECT_EQ(own, c.own ? 1 : 0) << c.to;
+    EXPECT_EQ(enemy, c.enemy ? 1 : 0) << c.to;
+    if (!c.own) {
+      EXPECT_TRUE(b.Ai().arrowlist.empty()) << c.to;
+    }
+  }
+}
+
+TEST(UnitsBattle, RedirectToAFortForgetsTheAttackedTile) {
+  UnitsBattle b(3);
+  b.Drag({kOur}, 200);
+  auto* squad = b.At(kOur).GetComponent<OurSquar>();
+  EXPECT_EQ(squad->nowattground.get(), &b.At(200));
+  b.Drag({kOur}, kEnemy);
+  EXPECT_EQ(squad->nowattground.get(), nullptr);
+  EXPECT_EQ(squad->pathtarget.get(), &b.At(kEnemy));
+}

@@ -9,7 +9,7 @@
 #include "units/enemy_squar.h"
 
 namespace {
-constexpr int kOur = 0, kNeutral = 400, kEnemy = 2;
+constexpr int kNeutral = 400, kEnemy = 2;
 
 std::vector<int> Route(int from, int to) { return AStar::GetInstance().FindPath(from, to, 1, 1); }
 }  // namespace

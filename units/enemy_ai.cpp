@@ -332,8 +332,15 @@ void EnemyAI::SetArrow(engine::GameObject& tr, engine::Vec3 start, engine::Vec3 
   if (!camera || !container) return;
   engine::ScreenSize screen = scene().screen();
   engine::Vec3 centre{static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), 0};
-  engine::Vec3 s = camera->WorldToScreenPoint(start) - centre;
-  engine::Vec3 e = camera->WorldToScreenPoint(end) - centre;
+  // The arrow is laid out in reference pixels, the unit of its 2000-long picture, so the
+  // screen points are taken into them before anything is measured.
+  const float scale = scene().ui().ScaleFactor();
+  auto reference = [&](engine::Vec3 world) {
+    engine::Vec3 p = camera->WorldToScreenPoint(world) - centre;
+    return engine::Vec3{p.x / scale, p.y / scale, p.z};
+  };
+  engine::Vec3 s = reference(start);
+  engine::Vec3 e = reference(end);
   s.z += centre.z;
   float dx = e.x - s.x, dy = e.y - s.y;
   float length = std::sqrt(dx * dx + dy * dy + (e.z - s.z) * (e.z - s.z));
@@ -361,8 +368,7 @@ void EnemyAI::SetArrow(engine::GameObject& tr, engine::Vec3 start, engine::Vec3 
   float x = dx == 0 ? s.x : e.x - dx * 1000.0f / length;
   float y = dy == 0 ? s.y : e.y - dy * 1000.0f / length;
   if (auto* rect = image->GetComponent<engine::RectTransform>()) {
-    float scale = scene().ui().ScaleFactor();
-    rect->anchoredPosition = {x / scale, y / scale};
+    rect->anchoredPosition = {x, y};
   } else {
     image->SetLocalPosition({x, y, s.z});
   }

@@ -1,0 +1,84 @@
+// xueba screenshot: builds the scene offscreen, plays to a battle time and writes a PNG.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/asset_paths.h"
+#include "app/battle_runner.h"
+#include "app/commands.h"
+#include "app/data_dir.h"
+#include "engine/frame_loop.h"
+#include "engine/services.h"
+#include "render/offscreen_capture.h"
+#include "scene/game_scene.h"
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+struct ScreenshotArguments {
+  std::string out;
+  int level = 0;  // 0: the start screen
+  double at = 0;
+  std::string bot = "greedy";
+  std::string screen = "540x960";
+  uint64_t seed = 1;
+  std::string data;
+};
+
+engine::ScreenSize ParseScreen(const std::string& text) {
+  int w = 0, h = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192)
+    throw CLI::RuntimeError("--screen wants WIDTHxHEIGHT, for example 1080x1920 (got " + text + ")", kBadArguments);
+  return {w, h};
+}
+
+void Capture(engine::Scene& scene, const std::string& out) {
+  std::string error;
+  if (!render::CaptureScene(scene, AssetsDir(), out, &error)) throw CLI::RuntimeError(error, 1);
+}
+
+void TakeScreenshot(const ScreenshotArguments& args) {
+  engine::ScreenSize screen = ParseScreen(args.screen);
+  std::string data = args.data.empty() ? DefaultDataDir() : args.data;
+  if (args.level <= 0) {
+    engine::FakeServices services(data, args.seed);
+    engine::Scene scene;
+    scene.SetScreen(screen);
+    BuildGameScene(scene);
+    engine::FrameLoop loop(scene);
+    loop.Step();  // every component has started
+    loop.RunSeconds(args.at);
+    Capture(scene, args.out);
+    return;
+  }
+  BattleOptions options;
+  options.level = args.level;
+  options.bot = args.bot;
+  options.seed = args.seed;
+  options.dataDir = data;
+  options.maxSeconds = args.at + 1;
+  BattleRunner runner(options);
+  BattleRunner::Result result = runner.Begin();
+  if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError("map refused: " + runner.refusal(), kBadArguments);
+  runner.scene().SetScreen(screen);
+  while (result == BattleRunner::Result::Running && runner.battleSeconds() < args.at) result = runner.Step();
+  Capture(runner.scene(), args.out);
+  std::printf("wrote %s at battle_seconds=%g\n", args.out.c_str(), runner.battleSeconds());
+}
+
+}  // namespace
+
+void AddScreenshotCommand(CLI::App& app) {
+  auto* command = app.add_subcommand("screenshot", "Render the game offscreen to a PNG file");
+  auto args = std::make_shared<ScreenshotArguments>();
+  command->add_option("--out", args->out, "PNG file to write")->required();
+  command->add_option("--level", args->level, "Campaign level to play (none: the start screen)")->check(CLI::Range(1, 100000));
+  command->add_option("--at", args->at, "Battle seconds to play before the picture")->check(CLI::Range(0.0, 3600.0));
+  command->add_option("--bot", args->bot, "Who plays our side meanwhile")->check(CLI::IsMember({"greedy", "idle"}));
+  command->add_option("--screen", args->screen, "Picture size WIDTHxHEIGHT (default 540x960)");
+  command->add_option("--seed", args->seed, "Random seed");
+  command->add_option("--data", args->data, "Data folder")->check(CLI::ExistingDirectory);
+  command->callback([args] { TakeScreenshot(*args); });
+}

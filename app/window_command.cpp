@@ -1,0 +1,86 @@
+// The default action of xueba: the game in a window, with the real store and device.
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "app/asset_paths.h"
+#include "app/commands.h"
+#include "app/data_dir.h"
+#include "app/device_services.h"
+#include "engine/kv_store.h"
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "engine/services.h"
+#include "render/front_end.h"
+#include "render/sdl_audio.h"
+#include "scene/game_scene.h"
+
+namespace {
+
+struct WindowArguments {
+  std::string save;
+  std::string data;
+  int width = 540;
+  int height = 960;
+};
+
+WindowArguments& Arguments() {
+  static WindowArguments arguments;
+  return arguments;
+}
+
+// The device's own calendar; only the front end reads the clock.
+class LocalDate : public engine::DateService {
+ public:
+  int DayOfMonth() override {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_mday;
+  }
+};
+
+}  // namespace
+
+void AddWindowOptions(CLI::App& app) {
+  WindowArguments& args = Arguments();
+  app.add_option("--save", args.save, "Save file for the window (default: " + engine::DefaultSavePath() + ")");
+  app.add_option("--data", args.data, "Data folder for the window")->check(CLI::ExistingDirectory);
+  app.add_option("--width", args.width, "Window width in points")->check(CLI::Range(200, 8000));
+  app.add_option("--height", args.height, "Window height in points")->check(CLI::Range(200, 8000));
+}
+
+int RunWindowCommand() {
+  const WindowArguments& args = Arguments();
+  const std::string assets = AssetsDir();
+  engine::StreamLog log;
+  std::unique_ptr<engine::SqliteKvStore> store =
+      engine::SqliteKvStore::Open(args.save.empty() ? engine::DefaultSavePath() : args.save, log);
+  if (!store) {
+    log.Write("xueba: cannot open the save file");
+    return 1;
+  }
+  engine::DataFolder data(args.data.empty() ? DefaultDataDir() : args.data);
+  engine::Random random(uint64_t(std::time(nullptr)));
+  LocalDate date;
+  engine::RecordingVibration vibration;  // desktops do not vibrate
+  render::SdlAudio audio(assets);
+  engine::Services previous = engine::Services::Install(
+      {store.get(), &data, &random, &log, &date, &vibration, &audio, engine::Services::Get().analytics,
+       engine::Services::Get().ads});
+  render::WindowOptions options;
+  options.assetsDir = assets;
+  options.width = args.width;
+  options.height = args.height;
+  options.build = [&audio](engine::Scene& scene) {
+    audio.UseResources(&scene.resources());
+    BuildGameScene(scene);
+  };
+  int code = 0;
+  {
+    DeviceServices device;  // analytics and ads over the set above
+    code = render::RunWindow(options);
+  }
+  engine::Services::Install(previous);
+  return code;
+}

@@ -1,0 +1,252 @@
+#include "flow/game_manage.h"
+
+#include <string>
+
+#include "board/map_scripts.h"
+#include "data/game_data.h"
+#include "data/player_data.h"
+#include "data/sp_data.h"
+#include "engine/scene.h"
+#include "engine/tween.h"
+#include "flow/choose_level.h"
+#include "flow/ui_helpers.h"
+#include "meta/canvas_ui.h"
+#include "meta/coin_resh.h"
+#include "modes/boss_data.h"
+#include "services/ad_function_script.h"
+#include "services/analytics_help.h"
+#include "units/enemy_ai.h"
+
+namespace {
+
+constexpr float kEntranceSeconds = 0.3f;
+constexpr int kLastModeLevel = 10;  // exam and scuffle chapters have ten levels
+
+MapScripts* BoardBuilder(engine::GameObject* map) { return map ? map->GetComponent<MapScripts>() : nullptr; }
+
+}  // namespace
+
+void GameManage::StartUp() {
+  PlayerData& player = PlayerData::GetInstance();
+  GameData& data = GameData::GetInstance();
+  if (backgroundwin) panelscale = engine::Vec3{1, 1, 1} * backgroundwin->localScale().x;
+  player.GetMaxUnlocklevel();
+  data.nowlevel = player.getLevelInfo();
+  CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI();
+  if (canvasui) {
+    canvasui->ChangeScale();
+    canvasui->RestSetting();
+  }
+  AdFunctionScript::Instance().FunctionDispatch(kRewardVideoRequest);
+  if (CoinResh* coins = SpData::GetInstance().GetCoinResh()) coins->ReshCoin();
+  if (canvasui) canvasui->SetSkinbtn();
+  FirstGameResh();
+  if (player.GetUnlockLevel() < player.getLevelInfo()) player.SetUnlockLevel(player.getLevelInfo());
+  initUI();
+  if (MapScripts* builder = BoardBuilder(map)) {
+    builder->SetRandName();
+    builder->DelayInt();
+  }
+  SetShown(backgroundlose, true);
+  SetShown(playBtn, true);
+  AnalyticsHelp::instance().initAnalytics();
+  AdFunctionScript::Instance().LoadNormalFullscreenV();
+  AnalyticsHelp::instance().ReportStartUp();
+}
+
+void GameManage::FirstGameResh() {
+  PlayerData& player = PlayerData::GetInstance();
+  if (player.GetIsFirstGame() != 0) return;
+  player.SetIsFirstGame(1);
+  // The first two equipment slots open here (EquipData.SetNowEquipLock) once equipment is built.
+}
+
+void GameManage::StartGame() {
+  if (MapScripts* builder = BoardBuilder(map)) builder->startAI();
+  if (PlayerData::GetInstance().getLevelInfo() == 1) {
+    GameData::GetInstance().isstop = true;
+    if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) canvasui->OpenShowInterface();
+  }
+}
+
+void GameManage::initMap() {
+  const int mode = GameData::GetInstance().gamemode;
+  AdFunctionScript::Instance().FunctionDispatch(kRewardVideoRequest);
+  if (mode == 1 || mode == 3) AdFunctionScript::Instance().LoadNormalFullscreenV();
+  cleanMap();
+  initUI();
+  ClearEnemyAI();
+  if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) canvasui->SetSkinbtn();
+  if (MapScripts* builder = BoardBuilder(map)) builder->DelayInt();
+}
+
+void GameManage::ClearHolder(engine::GameObject* holder) {
+  if (!holder) return;
+  for (engine::GameObject* child : holder->children()) scene().Destroy(*child);
+}
+
+void GameManage::cleanMap() {
+  if (map) ClearHolder(map->Find("scuskill"));
+  if (canvas) ClearHolder(canvas->Find("arrowlist"));
+  if (map) ClearHolder(map->Find("Grounds"));
+}
+
+void GameManage::ClearEnemyAI() {
+  if (EnemyAI* ai = SpData::GetInstance().GetEnemyAI()) ai->clear();
+}
+
+void GameManage::initUI() {
+  for (engine::GameObject* panel :
+       {losedir, backgroundwin, backgroundlose, playBtn, rePlayBtn, nextBtn, gameOver, youwon, endBtn, takeall})
+    SetShown(panel, false);
+  // The boss stage display closes here (BossLevelMessage.CloseBossMessage) once boss mode is built.
+  SetText(levelText, "关卡: " + std::to_string(GameData::GetInstance().nowlevel));
+}
+
+void GameManage::Replay() { initMap(); }
+
+void GameManage::ReduceDif() {
+  losenum += 1;
+  if (losenum < 2) {
+    initMap();
+    return;
+  }
+  SetShown(losedir, true);
+  losenum = 0;
+}
+
+void GameManage::IsReduceDif(bool on_off) {
+  if (on_off) GameData::GetInstance().difnum += 1;
+  initMap();
+}
+
+void GameManage::PanelEntrance(engine::GameObject* panel) {
+  if (!panel) return;
+  panel->SetActive(true);
+  panel->SetLocalScale({0, 0, 0});
+  scene().tweens().ScaleTo(*panel, panelscale, kEntranceSeconds);
+}
+
+void GameManage::GameOver() {
+  switch (GameData::GetInstance().gamemode) {
+    case 1:
+    case 3:
+    case 5:  // a lost scuffle offers the replay as the campaign and the exam do
+      PanelEntrance(backgroundlose);
+      SetShown(gameOver, true);
+      SetShown(rePlayBtn, true);
+      break;
+    case 2:
+      SetShown(endless, true);
+      // The endless run ends here (EndlessMode.Lose) once endless mode is built.
+      break;
+    case 4:
+      ShowBossDamage();
+      break;
+    default:
+      break;
+  }
+}
+
+void GameManage::ShowBossDamage() {
+  PanelEntrance(backgroundlose);
+  SetShown(damagedir, true);
+  SetText(bossdamagenum, std::to_string(BossData::GetInstance().nowleveldamage));
+}
+
+void GameManage::OfferButtons(engine::GameObject* first, engine::GameObject* second) {
+  // The skill trial (SkillTrial.WinGet) and the quiz (CanvasUI.ShowQuestionAction) take
+  // the buttons here once they are built; both end by showing them.
+  SetShown(first, true);
+  SetShown(second, true);
+}
+
+void GameManage::showNextLevel() {
+  GameData& data = GameData::GetInstance();
+  PlayerData& player = PlayerData::GetInstance();
+  const int mode = data.gamemode;
+  if (mode < 1 || mode > 5 || mode == 4) {
+    ShowBossDamage();
+    return;
+  }
+  PanelEntrance(backgroundwin);
+  SetShown(youwon, true);
+  switch (mode) {
+    case 1: {
+      const int won = data.nowlevel;
+      AnalyticsHelp::instance().ReportLevelWon(won);
+      if (won < player.GetMaxUnlocklevel()) {
+        data.nowlevel = won + 1;
+        if (player.getLevelInfo() < won + 1) player.setLevelInfo(won + 1);
+        OfferButtons(nextBtn, endBtn);
+      } else {
+        // The last playable level: progress stays at the end of the block.
+        OfferButtons(endBtn, endBtn);
+      }
+      break;
+    }
+    case 2:
+      SetShown(endBtn, true);
+      break;
+    case 3:
+    case 5:
+      if (data.nowlevel < kLastModeLevel) {
+        data.nowlevel += 1;
+        if (mode == 3) {
+          const int subject = data.mainsubnum;
+          player.SetSubjectLevelNum(subject, player.GetSubjectLevelNum(subject) + 1);
+        }
+        // Scuffle progress (ScuffleData.SetScuffleLevel) rises here once scuffle mode is built.
+        OfferButtons(nextBtn, nextBtn);
+      } else {
+        SetShown(endBtn, true);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void GameManage::ReturnBossDir() {
+  SetShown(bossdir, true);
+  // The boss screen takes the result here (BossChoose.WinCome) once boss mode is built.
+  SetShown(damagedir, false);
+}
+
+void GameManage::ReturnChoose() {
+  cleanMap();
+  initUI();
+  ClearEnemyAI();
+  switch (GameData::GetInstance().gamemode) {
+    case 1:
+      if (chooselist) {
+        SetShown(chooselist, true);
+        SetShown(chooselist->parent(), true);
+        if (auto* levels = chooselist->GetComponent<ChooseLevel>()) levels->StartChange();
+      }
+      break;
+    case 2:
+      SetShown(endless, true);
+      // The endless screen takes over here (EndlessMode.Win) once endless mode is built.
+      break;
+    case 3:
+      SetShown(subchooselist, true);
+      // The exam list rebuilds here (SubChoose.StartChange) once exam mode is built.
+      break;
+    default:
+      // Boss and scuffle battles return to their own screens (the boss screen, the
+      // scuffle list) once those are built; never to the exam list, whose entries
+      // would build the wrong mode's map. Until then: the mode menu.
+      if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) canvasui->OpenModeSelect(2);
+      break;
+  }
+}
+
+void GameManage::RefeshDeBug() {
+  cleanMap();
+  initUI();
+  ClearEnemyAI();
+  if (MapScripts* builder = BoardBuilder(map)) builder->DelayInt();
+  SetShown(backgroundlose, true);
+  SetShown(playBtn, true);
+}

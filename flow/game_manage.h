@@ -1,0 +1,64 @@
+#pragma once
+// The battle controller: runs the program's start-up, prepares and clears boards, shows
+// the end-of-battle panels, pays the progress of a won battle, chains to the next level,
+// returns to the level lists and offers a lower difficulty after repeated replays.
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/math.h"
+
+class GameManage : public engine::Component {
+ public:
+  // Set by the scene.
+  engine::GameObject* map = nullptr;     // the board: map builder, "Grounds", "scuskill"
+  engine::GameObject* canvas = nullptr;  // the main canvas, holder of "arrowlist"
+  engine::GameObject* gameOver = nullptr;
+  engine::GameObject* levelText = nullptr;
+  engine::GameObject* playBtn = nullptr;
+  engine::GameObject* rePlayBtn = nullptr;
+  engine::GameObject* nextBtn = nullptr;
+  engine::GameObject* endBtn = nullptr;
+  engine::GameObject* backgroundwin = nullptr;
+  engine::GameObject* backgroundlose = nullptr;
+  engine::GameObject* youwon = nullptr;
+  engine::GameObject* chooselist = nullptr;     // campaign level list
+  engine::GameObject* subchooselist = nullptr;  // exam list
+  engine::GameObject* endless = nullptr;
+  engine::GameObject* losedir = nullptr;  // the offer of a lower difficulty
+  engine::GameObject* takeall = nullptr;
+  engine::GameObject* damagedir = nullptr;  // boss damage panel
+  engine::GameObject* bossdir = nullptr;    // boss selection
+  engine::GameObject* bossdamagenum = nullptr;
+
+  int losenum = 0;  // replay requests since the difficulty offer was last shown
+
+  // The program's start-up, once, when the game's scene starts (a battle built
+  // directly for a test or a single simulated battle skips it).
+  void StartUp();
+
+  void StartGame();
+  void initMap();
+  void cleanMap();
+  void initUI();
+  void Replay();
+  void ReduceDif();
+  void IsReduceDif(bool on_off);
+  void GameOver();
+  void showNextLevel();
+  void ReturnBossDir();
+  void ReturnChoose();
+  void RefeshDeBug();
+  void FirstGameResh();
+  void ShowBossDamage();
+  // Resets the board's enemy AI (through the registry).
+  void ClearEnemyAI();
+
+  // The resting scale the result panels grow to, read once at start-up before any
+  // entrance has zeroed a panel.
+  engine::Vec3 panelscale{1, 1, 1};
+
+ private:
+  void PanelEntrance(engine::GameObject* panel);
+  // Hands the result panel's buttons on: later the skill trial and the quiz come first.
+  void OfferButtons(engine::GameObject* first, engine::GameObject* second);
+  void ClearHolder(engine::GameObject* holder);
+};

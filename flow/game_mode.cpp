@@ -1,0 +1,90 @@
+#include "flow/game_mode.h"
+
+#include "data/game_data.h"
+#include "data/player_data.h"
+#include "data/sp_data.h"
+#include "flow/game_manage.h"
+#include "flow/ui_helpers.h"
+
+namespace {
+
+constexpr int kEndlessOpensAt = 10;
+constexpr int kExamOpensAt = 20;
+constexpr int kScuffleOpensAt = 30;
+constexpr float kLockedGrey = 0.43529412f;
+
+// Open: the button white and its lock note hidden; locked: grey and the note shown.
+bool JudgeMode(bool open, engine::GameObject* button, engine::GameObject* lockNote) {
+  const float tint = open ? 1.0f : kLockedGrey;
+  SetTint(button, tint, tint, tint, 1);
+  SetShown(lockNote, !open);
+  return open;
+}
+
+}  // namespace
+
+void GameMode::StartJudge() {
+  const int p = PlayerData::GetInstance().getLevelInfo();
+  endlessisopen = JudgeMode(p >= kEndlessOpensAt, endlessbtn, promote);
+  mode3isopen = JudgeMode(p >= kExamOpensAt, subbtn, subjectinterface);
+  mode5isopen = JudgeMode(p >= kScuffleOpensAt, scufflebtn, scufflepromote);
+}
+
+void GameMode::EnterMode(int mode) {
+  GameData& data = GameData::GetInstance();
+  data.isstop = true;
+  data.gamemode = mode;
+  for (size_t i = 0; i < modeinterface.size(); ++i) SetShown(modeinterface[i], static_cast<int>(i) + 1 == mode);
+}
+
+void GameMode::ChangMode1() {
+  EnterMode(1);
+  SetShown(levelmessage, true);
+  SetShown(reshbtn, true);
+  if (GameManage* game = SpData::GetInstance().GetGameManage()) game->ReturnChoose();
+  CloseThis();
+}
+
+void GameMode::ChangMode2() {
+  if (!endlessisopen) return;
+  EnterMode(2);
+  SetShown(levelmessage, false);
+  SetShown(reshbtn, false);
+  // The endless screen opens here (EndlessMode.ComeEndless) once endless mode is built.
+  CloseThis();
+}
+
+void GameMode::ChangMode3() {
+  if (!mode3isopen) return;
+  EnterMode(3);
+  SetShown(levelmessage, true);
+  SetShown(reshbtn, true);
+  if (GameManage* game = SpData::GetInstance().GetGameManage()) game->ReturnChoose();
+  CloseThis();
+}
+
+void GameMode::ChangMode4() {
+  if (!mode4isopen) return;
+  EnterMode(4);
+  SetShown(levelmessage, false);
+  SetShown(reshbtn, false);
+  SetShown(bosschoose, true);
+  // The boss screen opens here (BossChoose.StartBoss) once boss mode is built.
+  CloseThis();
+}
+
+void GameMode::ChangMode5(engine::GameObject* scusp) {
+  if (!mode5isopen) return;
+  EnterMode(5);
+  SetShown(reshbtn, true);
+  if (GameManage* game = SpData::GetInstance().GetGameManage()) {
+    game->cleanMap();
+    game->initUI();
+    game->ClearEnemyAI();
+  }
+  SetShown(scusp, true);
+  // The scuffle list rebuilds here (ScuffleChoose.StartChange) once scuffle mode is built.
+  CloseThis();
+}
+
+void GameMode::CloseThis() { gameObject().SetActive(false); }

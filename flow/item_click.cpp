@@ -1,0 +1,35 @@
+#include "flow/item_click.h"
+
+#include <charconv>
+
+#include "engine/game_object.h"
+#include "flow/choose_level.h"
+#include "flow/ui_helpers.h"
+
+engine::GameObject* ItemClick::Owner() const {
+  engine::GameObject* owner = &gameObject();
+  for (int up = 0; up < 3 && owner; ++up) owner = owner->parent();
+  return owner;
+}
+
+int ItemClick::Number() const {
+  const std::string& name = gameObject().name();
+  int number = 0;
+  std::from_chars(name.data(), name.data() + name.size(), number);
+  return number;
+}
+
+void ItemClick::CheckThis() {
+  engine::GameObject* owner = Owner();
+  if (!owner) return;
+  if (auto* levels = owner->GetComponent<ChooseLevel>()) levels->ItemChoose(itemtype, Number());
+  // Otherwise the owner is the exam list (SubChoose.ItemChoose) once exam mode is built.
+}
+
+void ItemClick::AdUnlockMaxLevel() {
+  engine::GameObject* owner = Owner();
+  if (!owner) return;
+  if (auto* levels = owner->GetComponent<ChooseLevel>()) levels->UnLockMaxLev(Number(), gameObject().Find("Ad"));
+  // Otherwise the exam list's unlock (SubChoose.UnLockMaxLev) once exam mode is built.
+  SetInteractable(gameObject(), true);
+}

@@ -1,0 +1,74 @@
+#include "meta/canvas_ui.h"
+
+#include "data/game_data.h"
+#include "data/player_data.h"
+#include "data/sp_data.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/ui.h"
+#include "flow/game_mode.h"
+#include "flow/ui_helpers.h"
+
+namespace {
+
+bool AnchoredAt(const engine::RectTransform& rect, float x, float y) {
+  return rect.anchorMax.x == x && rect.anchorMax.y == y;
+}
+
+}  // namespace
+
+void CanvasUI::ChangeScale() {
+  const engine::ScreenSize screen = scene().screen();
+  const float w = static_cast<float>(screen.width);
+  const float h = static_cast<float>(screen.height);
+  float base = w;
+  if (h < w) base = h / 1.8f;
+  if (h / base < 2) base = h * 0.5f;
+  const float s = base / 1000;
+  for (engine::GameObject* element : changgo) {
+    if (!element) continue;
+    element->SetLocalScale({s, s, s});
+    const auto* rect = element->GetComponent<engine::RectTransform>();
+    if (!rect) continue;
+    if (AnchoredAt(*rect, 0.5f, 0)) {
+      engine::Vec3 p = element->position();
+      element->SetPosition({p.x, p.y * s, p.z});
+    } else if (AnchoredAt(*rect, 0.5f, 1)) {
+      engine::Vec3 p = element->localPosition();
+      element->SetLocalPosition({p.x, p.y * s, p.z});
+    }
+  }
+}
+
+void CanvasUI::RestSetting() {
+  PlayerData& player = PlayerData::GetInstance();
+  const bool soundOff = player.GetSetting(0) == 1;
+  SetShown(AudioON, !soundOff);
+  SetShown(AudioOFF, soundOff);
+  engine::Services::Get().audio->SetMuted(soundOff);
+  const bool vibrationOff = player.GetSetting(1) == 1;
+  SetShown(ShakeON, !vibrationOff);
+  SetShown(ShakeOFF, vibrationOff);
+  // The vibration switch reaches the audio manager (shockIsOn) once it is built.
+}
+
+void CanvasUI::SetSkinbtn() {
+  const bool started = PlayerData::GetInstance().getLevelInfo() > 0;
+  SetShown(modebtn, started);
+  SetShown(homebtn, started);
+  SetShown(skinbtn, true);
+  SetShown(guidebtn, true);
+}
+
+void CanvasUI::OpenModeSelect(int opentype) {
+  if (GameData::GetInstance().isloading) return;
+  SetShown(gamemodeselect, true);
+  if (GameMode* menu = SpData::GetInstance().gamemodesp) menu->StartJudge();
+  SetShown(gamemodeselectclosebtn, opentype == 1);
+}
+
+void CanvasUI::OpenShowInterface() {
+  if (GameData::GetInstance().isloading) return;
+  SetShown(guideshow, true);
+  GameData::GetInstance().isstop = true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The main screen layer over the board: the entry points that open the mode menu and
+// the guide picture, the sound and vibration switches, and a one-time rescale of chosen
+// interface elements to the device's screen.
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+
+class CanvasUI : public engine::Component {
+ public:
+  // Set by the scene.
+  engine::GameObject* SettingUI = nullptr;
+  engine::GameObject* AudioOFF = nullptr;
+  engine::GameObject* AudioON = nullptr;
+  engine::GameObject* ShakeOFF = nullptr;
+  engine::GameObject* ShakeON = nullptr;
+  engine::GameObject* gamemodeselect = nullptr;
+  engine::GameObject* gamemodeselectclosebtn = nullptr;
+  engine::GameObject* difchoose = nullptr;
+  engine::GameObject* guideshow = nullptr;
+  engine::GameObject* skinbtn = nullptr;
+  engine::GameObject* guidebtn = nullptr;
+  engine::GameObject* modebtn = nullptr;
+  engine::GameObject* homebtn = nullptr;
+  std::vector<engine::GameObject*> changgo;  // rescaled at start-up
+
+  void ChangeScale();
+  void RestSetting();
+  void SetSkinbtn();
+  // opentype 1 shows the menu's close button, anything else hides it.
+  void OpenModeSelect(int opentype);
+  void OpenShowInterface();
+};

@@ -1,0 +1,9 @@
+#include "meta/guide_show.h"
+
+#include "engine/game_object.h"
+#include "flow/battle_pause.h"
+
+void GuideShow::Close() {
+  ResumeRunningBattle();
+  gameObject().SetActive(false);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// What the Esc key (or a phone's back button) does: the battle flow sets it to open the
+// pause and settings panel or to go back one screen. Until then Esc does nothing.
+#include <functional>
+
+#include "engine/scene.h"
+
+namespace render {
+
+using EscapeHandler = std::function<void(engine::Scene&)>;
+void SetEscapeHandler(EscapeHandler handler);
+// Runs the handler, if any.
+void PressEscape(engine::Scene& scene);
+
+}  // namespace render

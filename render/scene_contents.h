@@ -1,0 +1,23 @@
+#pragma once
+// What one walk of the scene tree finds to draw: board visuals and labels, and the roots
+// of interface trees. Inactive branches are skipped whole.
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/ui.h"
+#include "engine/visual.h"
+
+namespace render {
+
+struct SceneContents {
+  std::vector<const engine::Visual*> visuals;
+  std::vector<const engine::Label*> labels;
+  std::vector<const engine::Canvas*> canvases;
+  // Refills from the tree below `root`, keeping the buffers' memory.
+  void Collect(const engine::GameObject& root);
+
+ private:
+  void Walk(const engine::GameObject& object);
+};
+
+}  // namespace render

@@ -1,0 +1,48 @@
+#pragma once
+// Rendered text runs, kept as textures so unchanged labels are not rendered again each
+// frame. Runs are rendered white and tinted when drawn, so one run serves every colour.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/math.h"
+#include "render/chinese_font.h"
+#include "render/texture_store.h"
+
+namespace render {
+
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, FontFile font);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The run for a text at a letter height in pixels; wrapWidth > 0 breaks lines to fit;
+  // outline > 0 gives the run's halo of that many pixels (drawn under the run, it keeps
+  // labels readable on any colour). nullptr for an empty text or a font that cannot be opened.
+  const CachedTexture* Get(std::string_view text, int pixelSize, int wrapWidth = 0, int outline = 0);
+  void EndFrame() { runs_.EndFrame(); }
+  size_t size() const { return runs_.size(); }
+  uint64_t rendered() const { return runs_.made(); }  // cache misses so far
+
+  static constexpr int kMinPixelSize = 8;
+  static constexpr int kMaxPixelSize = 240;
+
+ private:
+  TTF_Font* FontAt(int pixelSize, int outline);
+
+  SDL_Renderer* renderer_;
+  FontFile font_file_;
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;  // by size and outline
+  TextureStore runs_;
+  std::string key_;
+};
+
+// Draws a texture with its top-left corner at (x, y), tinted.
+void DrawTinted(SDL_Renderer* renderer, const CachedTexture& texture, float x, float y, engine::Color color);
+
+}  // namespace render

@@ -1,0 +1,205 @@
+#include "render/token_art.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/color_convert.h"
+
+namespace render {
+namespace {
+
+using engine::Color;
+
+struct Canvas {
+  int w, h;
+  std::vector<float> px;  // straight alpha
+  Canvas(int w, int h) : w(w), h(h), px(size_t(w) * h * 4, 0.0f) {}
+  void Over(int x, int y, Color c, float coverage) {
+    float a = c.a * std::clamp(coverage, 0.0f, 1.0f);
+    if (a <= 0) return;
+    float* p = &px[(size_t(y) * w + x) * 4];
+    float out = a + p[3] * (1 - a);
+    for (int i = 0; i < 3; ++i) {
+      float src = i == 0 ? c.r : i == 1 ? c.g : c.b;
+      p[i] = (src * a + p[i] * p[3] * (1 - a)) / out;
+    }
+    p[3] = out;
+  }
+};
+
+// Signed distance (pixels, negative inside) to a rounded rectangle centred at (cx, cy).
+float RoundRectDistance(float x, float y, float cx, float cy, float hw, float hh, float r) {
+  r = std::min({r, hw, hh});
+  float qx = std::fabs(x - cx) - (hw - r), qy = std::fabs(y - cy) - (hh - r);
+  float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+float EllipseDistance(float x, float y, float cx, float cy, float hw, float hh) {
+  float u = (x - cx) / hw, v = (y - cy) / hh;
+  return (std::sqrt(u * u + v * v) - 1) * std::min(hw, hh);
+}
+
+// Chalk lines are never quite solid: a fixed grain keeps every picture the same.
+float ChalkGrain(int x, int y) {
+  uint32_t n = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u;
+  n = (n ^ (n >> 13)) * 1274126177u;
+  return 0.7f + 0.3f * float((n ^ (n >> 16)) & 0xff) / 255.0f;
+}
+
+float Fill(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+// Coverage of a band of thickness t just inside the edge.
+float Band(float d, float t) { return std::clamp(std::min(0.5f - d, d + t + 0.5f), 0.0f, 1.0f); }
+
+struct Outline {
+  Color color;
+  float thickness;
+};
+
+template <class Distance>
+void PaintShape(Canvas& c, Distance distance, Color fill, const Outline* outline) {
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      float d = distance(x + 0.5f, y + 0.5f);
+      if (d > 1) continue;
+      c.Over(x, y, fill, Fill(d));
+      if (outline) c.Over(x, y, outline->color, Band(d, outline->thickness) * ChalkGrain(x, y));
+    }
+}
+
+void PaintMark(Canvas& c, int mark, float cx, float cy, float half) {
+  if (mark < 1 || mark > 4 || half < 3) return;
+  const Color rim{0.12f, 0.12f, 0.16f, 0.85f}, body{1, 1, 1, 0.95f};
+  constexpr int kSamples = 4;
+  int x0 = std::max(0, int(cx - half * 1.4f)), x1 = std::min(c.w - 1, int(cx + half * 1.4f));
+  int y0 = std::max(0, int(cy - half * 1.4f)), y1 = std::min(c.h - 1, int(cy + half * 1.4f));
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      int inner = 0, outer = 0;
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+          float u = (x + (sx + 0.5f) / kSamples - cx) / half;
+          float v = (y + (sy + 0.5f) / kSamples - cy) / half;
+          inner += InsideMark(mark, u, v);
+          outer += InsideMark(mark, u / 1.3f, v / 1.3f);
+        }
+      constexpr float kAll = kSamples * kSamples;
+      c.Over(x, y, rim, outer / kAll);
+      c.Over(x, y, body, inner / kAll);
+    }
+}
+
+}  // namespace
+
+bool InsideMark(int mark, float u, float v) {
+  switch (mark) {
+    case 1: {  // ring
+      float r = std::sqrt(u * u + v * v);
+      return r < 0.95f && r > 0.5f;
+    }
+    case 2:  // triangle pointing up
+      return v < 0.8f && v > -0.95f && std::fabs(u) < (v + 0.95f) * 0.58f;
+    case 3:  // diamond
+      return std::fabs(u) + std::fabs(v) < 0.95f;
+    case 4:  // plus
+      return (std::fabs(u) < 0.3f && std::fabs(v) < 0.95f) || (std::fabs(v) < 0.3f && std::fabs(u) < 0.95f);
+    default:
+      return false;
+  }
+}
+
+std::string Token::Key() const {
+  SDL_Color c = ToSdl(fill);
+  std::string key;
+  key.reserve(32);
+  key += char('A' + int(shape));
+  for (int v : {width, height, frontHeight, mark, radius, int(c.r), int(c.g), int(c.b), int(c.a)}) {
+    key += std::to_string(v);
+    key += ',';
+  }
+  return key;
+}
+
+Pixels RasteriseToken(const Token& t) {
+  Canvas c(std::max(1, t.width), std::max(1, t.height));
+  float w = float(c.w), h = float(c.h);
+  float small = std::min(w, h);
+  Outline chalk{Shade(t.fill, 0.62f), std::clamp(small * 0.07f, 1.0f, 5.0f)};
+  chalk.color.a = std::max(t.fill.a, 0.6f);
+  float markCx = w / 2, markCy = h / 2, markHalf = small * 0.28f;
+  switch (t.shape) {
+    case TokenShape::Plate:
+      PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w / 2, h / 2, w / 2, h / 2, small * 0.22f); },
+                 t.fill, &chalk);
+      break;
+    case TokenShape::Disc:
+      PaintShape(c, [&](float x, float y) { return EllipseDistance(x, y, w / 2, h / 2, w / 2, h / 2); }, t.fill, &chalk);
+      break;
+    case TokenShape::Badge: {
+      // A round badge with a pale inner ring, like a school pin.
+      auto outer = [&](float x, float y) { return RoundRectDistance(x, y, w / 2, h / 2, w / 2, h / 2, small * 0.45f); };
+      PaintShape(c, outer, t.fill, &chalk);
+      float inset = chalk.thickness * 2.2f;
+      Outline ring{Shade(t.fill, 1.55f), chalk.thickness * 0.8f};
+      PaintShape(c,
+                 [&](float x, float y) {
+                   return RoundRectDistance(x, y, w / 2, h / 2, w / 2 - inset, h / 2 - inset, small * 0.45f - inset);
+                 },
+                 Color{0, 0, 0, 0}, &ring);
+      markHalf = small * 0.3f;
+      break;
+    }
+    case TokenShape::Block: {
+      // A rounded block seen from above and in front: the darker front face below the top.
+      float top = h - float(std::clamp(t.frontHeight, 0, c.h - 1));
+      PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w / 2, h / 2, w / 2, h / 2, small * 0.2f); },
+                 Shade(t.fill, 0.7f), &chalk);
+      PaintShape(c,
+                 [&](float x, float y) { return RoundRectDistance(x, y, w / 2, top / 2, w / 2, top / 2, small * 0.2f); },
+                 t.fill, nullptr);
+      markCy = top / 2;
+      markHalf = std::min(w, top) * 0.28f;
+      break;
+    }
+    case TokenShape::Shadow:
+      for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+          float u = (x + 0.5f - w / 2) / (w / 2), v = (y + 0.5f - h / 2) / (h / 2);
+          float r = std::sqrt(u * u + v * v);
+          float s = std::clamp((1 - r) / 0.6f, 0.0f, 1.0f);
+          c.Over(x, y, t.fill, s * s * (3 - 2 * s));
+        }
+      break;
+    case TokenShape::Panel: {
+      float radius = t.radius >= 0 ? float(t.radius) : std::min(small * 0.12f, 28.0f);
+      Outline edge{Shade(t.fill, 0.72f), std::clamp(small * 0.03f, 1.0f, 3.0f)};
+      bool solid = t.fill.a > 0.9f;
+      PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w / 2, h / 2, w / 2, h / 2, radius); },
+                 t.fill, solid ? &edge : nullptr);
+      break;
+    }
+    case TokenShape::Arrow: {
+      // A chalk arrow pointing right: a rounded shaft and a head filling the height.
+      float head = std::min(w, h * 1.4f);
+      auto shaft = [&](float x, float y) {
+        return RoundRectDistance(x, y, (w - head) / 2 + 1, h / 2, (w - head) / 2 + 1, h * 0.2f, h * 0.2f);
+      };
+      auto tip = [&](float x, float y) {
+        // Triangle (w - head, 0), (w - head, h), (w, h / 2): the largest outward edge distance.
+        float px = x - w, py = y - h / 2;
+        float slope = std::sqrt(head * head + h * h / 4);
+        float upper = (px * h / 2 - py * head) / slope;
+        float lower = (px * h / 2 + py * head) / slope;
+        return std::max({(w - head) - x, upper, lower});
+      };
+      PaintShape(c, [&](float x, float y) { return std::min(shaft(x, y), tip(x, y)); }, t.fill, &chalk);
+      break;
+    }
+  }
+  PaintMark(c, t.mark, markCx, markCy, markHalf);
+  Pixels out{c.w, c.h, std::vector<uint8_t>(c.px.size())};
+  for (size_t i = 0; i < c.px.size(); ++i) out.rgba[i] = ToByte(c.px[i]);
+  return out;
+}
+
+}  // namespace render

@@ -1,0 +1,39 @@
+#pragma once
+// The game's flat shapes, rasterised in code with soft edges: tile plates, discs, fort
+// badges, blocks, shadows, interface panels and drag arrows, each with a chalk-like outline and an
+// optional camp mark (ring, triangle, diamond, cross) so camps differ by more than colour.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace render {
+
+enum class TokenShape : uint8_t { Plate, Disc, Badge, Block, Shadow, Panel, Arrow };
+
+struct Token {
+  TokenShape shape = TokenShape::Plate;
+  int width = 0;
+  int height = 0;
+  int frontHeight = 0;  // Block: the lower part of the height is the front face
+  engine::Color fill{1, 1, 1, 1};
+  int mark = 0;         // 0 none, 1..4
+  int radius = -1;      // Panel: corner radius in pixels (-1: chosen from the size)
+  // A compact text naming the token; equal keys mean equal pictures.
+  std::string Key() const;
+};
+
+// Straight-alpha RGBA bytes, row by row (SDL_PIXELFORMAT_RGBA32).
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+Pixels RasteriseToken(const Token& token);
+
+// Whether a point (u, v in -1..1, v downwards) lies inside camp mark `mark`.
+bool InsideMark(int mark, float u, float v);
+
+}  // namespace render

@@ -1,0 +1,145 @@
+#include "render/ui_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "render/color_convert.h"
+#include "render/drawn_pictures.h"
+
+namespace render {
+namespace {
+
+SDL_Rect ToPixels(engine::Rect r) {
+  int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+  return {x0, y0, int(std::lround(r.x + r.w)) - x0, int(std::lround(r.y + r.h)) - y0};
+}
+
+// Turn about the screen normal, in degrees clockwise on the y-down screen (drag arrows).
+double ScreenTurn(const engine::GameObject& object) {
+  engine::Quat q = object.rotation();
+  return std::atan2(2 * (q.w * q.z + q.x * q.y), 1 - 2 * (q.y * q.y + q.z * q.z)) * 57.29577951308232;
+}
+
+engine::Color ButtonLook(const engine::GameObject& object, engine::Color color) {
+  const auto* button = object.GetComponent<engine::Button>();
+  if (!button) return color;
+  if (!button->interactable) return Greyed(color);
+  if (button->pressed()) return Shade(color, 0.78f);
+  return color;
+}
+
+}  // namespace
+
+void UiPainter::Draw(const std::vector<const engine::Canvas*>& canvases, engine::Ui& ui,
+                     const engine::Resources& resources) {
+  resources_ = &resources;
+  scale_ = ui.ScaleFactor();
+  sorted_.assign(canvases.begin(), canvases.end());
+  std::stable_sort(sorted_.begin(), sorted_.end(),
+                   [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortOrder < b->sortOrder; });
+  for (const engine::Canvas* canvas : sorted_) {
+    const engine::GameObject& root = canvas->gameObject();
+    for (size_t i = 0, n = root.childCount(); i < n; ++i) DrawObject(*root.GetChild(i), nullptr);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* clip) {
+  if (!object.activeSelf()) return;
+  const auto* transform = object.GetComponent<engine::RectTransform>();
+  engine::Rect rect = transform ? transform->ScreenRect() : engine::Rect{};
+  if (transform) {
+    if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled())
+      DrawImage(*image, rect, ButtonLook(object, image->color), ScreenTurn(object), transform->pivot);
+    if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled()) DrawText(*text, rect);
+  }
+  SDL_Rect inner;
+  const SDL_Rect* childClip = clip;
+  if (const auto* list = object.GetComponent<engine::ScrollList>(); list && transform) {
+    // Items scrolled out of the list's rectangle are cut off at its edge.
+    inner = ToPixels(rect);
+    if (clip) SDL_IntersectRect(&inner, clip, &inner);
+    childClip = &inner;
+  }
+  if (childClip != clip) SDL_RenderSetClipRect(renderer_, childClip);
+  for (size_t i = 0, n = object.childCount(); i < n; ++i) DrawObject(*object.GetChild(i), childClip);
+  if (childClip != clip) SDL_RenderSetClipRect(renderer_, clip);
+}
+
+void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color, double turn,
+                          engine::Vec2 pivot) {
+  SDL_Rect dst = ToPixels(rect);
+  float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  if (dst.w < 1 || dst.h < 1 || fill <= 0 || color.a <= 0) return;
+  const CachedTexture* texture = nullptr;
+  if (!image.picture.empty()) {
+    if (const engine::Picture* picture = resources_->LoadPicture(image.picture)) {
+      color = Multiply(color, picture->tint);
+      if (!picture->file.empty()) texture = pictures_.Get(picture->file);
+    }
+  }
+  if (!texture) {
+    // No picture file: a shape drawn in code in the image's colour, a rounded panel by default.
+    Token drawn;
+    drawn.shape = DrawnPictureShape(image.picture);
+    drawn.width = dst.w;
+    drawn.height = dst.h;
+    drawn.fill = color;
+    drawn.radius = int(std::lround(std::min({18.0f * scale_, dst.w * 0.25f, dst.h * 0.25f})));
+    texture = tokens_.Get(drawn);
+    if (!texture) return;
+  } else {
+    SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture->texture, c.a);
+  }
+  // Only the filled share of the picture shows, from the left or the right edge; the turn
+  // is about the pivot of the whole rectangle either way.
+  int srcShown = std::max(1, int(std::lround(texture->width * fill)));
+  int dstShown = std::max(1, int(std::lround(dst.w * fill)));
+  SDL_Rect src{image.fillFromRight ? texture->width - srcShown : 0, 0, srcShown, texture->height};
+  SDL_Point centre{int(std::lround(pivot.x * dst.w)), int(std::lround(pivot.y * dst.h))};
+  if (image.fillFromRight) {
+    dst.x += dst.w - dstShown;
+    centre.x -= dst.w - dstShown;
+  }
+  dst.w = dstShown;
+  if (std::fabs(turn) < 0.01)
+    SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
+  else
+    SDL_RenderCopyEx(renderer_, texture->texture, &src, &dst, turn, &centre, SDL_FLIP_NONE);
+}
+
+void UiPainter::DrawText(const engine::Text& text, engine::Rect rect) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  int size = int(std::lround(text.fontSize * scale_));
+  const CachedTexture* run = texts_.Get(text.text, size);
+  // Too wide for its box: break into lines at the box's width.
+  if (run && run->width > rect.w && rect.w >= size) run = texts_.Get(text.text, size, int(rect.w));
+  if (!run) return;
+  float x = rect.x + (rect.w - run->width) / 2, y = rect.y + (rect.h - run->height) / 2;
+  switch (text.alignment) {
+    case engine::TextAnchor::UpperLeft:
+      x = rect.x;
+      y = rect.y;
+      break;
+    case engine::TextAnchor::UpperCenter:
+      y = rect.y;
+      break;
+    case engine::TextAnchor::MiddleLeft:
+      x = rect.x;
+      break;
+    case engine::TextAnchor::MiddleRight:
+      x = rect.x + rect.w - run->width;
+      break;
+    case engine::TextAnchor::LowerCenter:
+      y = rect.y + rect.h - run->height;
+      break;
+    case engine::TextAnchor::MiddleCenter:
+      break;
+  }
+  DrawTinted(renderer_, *run, x, y, text.color);
+}
+
+}  // namespace render

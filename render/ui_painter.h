@@ -1,0 +1,37 @@
+#pragma once
+// Draws interface trees over the board: images (plain panels or pictures, filled from the
+// left), texts, buttons with pressed and disabled looks, scroll lists clipped to their
+// rectangles. Canvases with a higher sort order draw later.
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/resources.h"
+#include "engine/ui.h"
+#include "render/picture_cache.h"
+#include "render/text_cache.h"
+#include "render/token_cache.h"
+
+namespace render {
+
+class UiPainter {
+ public:
+  UiPainter(SDL_Renderer* renderer, TokenCache& tokens, TextCache& texts, PictureCache& pictures)
+      : renderer_(renderer), tokens_(tokens), texts_(texts), pictures_(pictures) {}
+  void Draw(const std::vector<const engine::Canvas*>& canvases, engine::Ui& ui, const engine::Resources& resources);
+
+ private:
+  void DrawObject(const engine::GameObject& object, const SDL_Rect* clip);
+  void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color, double turn, engine::Vec2 pivot);
+  void DrawText(const engine::Text& text, engine::Rect rect);
+
+  SDL_Renderer* renderer_;
+  TokenCache& tokens_;
+  TextCache& texts_;
+  PictureCache& pictures_;
+  const engine::Resources* resources_ = nullptr;
+  float scale_ = 1;
+  std::vector<const engine::Canvas*> sorted_;
+};
+
+}  // namespace render

@@ -1,0 +1,76 @@
+#include "render/window_session.h"
+
+#include "engine/input.h"
+#include "render/escape_key.h"
+
+namespace render {
+
+engine::Vec2 WindowSession::FromWindow(int x, int y) const {
+  float k = display_.PixelsPerPoint();
+  return {float(x) * k, float(y) * k};
+}
+
+engine::Vec2 WindowSession::FromTouch(float x, float y) const {
+  engine::ScreenSize size = display_.DrawableSize();
+  return {x * float(size.width), y * float(size.height)};
+}
+
+bool WindowSession::HandleEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  return !closed_;
+}
+
+void WindowSession::HandleEvent(const SDL_Event& event) {
+  engine::Input& input = scene_.input();
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      if (event.key.keysym.sym == SDLK_F11) display_.ToggleFullscreen();
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) PressEscape(scene_);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches arrive as touch events; their mouse copies would press twice.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      input.SetPointer(event.type == SDL_MOUSEBUTTONDOWN, FromWindow(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.PointerMove(FromWindow(event.motion.x, event.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+      if (finger_down_) break;
+      finger_down_ = true;
+      finger_ = event.tfinger.fingerId;
+      input.PointerDown(FromTouch(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      if (finger_down_ && event.tfinger.fingerId == finger_) input.PointerMove(FromTouch(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (!finger_down_ || event.tfinger.fingerId != finger_) break;
+      finger_down_ = false;
+      input.PointerUp(FromTouch(event.tfinger.x, event.tfinger.y));
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowSession::SyncScreen() {
+  engine::ScreenSize size = display_.DrawableSize();
+  engine::ScreenSize now = scene_.screen();
+  if (size.width > 0 && size.height > 0 && (size.width != now.width || size.height != now.height))
+    scene_.SetScreen(size);
+}
+
+void WindowSession::DrawFrame(bool present) {
+  renderer_.Draw(scene_);
+  if (present) SDL_RenderPresent(display_.renderer());
+}
+
+}  // namespace render

@@ -1,0 +1,37 @@
+#pragma once
+// One open window playing one scene: events in (mouse and touch feed the scene's pointer,
+// F11 toggles fullscreen, Esc goes to the escape handler), frames out.
+#include <SDL.h>
+
+#include "engine/scene.h"
+#include "render/display.h"
+#include "render/scene_renderer.h"
+
+namespace render {
+
+class WindowSession {
+ public:
+  WindowSession(Display& display, engine::Scene& scene, SceneRenderer& renderer)
+      : display_(display), scene_(scene), renderer_(renderer) {}
+  // Handles every waiting event; false once the window has been closed.
+  bool HandleEvents();
+  void HandleEvent(const SDL_Event& event);
+  // Tells the scene the size it is drawn at (the window may have been resized).
+  void SyncScreen();
+  // Draws the scene and shows it.
+  void DrawFrame(bool present = true);
+  bool closed() const { return closed_; }
+
+ private:
+  engine::Vec2 FromWindow(int x, int y) const;
+  engine::Vec2 FromTouch(float x, float y) const;
+
+  Display& display_;
+  engine::Scene& scene_;
+  SceneRenderer& renderer_;
+  bool closed_ = false;
+  bool finger_down_ = false;
+  SDL_FingerID finger_ = 0;  // only the first finger steers, like the mouse
+};
+
+}  // namespace render

@@ -1,0 +1,203 @@
+#include "render/world_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/game_object.h"
+#include "render/art_style.h"
+#include "render/color_convert.h"
+
+namespace render {
+namespace {
+
+using engine::Visual;
+
+int WholePixels(float v) { return int(std::lround(std::max(v, 0.0f))); }
+
+}  // namespace
+
+WorldPainter::~WorldPainter() {
+  if (ground_layer_) SDL_DestroyTexture(ground_layer_);
+}
+
+void WorldPainter::Place(const Visual& visual, const Projection& projection, const engine::Resources& resources) {
+  const engine::GameObject& object = visual.gameObject();
+  engine::Vec3 size = engine::Vec3::Scale(visual.size, object.lossyScale());
+  ScreenPoint at = projection.Project(object.position());
+  Item item;
+  item.depth = at.depth;
+  item.order = visual.order;
+  item.token.fill = visual.color;
+  item.token.mark = visual.mark;
+  float ppu = projection.PixelsPerUnit();
+  switch (visual.kind) {
+    case Visual::Kind::Plate:
+    case Visual::Kind::Disc:
+    case Visual::Kind::Shadow:
+      item.token.shape = visual.kind == Visual::Kind::Plate  ? TokenShape::Plate
+                         : visual.kind == Visual::Kind::Disc ? TokenShape::Disc
+                                                             : TokenShape::Shadow;
+      item.token.width = WholePixels(std::fabs(size.x) * projection.LengthX());
+      item.token.height = WholePixels(std::fabs(size.z) * projection.LengthZ());
+      break;
+    case Visual::Kind::Box: {
+      int top = WholePixels(std::fabs(size.z) * projection.LengthZ());
+      item.token.shape = TokenShape::Block;
+      item.token.frontHeight = WholePixels(std::fabs(size.y) * projection.LengthY());
+      item.token.width = WholePixels(std::fabs(size.x) * projection.LengthX());
+      item.token.height = top + item.token.frontHeight;
+      break;
+    }
+    case Visual::Kind::Badge:
+    case Visual::Kind::Sprite:
+      item.token.shape = visual.kind == Visual::Kind::Badge ? TokenShape::Badge : TokenShape::Disc;
+      item.token.width = WholePixels(std::fabs(size.x) * ppu);
+      item.token.height = WholePixels(std::fabs(size.y) * ppu);
+      if (visual.kind == Visual::Kind::Sprite && !visual.picture.empty()) {
+        if (const engine::Picture* picture = resources.LoadPicture(visual.picture); picture && !picture->file.empty()) {
+          item.picture = pictures_.Get(picture->file);
+          item.tint = Multiply(visual.color, picture->tint);
+        }
+      }
+      break;
+  }
+  if (item.token.width < 1 || item.token.height < 1) return;
+  if (visual.kind == Visual::Kind::Box || visual.kind == Visual::Kind::Badge) {
+    // Standing shapes cast a soft shadow on the paper, a little to the right and front.
+    float depth = visual.kind == Visual::Kind::Box ? std::fabs(size.z) : std::fabs(size.x);
+    ScreenPoint foot = projection.Project(object.position() + engine::Vec3{0.14f * std::fabs(size.x), -std::fabs(size.y) / 2, -0.12f * depth});
+    Item shadow;
+    shadow.depth = foot.depth;
+    shadow.order = visual.order - 1;
+    shadow.token = {TokenShape::Shadow, WholePixels(std::fabs(size.x) * kShadowSpread * projection.LengthX()),
+                    WholePixels(depth * kShadowSpread * projection.LengthZ()), 0, kShadowColor};
+    shadow.x = int(std::lround(foot.x - shadow.token.width / 2.0f));
+    shadow.y = int(std::lround(foot.y - shadow.token.height / 2.0f));
+    shadow.sequence = uint32_t(shadows_.size());
+    if (shadow.token.width > 0 && shadow.token.height > 0) shadows_.push_back(shadow);
+  }
+  item.x = int(std::lround(at.x - item.token.width / 2.0f));
+  item.y = int(std::lround(at.y - item.token.height / 2.0f));
+  auto& list = visual.kind == Visual::Kind::Plate ? ground_ : visual.kind == Visual::Kind::Shadow ? shadows_ : standing_;
+  item.sequence = uint32_t(list.size());
+  list.push_back(item);
+}
+
+void WorldPainter::DrawItems(std::vector<Item>& items) {
+  // Far to near; the draw order breaks ties, then the tree order.
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
+  });
+  for (const Item& item : items) {
+    SDL_Rect dst{item.x, item.y, item.token.width, item.token.height};
+    if (item.picture) {
+      SDL_Color c = ToSdl(item.tint);
+      SDL_SetTextureColorMod(item.picture->texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(item.picture->texture, c.a);
+      SDL_RenderCopy(renderer_, item.picture->texture, nullptr, &dst);
+    } else if (const CachedTexture* texture = tokens_.Get(item.token)) {
+      SDL_RenderCopy(renderer_, texture->texture, nullptr, &dst);
+    }
+  }
+}
+
+void WorldPainter::DrawPaper(engine::Color background, int width, int height) {
+  SDL_Color paper = ToSdl(background);
+  SDL_SetRenderDrawColor(renderer_, paper.r, paper.g, paper.b, 255);
+  SDL_RenderClear(renderer_);
+  // Ruled exercise-book lines and a margin: the school look, drawn once with the ground.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  int spacing = std::max(12, height / kRuledLinesPerScreen);
+  SDL_Color rule = ToSdl(kRuleColor), margin = ToSdl(kMarginColor);
+  SDL_SetRenderDrawColor(renderer_, rule.r, rule.g, rule.b, rule.a);
+  for (int y = spacing; y < height; y += spacing) SDL_RenderDrawLine(renderer_, 0, y, width, y);
+  SDL_SetRenderDrawColor(renderer_, margin.r, margin.g, margin.b, margin.a);
+  int mx = width / 12;
+  SDL_RenderDrawLine(renderer_, mx, 0, mx, height);
+  SDL_RenderDrawLine(renderer_, mx + 3, 0, mx + 3, height);
+}
+
+size_t WorldPainter::GroundSignature(const Projection& projection, engine::Color background, int width,
+                                     int height) const {
+  size_t h = projection.Signature();
+  auto mix = [&h](int v) { h = h * 1000003u ^ std::hash<int>()(v); };
+  SDL_Color paper = ToSdl(background);
+  for (int v : {width, height, int(paper.r), int(paper.g), int(paper.b)}) mix(v);
+  for (const auto* list : {&ground_, &shadows_})
+    for (const Item& item : *list) {
+      SDL_Color c = ToSdl(item.token.fill);
+      for (int v : {int(item.token.shape), item.x, item.y, item.token.width, item.token.height, item.token.mark,
+                    int(c.r), int(c.g), int(c.b), int(c.a), item.order})
+        mix(v);
+    }
+  return h;
+}
+
+void WorldPainter::DrawGround(engine::Color background, int width, int height) {
+  DrawPaper(background, width, height);
+  DrawItems(ground_);
+  DrawItems(shadows_);  // over the plates they fall on
+}
+
+void WorldPainter::EnsureGroundLayer(int width, int height) {
+  if (ground_layer_ && layer_width_ == width && layer_height_ == height) return;
+  if (ground_layer_) SDL_DestroyTexture(ground_layer_);
+  ground_layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  layer_width_ = width;
+  layer_height_ = height;
+  ground_signature_ = 0;
+  if (ground_layer_) SDL_SetTextureBlendMode(ground_layer_, SDL_BLENDMODE_NONE);
+}
+
+void WorldPainter::DrawLabels(const SceneContents& contents, const Projection& projection) {
+  for (const engine::Label* label : contents.labels) {
+    const engine::GameObject& object = label->gameObject();
+    int size = int(std::lround(label->size * std::fabs(object.lossyScale().y) * projection.PixelsPerUnit()));
+    int halo = std::max(1, size / kLabelHaloDivisor);
+    const CachedTexture* run = texts_.Get(label->text, size);
+    const CachedTexture* back = texts_.Get(label->text, size, 0, halo);
+    if (!run) continue;
+    ScreenPoint at = projection.Project(object.position());
+    if (back) {
+      engine::Color paper = kPaperHalo;
+      paper.a *= label->color.a;
+      DrawTinted(renderer_, *back, at.x - back->width / 2.0f, at.y - back->height / 2.0f, paper);
+    }
+    DrawTinted(renderer_, *run, at.x - run->width / 2.0f, at.y - run->height / 2.0f, label->color);
+  }
+}
+
+void WorldPainter::Draw(const SceneContents& contents, const engine::Camera* camera,
+                        const engine::Resources& resources, engine::Color background, int width, int height) {
+  ground_.clear();
+  shadows_.clear();
+  standing_.clear();
+  if (!camera) {
+    DrawPaper(background, width, height);
+    return;
+  }
+  Projection projection(*camera);
+  for (const Visual* visual : contents.visuals) Place(*visual, projection, resources);
+  EnsureGroundLayer(width, height);
+  size_t signature = GroundSignature(projection, background, width, height);
+  if (!ground_layer_) {
+    DrawGround(background, width, height);
+  } else {
+    if (signature != ground_signature_) {
+      SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+      SDL_SetRenderTarget(renderer_, ground_layer_);
+      DrawGround(background, width, height);
+      SDL_SetRenderTarget(renderer_, previous);
+      ground_signature_ = signature;
+      ++ground_redraws_;
+    }
+    SDL_RenderCopy(renderer_, ground_layer_, nullptr, nullptr);
+  }
+  DrawItems(standing_);
+  DrawLabels(contents, projection);
+}
+
+}  // namespace render

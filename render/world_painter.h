@@ -1,0 +1,63 @@
+#pragma once
+// Draws the board through the main camera: the flat, rarely changing ground (tile and back
+// plates, shadows) from a layer that is redrawn only when it changes, then forts, soldiers
+// and other shapes far to near, then the world labels.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/resources.h"
+#include "render/picture_cache.h"
+#include "render/projection.h"
+#include "render/scene_contents.h"
+#include "render/text_cache.h"
+#include "render/token_cache.h"
+
+namespace render {
+
+class WorldPainter {
+ public:
+  WorldPainter(SDL_Renderer* renderer, TokenCache& tokens, TextCache& texts, PictureCache& pictures)
+      : renderer_(renderer), tokens_(tokens), texts_(texts), pictures_(pictures) {}
+  ~WorldPainter();
+  WorldPainter(const WorldPainter&) = delete;
+  WorldPainter& operator=(const WorldPainter&) = delete;
+
+  // Fills the whole target: the paper background, then the board when there is a camera.
+  void Draw(const SceneContents& contents, const engine::Camera* camera, const engine::Resources& resources,
+            engine::Color background, int width, int height);
+  // Times the ground layer was drawn (it is drawn again only when it changes).
+  uint64_t groundRedraws() const { return ground_redraws_; }
+
+ private:
+  struct Item {
+    float depth = 0;
+    int order = 0;
+    uint32_t sequence = 0;  // keeps tree order among equals
+    Token token;
+    int x = 0, y = 0;
+    const CachedTexture* picture = nullptr;  // a Sprite's picture instead of the token
+    int pictureWidth = 0, pictureHeight = 0;
+    engine::Color tint{1, 1, 1, 1};
+  };
+  void Place(const engine::Visual& visual, const Projection& projection, const engine::Resources& resources);
+  void DrawItems(std::vector<Item>& items);
+  void DrawPaper(engine::Color background, int width, int height);
+  void DrawGround(engine::Color background, int width, int height);
+  void DrawLabels(const SceneContents& contents, const Projection& projection);
+  size_t GroundSignature(const Projection& projection, engine::Color background, int width, int height) const;
+  void EnsureGroundLayer(int width, int height);
+
+  SDL_Renderer* renderer_;
+  TokenCache& tokens_;
+  TextCache& texts_;
+  PictureCache& pictures_;
+  std::vector<Item> ground_, shadows_, standing_;  // plates, shadows, the rest
+  SDL_Texture* ground_layer_ = nullptr;
+  int layer_width_ = 0, layer_height_ = 0;
+  size_t ground_signature_ = 0;
+  uint64_t ground_redraws_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,27 @@
+#pragma once
+// The menus and panels around the battle, built in code and wired through SpData:
+// the main canvas with the start screen, the result panels and the battle controller,
+// the mode menu and the campaign level select.
+#include "engine/scene.h"
+
+class GameManage;
+class GameMode;
+class ChooseLevel;
+class CanvasUI;
+
+// Template paths of the list entries.
+inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
+inline constexpr const char* kLevelItemPrefab = "Prefabs/UI/levelitem";
+
+// Builds everything below; needs the board ("Map") to exist.
+void BuildMenus(engine::Scene& scene);
+
+// The program's start-up on a built scene: the battle controller prepares the first
+// board of the stored progress behind the start screen.
+void StartGameScene(engine::Scene& scene);
+
+// The pieces, in the order BuildMenus makes them.
+engine::GameObject& BuildMainCanvas(engine::Scene& scene);                  // "Canvas" with CanvasUI, CoinResh
+GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas);
+ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
+GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);

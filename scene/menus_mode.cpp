@@ -1,0 +1,50 @@
+// The mode menu over the board.
+#include "data/sp_data.h"
+#include "flow/game_mode.h"
+#include "meta/canvas_ui.h"
+#include "scene/menus.h"
+#include "scene/ui_build.h"
+
+#include <string>
+
+namespace {
+
+engine::GameObject& LockNote(engine::GameObject& button, const char* text) {
+  return MakeText(button, "lock", text, {0, 50}, {420, 40}, 26, menu_colors::kWhiteInk);
+}
+
+}  // namespace
+
+GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect) {
+  engine::GameObject& panel = MakePanel(canvas, "gamemodeselect", {0, 0}, {900, 1300}, menu_colors::kPaper, false);
+  auto& menu = panel.AddComponent<GameMode>();
+  // Boss fights are open from the start.
+  menu.mode4isopen = true;
+  MakeText(panel, "Title", "选择模式", {0, -540}, {700, 120}, 64);
+  MakeButton(panel, "campaignbtn", "闯关模式", {0, -360}, {480, 140}, [&menu] { menu.ChangMode1(); });
+  menu.endlessbtn = &MakeButton(panel, "endlessbtn", "无尽模式", {0, -190}, {480, 140}, [&menu] { menu.ChangMode2(); });
+  menu.promote = &LockNote(*menu.endlessbtn, "第10关解锁");
+  menu.subbtn = &MakeButton(panel, "subbtn", "考试模式", {0, -20}, {480, 140}, [&menu] { menu.ChangMode3(); });
+  menu.subjectinterface = &LockNote(*menu.subbtn, "第20关解锁");
+  MakeButton(panel, "bossbtn", "挑战模式", {0, 150}, {480, 140}, [&menu] { menu.ChangMode4(); });
+  engine::GameObject& scuffle = MakeGroup(canvas, "scufflechoose", false);
+  menu.scufflebtn = &MakeButton(panel, "scufflebtn", "混战模式", {0, 320}, {480, 140}, [&menu, &scuffle] { menu.ChangMode5(&scuffle); });
+  menu.scufflepromote = &LockNote(*menu.scufflebtn, "第30关解锁");
+  engine::GameObject& close = MakeButton(panel, "close", "关闭", {0, 520}, {300, 110}, [&menu] { menu.CloseThis(); });
+
+  // The five mode screens: the campaign's is the level select; the others come with their modes.
+  menu.modeinterface[0] = &levelSelect;
+  for (size_t i = 1; i < menu.modeinterface.size(); ++i)
+    menu.modeinterface[i] = &MakeGroup(canvas, "modeinterface" + std::to_string(i + 1), false);
+  menu.modeinterface[4] = &scuffle;
+  menu.levelmessage = canvas.Find("levelText");
+  menu.reshbtn = &MakeButton(canvas, "reshbtn", "重来", {420, -760}, {160, 100}, {}, false);
+  menu.bosschoose = menu.modeinterface[3];
+
+  SpData::GetInstance().gamemodesp = &menu;
+  if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) {
+    canvasui->gamemodeselect = &panel;
+    canvasui->gamemodeselectclosebtn = &close;
+  }
+  return menu;
+}

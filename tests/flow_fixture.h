@@ -1,0 +1,90 @@
+#pragma once
+// The game's whole scene over fake services and the shipped data, for the menu and
+// battle-flow tests: buttons are pressed only when a player could press them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board/map_scripts.h"
+#include "data/game_data.h"
+#include "data/player_data.h"
+#include "data/sp_data.h"
+#include "engine/frame_loop.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/singleton.h"
+#include "engine/ui.h"
+#include "flow/choose_level.h"
+#include "flow/game_manage.h"
+#include "flow/game_mode.h"
+#include "scene/game_scene.h"
+#include "scene/menus.h"
+
+class FlowGame {
+ public:
+  // The store is filled before anything reads it; StartUp() runs the program's start-up.
+  FlowGame() : services_(XUEBA_ASSETS_DATA_DIR) {
+    engine::ResetSingletons();
+    scene_ = std::make_unique<engine::Scene>();
+    loop_ = std::make_unique<engine::FrameLoop>(*scene_);
+    BuildGameScene(*scene_);
+  }
+  ~FlowGame() {
+    loop_.reset();
+    scene_.reset();
+    engine::ResetSingletons();
+  }
+
+  void StartUp() { StartGameScene(*scene_); }
+  engine::Scene& scene() { return *scene_; }
+  engine::FrameLoop& loop() { return *loop_; }
+  engine::FakeServices& services() { return services_; }
+  engine::MemoryKvStore& store() { return services_.store; }
+  GameManage& game() { return *SpData::GetInstance().GetGameManage(); }
+  GameMode& menu() { return *SpData::GetInstance().gamemodesp; }
+  ChooseLevel& levels() { return *game().chooselist->GetComponent<ChooseLevel>(); }
+  MapScripts& map() { return *scene_->Find("Map")->GetComponent<MapScripts>(); }
+  GameData& data() { return GameData::GetInstance(); }
+
+  engine::GameObject* Find(const std::string& name) { return scene_->FindDeep(name); }
+  // Shown on screen: the object and all its parents are active.
+  bool Shown(const std::string& name) {
+    engine::GameObject* object = Find(name);
+    return object && object->activeInHierarchy();
+  }
+  // Presses a button as a player would: only when it is on screen and pressable.
+  ::testing::AssertionResult Press(engine::GameObject* object) {
+    if (!object) return ::testing::AssertionFailure() << "no such button";
+    if (!object->activeInHierarchy()) return ::testing::AssertionFailure() << object->name() << " is hidden";
+    auto* button = object->GetComponent<engine::Button>();
+    if (!button) return ::testing::AssertionFailure() << object->name() << " is no button";
+    if (!button->interactable) return ::testing::AssertionFailure() << object->name() << " is not pressable";
+    button->Click();
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult Press(const std::string& name) { return Press(Find(name)); }
+  // A list entry by its number under a list object.
+  engine::GameObject* Entry(const std::string& list, int number) {
+    engine::GameObject* holder = Find(list);
+    if (!holder) return nullptr;
+    for (engine::GameObject* entry : holder->children())
+      if (!entry->destroying() && entry->name() == std::to_string(number)) return entry;
+    return nullptr;
+  }
+  size_t LiveEntries(const std::string& list) {
+    size_t count = 0;
+    for (engine::GameObject* entry : Find(list)->children()) count += entry->destroying() ? 0 : 1;
+    return count;
+  }
+  // Runs frames until the board is built (and one more).
+  void FinishBuild() {
+    for (int frame = 0; map().startup && frame < 100000; ++frame) loop_->Step();
+    loop_->Step();
+  }
+
+ private:
+  engine::FakeServices services_;
+  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<engine::FrameLoop> loop_;
+};

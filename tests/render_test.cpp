@@ -1,0 +1,356 @@
+// Drawing and input of the window front end, offscreen with the software renderer.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "engine/camera.h"
+#include "engine/frame_loop.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/ui.h"
+#include "engine/visual.h"
+#include "render/chinese_font.h"
+#include "render/display.h"
+#include "render/offscreen_capture.h"
+#include "render/scene_renderer.h"
+#include "render/token_art.h"
+#include "render/window_session.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Visual;
+
+constexpr int kWidth = 540, kHeight = 960;
+
+SDL_Color Pixel(SDL_Renderer* renderer, int x, int y) {
+  SDL_Rect one{x, y, 1, 1};
+  Uint8 rgba[4] = {};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+  return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+bool Near(SDL_Color got, Color want, int tolerance = 6) {
+  auto close = [tolerance](Uint8 g, float w) { return std::abs(int(g) - int(std::lround(w * 255))) <= tolerance; };
+  return close(got.r, want.r) && close(got.g, want.g) && close(got.b, want.b);
+}
+
+std::string Show(SDL_Color c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    display = render::Display::Open({kWidth, kHeight, true}, &error);
+    ASSERT_TRUE(display) << error;
+    auto font = render::FindChineseFont();
+    ASSERT_TRUE(font) << render::kMissingFontMessage;
+    scene.SetScreen(display->DrawableSize());
+    renderer = std::make_unique<render::SceneRenderer>(display->renderer(), *font, XUEBA_SOURCE_DIR "/assets");
+    // The board camera: above the board, tilted down to look along +z.
+    auto& eye = scene.CreateObject("Main Camera");
+    eye.SetLocalPosition({0, 10, -8});
+    eye.SetLocalEulerAngles({55, 0, 0});
+    camera = &eye.AddComponent<engine::Camera>();
+    camera->orthographicSize = 5;
+  }
+
+  engine::GameObject& Thing(const char* name, Vec3 at, Visual::Kind kind, Color color, Vec3 size = {1, 1, 1}) {
+    auto& o = scene.CreateObject(name);
+    o.SetLocalPosition(at);
+    auto& v = o.AddComponent<Visual>();
+    v.kind = kind;
+    v.color = color;
+    v.size = size;
+    return o;
+  }
+
+  Vec2 OnScreen(const engine::GameObject& o) const {
+    Vec3 s = camera->WorldToScreenPoint(o.position());
+    return {s.x, s.y};
+  }
+
+  SDL_Color DrawnAt(Vec2 p) {
+    renderer->Draw(scene);
+    return Pixel(display->renderer(), int(p.x), int(p.y));
+  }
+
+  engine::FakeServices services;
+  engine::Scene scene;
+  std::unique_ptr<render::Display> display;
+  std::unique_ptr<render::SceneRenderer> renderer;
+  engine::Camera* camera = nullptr;
+};
+
+TEST_F(RenderTest, EachShapeShowsItsColourAtItsCentre) {
+  struct Case {
+    const char* name;
+    Vec3 at;
+    Visual::Kind kind;
+    Color color;
+  };
+  const Case cases[] = {
+      {"Plate", {-1.8f, 0, 2}, Visual::Kind::Plate, {0.9f, 0.2f, 0.2f, 1}},
+      {"Box", {0, 0.25f, 2}, Visual::Kind::Box, {0.2f, 0.7f, 0.3f, 1}},
+      {"Disc", {1.8f, 0, 2}, Visual::Kind::Disc, {0.2f, 0.3f, 0.9f, 1}},
+      {"Badge", {-1.2f, 0.5f, -2}, Visual::Kind::Badge, {0.95f, 0.75f, 0.1f, 1}},
+      {"Sprite", {1.2f, 0.5f, -2}, Visual::Kind::Sprite, {0.6f, 0.2f, 0.7f, 1}},
+  };
+  for (const Case& c : cases) Thing(c.name, c.at, c.kind, c.color, {1.5f, 0.5f, 1.5f});
+  renderer->Draw(scene);
+  for (const Case& c : cases) {
+    Vec2 p = OnScreen(*scene.Find(c.name));
+    ASSERT_TRUE(p.x > 0 && p.x < kWidth && p.y > 0 && p.y < kHeight) << c.name;
+    SDL_Color got = Pixel(display->renderer(), int(p.x), int(p.y));
+    EXPECT_TRUE(Near(got, c.color)) << c.name << " shows " << Show(got);
+  }
+}
+
+TEST_F(RenderTest, NearerShapesCoverFartherOnesAndOrderBreaksTies) {
+  // Same spot on screen: the one nearer the camera wins; at equal depth the higher order.
+  auto& far = Thing("Far", {0, 0.5f, 1}, Visual::Kind::Badge, {1, 0, 0, 1}, {2, 2, 2});
+  Thing("Near", camera->ScreenToWorldPoint({OnScreen(far).x, OnScreen(far).y, 5}), Visual::Kind::Badge, {0, 0, 1, 1});
+  EXPECT_TRUE(Near(DrawnAt(OnScreen(far)), {0, 0, 1, 1}));
+
+  auto& low = Thing("Low", {1, 0, -3}, Visual::Kind::Disc, {1, 0, 0, 1});
+  auto& high = Thing("High", {1, 0, -3}, Visual::Kind::Disc, {0, 1, 0, 1});
+  high.GetComponent<Visual>()->order = 1;
+  low.GetComponent<Visual>()->order = 0;
+  EXPECT_TRUE(Near(DrawnAt(OnScreen(low)), {0, 1, 0, 1}));
+}
+
+TEST_F(RenderTest, HiddenAndInactiveObjectsAreNotDrawn) {
+  auto& hidden = Thing("Hidden", {0, 0, 0}, Visual::Kind::Disc, {1, 0, 0, 1}, {2, 2, 2});
+  hidden.GetComponent<Visual>()->visible = false;
+  auto& parent = scene.CreateObject("Off");
+  auto& child = Thing("Child", {1.5f, 0, 0}, Visual::Kind::Disc, {0, 1, 0, 1}, {2, 2, 2});
+  child.SetParent(&parent);
+  parent.SetActive(false);
+  EXPECT_TRUE(Near(DrawnAt(OnScreen(hidden)), camera->background, 30));
+  EXPECT_TRUE(Near(DrawnAt(OnScreen(child)), camera->background, 30));
+}
+
+TEST(RenderMarks, EveryCampMarkHasItsOwnShape) {
+  // Colour-blind players tell camps apart by the mark: no two marks cover the same cells.
+  std::set<std::string> shapes;
+  for (int mark = 1; mark <= 4; ++mark) {
+    std::string cells;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) cells += render::InsideMark(mark, (x - 7.5f) / 8, (y - 7.5f) / 8) ? '#' : '.';
+    EXPECT_NE(cells.find('#'), std::string::npos) << mark;
+    shapes.insert(cells);
+  }
+  EXPECT_EQ(shapes.size(), 4u);
+  EXPECT_FALSE(render::InsideMark(0, 0, 0));
+}
+
+TEST_F(RenderTest, AMarkedFortDiffersFromAnUnmarkedOneOfTheSameColour) {
+  auto& plain = Thing("Plain", {-1.2f, 0.5f, 0}, Visual::Kind::Badge, {0.3f, 0.5f, 0.9f, 1}, {2, 2, 2});
+  auto& marked = Thing("Marked", {1.2f, 0.5f, 0}, Visual::Kind::Badge, {0.3f, 0.5f, 0.9f, 1}, {2, 2, 2});
+  marked.GetComponent<Visual>()->mark = 3;
+  EXPECT_TRUE(Near(DrawnAt(OnScreen(plain)), {0.3f, 0.5f, 0.9f, 1}));
+  SDL_Color centre = DrawnAt(OnScreen(marked));
+  EXPECT_GT(centre.r + centre.g + centre.b, 3 * 230) << "the diamond is white: " << Show(centre);
+}
+
+TEST_F(RenderTest, ALabelDrawsInkInsideItsBox) {
+  auto& fort = scene.CreateObject("Fort");
+  fort.SetLocalPosition({0, 0.5f, 0});
+  auto& label = fort.AddComponent<engine::Label>();
+  label.text = "语文 25";
+  label.size = 0.6f;
+  label.color = {0.1f, 0.1f, 0.1f, 1};
+  renderer->Draw(scene);
+  Vec2 at = OnScreen(fort);
+  int ink = 0;
+  for (int y = int(at.y) - 20; y <= int(at.y) + 20; ++y)
+    for (int x = int(at.x) - 60; x <= int(at.x) + 60; x += 2) {
+      SDL_Color c = Pixel(display->renderer(), x, y);
+      ink += c.r + c.g + c.b < 3 * 80;
+    }
+  EXPECT_GT(ink, 40);
+  // An unchanged label is not rendered again in the next frames.
+  uint64_t rendered = renderer->texts().rendered();
+  renderer->Draw(scene);
+  renderer->Draw(scene);
+  EXPECT_EQ(renderer->texts().rendered(), rendered);
+  label.text = "语文 26";
+  renderer->Draw(scene);
+  EXPECT_GT(renderer->texts().rendered(), rendered);
+}
+
+TEST_F(RenderTest, TheGroundLayerIsRedrawnOnlyWhenItChanges) {
+  auto& plate = Thing("Plate", {0, 0, 0}, Visual::Kind::Plate, {0.2f, 0.6f, 0.9f, 1}, {2, 0.1f, 2});
+  auto& walker = Thing("Soldier", {1.5f, 0.3f, 0}, Visual::Kind::Sprite, {1, 0, 0, 1}, {0.3f, 0.3f, 0.3f});
+  renderer->Draw(scene);
+  renderer->Draw(scene);
+  EXPECT_EQ(renderer->groundRedraws(), 1u);
+  walker.SetLocalPosition({1.5f, 0.3f, 1});  // moving things do not touch the ground layer
+  renderer->Draw(scene);
+  EXPECT_EQ(renderer->groundRedraws(), 1u);
+  plate.GetComponent<Visual>()->color = {0.9f, 0.6f, 0.2f, 1};  // a tile changes camp
+  EXPECT_TRUE(Near(DrawnAt(OnScreen(plate)), {0.9f, 0.6f, 0.2f, 1}));
+  EXPECT_EQ(renderer->groundRedraws(), 2u);
+  camera->orthographicSize = 6;  // the camera widens the view
+  renderer->Draw(scene);
+  EXPECT_EQ(renderer->groundRedraws(), 3u);
+}
+
+class RenderUiTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    auto& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& play = canvasObject.CreateChild("Play");
+    auto& rect = play.AddComponent<engine::RectTransform>();
+    rect.SetCentered({0, 300}, {400, 160});
+    image = &play.AddComponent<engine::Image>();
+    image->color = {0.3f, 0.7f, 0.4f, 1};
+    button = &play.AddComponent<engine::Button>();
+    button->AddListener([this] { ++clicks; });
+    auto& caption = play.CreateChild("Text");
+    caption.AddComponent<engine::RectTransform>().Stretch();
+    auto& text = caption.AddComponent<engine::Text>();
+    text.text = "开始";
+    text.fontSize = 60;
+    text.color = {1, 1, 1, 1};
+    buttonRect = rect.ScreenRect();
+  }
+  Vec2 ButtonCentre() const { return {buttonRect.x + buttonRect.w / 2, buttonRect.y + buttonRect.h * 0.15f}; }
+
+  void Mouse(Uint32 type, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = int(at.x);
+      e.motion.y = int(at.y);
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.x = int(at.x);
+      e.button.y = int(at.y);
+    }
+    SDL_PushEvent(&e);
+  }
+
+  engine::Image* image = nullptr;
+  engine::Button* button = nullptr;
+  engine::Rect buttonRect;
+  int clicks = 0;
+};
+
+TEST_F(RenderUiTest, AClickOnTheButtonsRectangleReachesItsHandler) {
+  render::WindowSession session(*display, scene, *renderer);
+  engine::FrameLoop loop(scene);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  Mouse(SDL_MOUSEBUTTONDOWN, ButtonCentre());
+  ASSERT_TRUE(session.HandleEvents());
+  loop.Step();
+  Mouse(SDL_MOUSEBUTTONUP, ButtonCentre());
+  session.HandleEvents();
+  loop.Step();
+  EXPECT_EQ(clicks, 1);
+  // Pressed outside and released outside: no click.
+  Mouse(SDL_MOUSEBUTTONDOWN, {5, 5});
+  session.HandleEvents();
+  loop.Step();
+  Mouse(SDL_MOUSEBUTTONUP, {5, 5});
+  session.HandleEvents();
+  loop.Step();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RenderUiTest, TouchesSteerThePointerLikeTheMouse) {
+  render::WindowSession session(*display, scene, *renderer);
+  engine::FrameLoop loop(scene);
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.fingerId = 7;
+  e.tfinger.x = ButtonCentre().x / kWidth;
+  e.tfinger.y = ButtonCentre().y / kHeight;
+  session.HandleEvent(e);
+  SDL_Event second = e;
+  second.tfinger.fingerId = 8;  // a second finger does not steer
+  second.tfinger.x = 0.01f;
+  session.HandleEvent(second);
+  loop.Step();
+  EXPECT_TRUE(scene.input().GetMouseButton());
+  EXPECT_NEAR(scene.input().mousePosition().x, ButtonCentre().x, 1);
+  e.type = SDL_FINGERUP;
+  session.HandleEvent(e);
+  loop.Step();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RenderUiTest, ButtonsLookPressedAndDisabled) {
+  Vec2 at = ButtonCentre();
+  SDL_Color normal = DrawnAt(at);
+  EXPECT_TRUE(Near(normal, image->color)) << Show(normal);
+  scene.input().PointerDown(at);
+  engine::FrameLoop(scene).Step();
+  ASSERT_TRUE(button->pressed());
+  SDL_Color pressed = DrawnAt(at);
+  EXPECT_LT(pressed.g, normal.g - 20) << "pressed is darker: " << Show(pressed);
+  scene.input().PointerUp({5, 5});
+  engine::FrameLoop(scene).Step();
+  button->interactable = false;
+  SDL_Color disabled = DrawnAt(at);
+  EXPECT_LT(std::abs(int(disabled.r) - int(disabled.g)), 8) << "disabled is grey: " << Show(disabled);
+}
+
+TEST_F(RenderUiTest, ImagesFillFromTheLeftAndScrollListsClipTheirItems) {
+  image->fillAmount = 0.5f;
+  Vec2 left{buttonRect.x + buttonRect.w * 0.25f, buttonRect.y + buttonRect.h * 0.15f};
+  Vec2 right{buttonRect.x + buttonRect.w * 0.75f, buttonRect.y + buttonRect.h * 0.15f};
+  EXPECT_TRUE(Near(DrawnAt(left), image->color));
+  EXPECT_FALSE(Near(DrawnAt(right), image->color, 30));
+
+  auto& listObject = scene.Find("Canvas")->CreateChild("List");
+  listObject.AddComponent<engine::RectTransform>().SetCentered({0, -400}, {600, 300});
+  auto& list = listObject.AddComponent<engine::ScrollList>();
+  auto& content = listObject.CreateChild("Content");
+  content.AddComponent<engine::RectTransform>().Stretch();
+  list.content = &content;
+  auto& item = content.CreateChild("1");
+  auto& itemRect = item.AddComponent<engine::RectTransform>();
+  itemRect.SetCentered({0, -400}, {500, 900});  // taller than the list
+  item.AddComponent<engine::Image>().color = {0.9f, 0.3f, 0.3f, 1};
+  engine::Rect listRect = listObject.GetComponent<engine::RectTransform>()->ScreenRect();
+  Vec2 inside{listRect.x + listRect.w / 2, listRect.y + listRect.h / 2};
+  Vec2 below{inside.x, listRect.y + listRect.h + 20};
+  renderer->Draw(scene);
+  EXPECT_TRUE(Near(Pixel(display->renderer(), int(inside.x), int(inside.y)), {0.9f, 0.3f, 0.3f, 1}));
+  EXPECT_FALSE(Near(Pixel(display->renderer(), int(below.x), int(below.y)), {0.9f, 0.3f, 0.3f, 1}, 30));
+}
+
+TEST_F(RenderTest, ACaptureWritesAPngOfTheScreenSize) {
+  Thing("Disc", {0, 0, 0}, Visual::Kind::Disc, {0.2f, 0.3f, 0.9f, 1});
+  std::string path = (std::filesystem::temp_directory_path() / "xueba_render_test.png").string();
+  std::filesystem::remove(path);
+  std::string error;
+  ASSERT_TRUE(render::CaptureScene(scene, XUEBA_SOURCE_DIR "/assets", path, &error)) << error;
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->w, kWidth);
+  EXPECT_EQ(png->h, kHeight);
+  SDL_FreeSurface(png);
+  std::filesystem::remove(path);
+  EXPECT_FALSE(render::CaptureScene(scene, XUEBA_SOURCE_DIR "/assets", "/nonexistent-folder/x.png", &error));
+  EXPECT_NE(error.find("x.png"), std::string::npos);
+}
+
+}  // namespace
