@@ -77,6 +77,7 @@ BattleRunner::Result BattleRunner::Begin() {
   }
   ai->clear();
   ai->isaiaction = options_.scripted;
+  map->SetRandName();  // forts and tiles are named from the name table, as at start-up
   map->initGrounds();
   if (!map->lastMapError().empty()) {
     refusal_ = map->lastMapError();

@@ -5,16 +5,15 @@
 #include "board/board_prefabs.h"
 #include "board/decimal_text.h"
 #include "board/map_cell.h"
-#include "data/table_fields.h"
 #include "board/num_change.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/player_data.h"
-#include "board/region_names.h"
+#include "data/sp_data.h"
+#include "data/table_fields.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "data/sp_data.h"
 #include "flow/game_manage.h"
 #include "modes/boss_data.h"
 #include "modes/scuffle_data.h"
@@ -28,11 +27,8 @@ namespace {
 constexpr double kRowSeconds = 0.2;
 constexpr double kTimeTolerance = 1e-6;
 constexpr float kBuildShift = 40;  // the camera looks away while the board grows
-}  // namespace
 
-void MapScripts::Start() {
-  // The equipment data reads its table here once the equipment is built.
-}
+}  // namespace
 
 void MapScripts::DelayInt() {
   gamemode = GameData::GetInstance().gamemode;
@@ -61,6 +57,10 @@ void MapScripts::initGrounds() {
   if (!faults.empty()) {
     last_map_error_ = LocalData::TablePath("map", number) + ":" + std::to_string(faults.front().line) + ": " + faults.front().reason;
     engine::Services::Get().log->Write(last_map_error_);
+    // Nor does a build still in progress go on with the old lines.
+    startup = false;
+    data.isloading = false;
+    if (loading) loading->SetActive(false);
     return;
   }
   last_map_error_.clear();

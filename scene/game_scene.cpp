@@ -38,8 +38,8 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
   map.scuskill = &scuskill;
   map.loading = &loading;
   AddLoadingIndicator(loading, map);
-  // Region colours: soft paper tones, one per region number modulo 4.
   SpData::GetInstance().mapsp = &map;
+  // Region colours: soft paper tones, one per region number modulo 4.
   map.sili = {{{0.93f, 0.87f, 0.74f, 1}}, {{0.78f, 0.88f, 0.8f, 1}}, {{0.8f, 0.85f, 0.95f, 1}}, {{0.95f, 0.82f, 0.84f, 1}}};
   return map;
 }

@@ -247,4 +247,34 @@ TEST(NumChange, LongNamesAreDrawnSmallerToStayOnTheirCell) {
   }
 }
 
+TEST(NumChange, RouteCostCountsForeignTilesAfterTheFirstNode) {
+  Board board = Board::FromFixture("two_forts.csv");
+  NodeManager& grid = NodeManager::GetInstance();
+  At(1, 0).nums = 7;
+  At(0, 1).nums = 4;
+  struct Case { std::vector<int> path; const char* camp; int cost; };
+  for (const Case& c : {Case{{0, 100}, "Enemy1", 7}, {{100, 0}, "Enemy1", 0}, {{0, 100}, "Fort", 0},
+                        {{200, 100, 0, 1}, "Our", 11}, {{100}, "Our", 0}, {{100, 9999, -5}, "Our", 0}})
+    EXPECT_EQ(grid.GetCostNum(c.path, c.camp), c.cost) << c.camp << " " << c.path.size();
+}
+
+TEST(NumChange, EndlessStartFiguresAndTileBonusesOfTheCamp) {
+  Board board = Board::FromFixture("two_forts.csv");
+  NumChange& fort = Board::Troops(board.Fort("Our"));
+  fort.ChangeStartNum(80, 350);
+  EXPECT_EQ(fort.nums, 80);
+  EXPECT_FLOAT_EQ(fort.riseSpeed, 3.5f);
+  EXPECT_FLOAT_EQ(fort.numLimit, 80);
+  EXPECT_FLOAT_EQ(GameData::GetInstance().GetRiseSpeed(1), 3.5f);
+  EXPECT_FLOAT_EQ(GameData::GetInstance().GetNumLimit(1), 80);
+  SkillData::GetInstance().SetCampAttribute(4, 0, 25);
+  SkillData::GetInstance().SetCampAttribute(5, 0, 40);
+  fort.UpadateSmalpar();
+  EXPECT_EQ(fort.smalluplimit, 25);
+  EXPECT_EQ(fort.smallupspeed, 40);
+  NumChange& neutral = Board::Troops(board.Fort("Fort"));
+  neutral.UpadateSmalpar();
+  EXPECT_EQ(neutral.smalluplimit, 10);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/services.h"
 #include "engine/ui.h"
 #include "modes/boss_data.h"
+#include "services/analytics_help.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 #include "units/enemy_squar.h"
@@ -302,6 +303,10 @@ void EnemyAI::EndBattle(int way) {
   data.SetGameIsStart(false);
   data.SetIsStop(true);
   GetBossDamge();
+  if (way == 2)
+    AnalyticsHelp::GetInstance().ReportVictory();
+  else
+    AnalyticsHelp::GetInstance().ReportDefeat();
   end_way_ = way;
   CloseAllArrows();
   TraceEnd(scene(), way == 2 ? "victory" : "defeat");
