@@ -168,8 +168,11 @@ void Soldier::OnTriggerEnter(engine::GameObject& other) {
   absorbed_ = true;
   std::string campBefore = other.tag();
   int troopsBefore = fort->GetNum();
+  auto& trace = BattleTrace::GetInstance();
+  trace.Hold();
   fort->SoidCome(gameObject().tag(), gameObject(), damagenum);
   TraceArrival(scene(), other, gameObject().tag(), campBefore, troopsBefore, fort->GetNum());
+  trace.Release();
   scene().Destroy(gameObject());
 }
 
