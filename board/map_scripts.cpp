@@ -19,6 +19,7 @@
 #include "modes/scuffle_data.h"
 #include "services/analytics_help.h"
 #include "skills/skill_data.h"
+#include "skills/subject_skills.h"
 #include "units/enemy_ai.h"
 
 namespace {
@@ -209,7 +210,7 @@ engine::GameObject* MapScripts::CreateFort(int type, engine::Vec3 position, cons
   return fort;
 }
 
-int MapScripts::GetSkill(engine::GameObject&, int, int, int num, int skillnum) {
+int MapScripts::GetSkill(engine::GameObject& fort, int row, int col, int num, int skillnum) {
   // Only the player's main fort of region 1 receives the player's subject; checking
   // that first keeps a retry subject for the fort it was meant for.
   if (num != 0) return 0;
@@ -225,9 +226,7 @@ int MapScripts::GetSkill(engine::GameObject&, int, int, int num, int skillnum) {
       skillnum = GameData::GetInstance().mainsubnum;
     }
   }
-  // The subject behaviours attach here (with SetPara(row, col)) once they are built;
-  // subjects 3 and 15 have none.
-  return skillnum >= 1 && skillnum <= 17 && skillnum != 3 && skillnum != 15 ? skillnum : 0;
+  return AttachSubjectSkill(fort, skillnum, row, col) ? skillnum : 0;
 }
 
 void MapScripts::GetBossSkill(engine::GameObject&, int, int) {
