@@ -5,6 +5,7 @@
 void AddSaveInfoCommand(CLI::App& app);
 void AddCheckDataCommand(CLI::App& app);
 void AddSimCommand(CLI::App& app);
+void AddBalanceCommand(CLI::App& app);
 void AddScreenshotCommand(CLI::App& app);
 // Without a sub-command the program opens the game window: its options, and the window itself.
 void AddWindowOptions(CLI::App& app);

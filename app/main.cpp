@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   AddSaveInfoCommand(app);
   AddCheckDataCommand(app);
   AddSimCommand(app);
+  AddBalanceCommand(app);
   AddScreenshotCommand(app);
   AddWindowOptions(app);
   try {

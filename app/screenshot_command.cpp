@@ -11,6 +11,7 @@
 #include "engine/services.h"
 #include "render/offscreen_capture.h"
 #include "scene/game_scene.h"
+#include "scene/menus.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void TakeScreenshot(const ScreenshotArguments& args) {
     engine::Scene scene;
     scene.SetScreen(screen);
     BuildGameScene(scene);
+    StartGameScene(scene);
     engine::FrameLoop loop(scene);
     loop.Step();  // every component has started
     loop.RunSeconds(args.at);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/battle_runner.h"
+#include "app/campaign_run.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
 #include "engine/kv_store.h"
@@ -20,6 +21,7 @@ struct SimArguments {
   std::string mode = "campaign";
   std::string save;
   std::string trace;
+  int campaign = 0;  // battles to play through the menus, 0 for one battle
 };
 
 void RunSim(SimArguments& args) {
@@ -42,6 +44,12 @@ void RunSim(SimArguments& args) {
     options.trace = [&traceFile](const std::string& line) { traceFile << line << '\n'; };
   }
 
+  if (args.campaign > 0) {
+    const CampaignOptions campaign{args.campaign, options.seed, options.dataDir, options.maxSeconds};
+    const std::string why = RunCampaign(campaign, store.get(), std::cout);
+    if (!why.empty()) throw CLI::RuntimeError("campaign stopped: " + why, 1);
+    return;
+  }
   BattleRunner runner(options, store.get());
   BattleRunner::Result result = runner.Begin();
   if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError("map refused: " + runner.refusal(), kBadArguments);
@@ -64,8 +72,13 @@ void AddSimCommand(CLI::App& app) {
       ->check(CLI::PositiveNumber);
   command->add_option("--save", args->save, "Save file (default: kept in memory)");
   command->add_option("--data", args->options.dataDir, "Data folder")->check(CLI::ExistingDirectory);
-  command->add_option("--subject", args->options.subject, "Exam subject (1 to 17)")->check(CLI::Range(1, 17));
+  command->add_option("--subject", args->options.subject, "The player's subject (1 to 17; in exams the exam subject)")->check(CLI::Range(1, 17));
   command->add_option("--trace", args->trace, "Write one JSON line per battle event to this file");
   command->add_flag("--scripted", args->options.scripted, "Opponents replay the level's scripted orders");
+  auto* campaign = command->add_option("--campaign", args->campaign,
+                                       "Play this many battles from the start screen through the menus")
+                       ->check(CLI::Range(1, 100000));
+  for (const char* single : {"--level", "--mode", "--bot", "--subject", "--trace", "--scripted"})
+    campaign->excludes(command->get_option(single));
   command->callback([args] { RunSim(*args); });
 }

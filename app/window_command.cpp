@@ -14,6 +14,7 @@
 #include "render/front_end.h"
 #include "render/sdl_audio.h"
 #include "scene/game_scene.h"
+#include "scene/menus.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int RunWindowCommand() {
   options.build = [&audio](engine::Scene& scene) {
     audio.UseResources(&scene.resources());
     BuildGameScene(scene);
+    StartGameScene(scene);
   };
   int code = 0;
   {

@@ -5,21 +5,21 @@
 #include "board/board_prefabs.h"
 #include "board/decimal_text.h"
 #include "board/map_cell.h"
-#include "data/table_fields.h"
 #include "board/num_change.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/player_data.h"
-#include "board/region_names.h"
+#include "data/sp_data.h"
+#include "data/table_fields.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "data/sp_data.h"
 #include "flow/game_manage.h"
 #include "modes/boss_data.h"
 #include "modes/scuffle_data.h"
 #include "services/analytics_help.h"
 #include "skills/skill_data.h"
+#include "skills/subject_skills.h"
 #include "units/enemy_ai.h"
 
 namespace {
@@ -27,11 +27,8 @@ namespace {
 constexpr double kRowSeconds = 0.2;
 constexpr double kTimeTolerance = 1e-6;
 constexpr float kBuildShift = 40;  // the camera looks away while the board grows
-}  // namespace
 
-void MapScripts::Start() {
-  // The equipment data reads its table here once the equipment is built.
-}
+}  // namespace
 
 void MapScripts::DelayInt() {
   gamemode = GameData::GetInstance().gamemode;
@@ -60,6 +57,10 @@ void MapScripts::initGrounds() {
   if (!faults.empty()) {
     last_map_error_ = LocalData::TablePath("map", number) + ":" + std::to_string(faults.front().line) + ": " + faults.front().reason;
     engine::Services::Get().log->Write(last_map_error_);
+    // Nor does a build still in progress go on with the old lines.
+    startup = false;
+    data.isloading = false;
+    if (loading) loading->SetActive(false);
     return;
   }
   last_map_error_.clear();
@@ -211,7 +212,7 @@ engine::GameObject* MapScripts::CreateFort(int type, engine::Vec3 position, cons
   return fort;
 }
 
-int MapScripts::GetSkill(engine::GameObject&, int, int, int num, int skillnum) {
+int MapScripts::GetSkill(engine::GameObject& fort, int row, int col, int num, int skillnum) {
   // Only the player's main fort of region 1 receives the player's subject; checking
   // that first keeps a retry subject for the fort it was meant for.
   if (num != 0) return 0;
@@ -227,9 +228,7 @@ int MapScripts::GetSkill(engine::GameObject&, int, int, int num, int skillnum) {
       skillnum = GameData::GetInstance().mainsubnum;
     }
   }
-  // The subject behaviours attach here (with SetPara(row, col)) once they are built;
-  // subjects 3 and 15 have none.
-  return skillnum >= 1 && skillnum <= 17 && skillnum != 3 && skillnum != 15 ? skillnum : 0;
+  return AttachSubjectSkill(fort, skillnum, row, col) ? skillnum : 0;
 }
 
 void MapScripts::GetBossSkill(engine::GameObject&, int, int) {

@@ -47,7 +47,8 @@ class MapScripts : public engine::Component {
   SkillTrial* skilltrial = nullptr;
   CheatGuide* CheatGuidesp = nullptr;
 
-  void Start() override;
+  // Builds rows while a build is in progress. (When the scene starts, the equipment
+  // data will read its table here once the equipment is built.)
   void Update(float dt) override;
 
   void DelayInt();

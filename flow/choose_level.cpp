@@ -4,6 +4,7 @@
 #include "data/player_data.h"
 #include "data/sp_data.h"
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "flow/game_manage.h"
 #include "flow/ui_helpers.h"
 #include "meta/canvas_ui.h"
@@ -52,6 +53,8 @@ engine::GameObject* ChooseLevel::CreateEntry(const std::string& item, engine::Ga
   if (!entry) return nullptr;
   entry->set_name(std::to_string(number));
   entry->SetLocalPosition({x, y, 0});
+  // Interface rectangles are laid out with y downwards.
+  if (auto* rect = entry->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {x, -y};
   return entry;
 }
 

@@ -8,6 +8,7 @@
 #include "scene/board_templates.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
+#include "scene/skill_templates.h"
 #include "scene/units_templates.h"
 
 namespace {
@@ -37,8 +38,8 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
   map.scuskill = &scuskill;
   map.loading = &loading;
   AddLoadingIndicator(loading, map);
-  // Region colours: soft paper tones, one per region number modulo 4.
   SpData::GetInstance().mapsp = &map;
+  // Region colours: soft paper tones, one per region number modulo 4.
   map.sili = {{{0.93f, 0.87f, 0.74f, 1}}, {{0.78f, 0.88f, 0.8f, 1}}, {{0.8f, 0.85f, 0.95f, 1}}, {{0.95f, 0.82f, 0.84f, 1}}};
   return map;
 }
@@ -47,6 +48,7 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
 
 void BuildGameScene(engine::Scene& scene) {
   RegisterBoardTemplates(scene);
+  RegisterSkillTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   AddUnitsToScene(scene, BuildBoard(scene, camera).gameObject());

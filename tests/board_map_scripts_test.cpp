@@ -86,6 +86,13 @@ TEST(MapScripts, PlacesCellsByColumnAndRow) {
   EXPECT_EQ(tiles[0].get(), grid.GetCube(1, 0));
   EXPECT_EQ(tiles[2].get(), grid.GetCube(0, 2));
   EXPECT_EQ(Board::Troops(*grid.GetCube(1, 0)).fathercity.get(), grid.GetCube(0, 0));
+  // Names come from the region's row of the dealt names: the fort's subject, then its tiles.
+  const RegionNameGrid& names = board.map().regionrandname;
+  EXPECT_FALSE(names[0][0].empty());
+  EXPECT_EQ(Board::Troops(*grid.GetCube(0, 0)).GetCityMessage()[0], names[0][0]);
+  EXPECT_EQ(Board::Troops(*grid.GetCube(1, 0)).GetCityMessage()[0], names[0][1]);
+  EXPECT_EQ(Board::Troops(*grid.GetCube(0, 2)).GetCityMessage()[0], names[0][3]);
+  EXPECT_EQ(Board::Troops(*enemy).GetCityMessage()[0], names[1][0]);
 }
 
 struct GrowthCase {
@@ -242,6 +249,31 @@ TEST(MapScripts, TiltedCameraShowsTheWholeBoard) {
     ASSERT_GT(board.grounds().childCount(), 0u) << level;
     ExpectBoardOnScreen(board, "map" + std::to_string(level));
   }
+}
+
+TEST(MapScripts, EquipmentStrikeObjectGoesUnderTheEffectsHolder) {
+  Board board = Board::FromFixture("two_forts.csv");
+  board.scene().RegisterTemplate("Prefabs/scuskill/equipskill", [](engine::GameObject&) {});
+  board.map().GetEquipSkill(2);
+  board.map().GetEquipSkill(1);
+  engine::GameObject& effects = *board.scene().Find("Map/scuskill");
+  ASSERT_EQ(effects.childCount(), 1u);
+  EXPECT_EQ(effects.GetChild(0)->name(), "equipskill");
+}
+
+TEST(MapScripts, RefusedMapStopsABuildInProgress) {
+  Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
+  board.RunFrames(20);
+  ASSERT_TRUE(board.map().startup);
+  const size_t built = board.grounds().childCount();
+  board.WriteMap("map\nrise,1,0,0");
+  board.map().DelayInt();
+  board.RunSeconds(3);
+  EXPECT_TRUE(board.map().mapRefused());
+  EXPECT_FALSE(board.map().startup);
+  EXPECT_FALSE(GameData::GetInstance().isloading);
+  EXPECT_EQ(board.grounds().childCount(), built);
+  EXPECT_FALSE(GameData::GetInstance().gameisstart);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(NumChange, CapturedMainFortTakesTheCampsLooksAndFigures) {
   EXPECT_FLOAT_EQ(target.baseLimit, GameData::GetInstance().GetNumLimit(1));
   const engine::Material* our = board.scene().resources().LoadMaterial("Material/Our");
   ASSERT_NE(our, nullptr);
-  EXPECT_EQ(target.gameObject().Find("Cube")->GetComponent<engine::Visual>()->color, our->color);
+  EXPECT_EQ(target.gameObject().Find("citycube")->GetComponent<engine::Visual>()->color, our->color);
   EXPECT_EQ(board.services().vibration.pulses, 1);
 }
 
@@ -239,12 +239,42 @@ TEST(NumChange, LongNamesAreDrawnSmallerToStayOnTheirCell) {
   NumChange& fort = Board::Troops(board.Fort("Our"));
   const engine::Label& label = *fort.gameObject().Find("NameText")->GetComponent<engine::Label>();
   struct Case { const char* name; float size; };
-  for (auto c : {Case{"数学", 0.4f}, {"化", 0.4f}, {"计算机", 0.3f}, {"勾股定理公式", 0.15f}}) {
+  for (auto c : {Case{"数学", 0.3f}, {"化", 0.3f}, {"计算机", 0.8f / 3}, {"勾股定理公式", 0.8f / 6}}) {
     fort.SetName(c.name);
     EXPECT_EQ(label.text, c.name);
     EXPECT_FLOAT_EQ(label.size, c.size) << c.name;
     EXPECT_EQ(fort.GetCityMessage()[0], c.name);
   }
+}
+
+TEST(NumChange, RouteCostCountsForeignTilesAfterTheFirstNode) {
+  Board board = Board::FromFixture("two_forts.csv");
+  NodeManager& grid = NodeManager::GetInstance();
+  At(1, 0).nums = 7;
+  At(0, 1).nums = 4;
+  struct Case { std::vector<int> path; const char* camp; int cost; };
+  for (const Case& c : {Case{{0, 100}, "Enemy1", 7}, {{100, 0}, "Enemy1", 0}, {{0, 100}, "Fort", 0},
+                        {{200, 100, 0, 1}, "Our", 11}, {{100}, "Our", 0}, {{100, 9999, -5}, "Our", 0}})
+    EXPECT_EQ(grid.GetCostNum(c.path, c.camp), c.cost) << c.camp << " " << c.path.size();
+}
+
+TEST(NumChange, EndlessStartFiguresAndTileBonusesOfTheCamp) {
+  Board board = Board::FromFixture("two_forts.csv");
+  NumChange& fort = Board::Troops(board.Fort("Our"));
+  fort.ChangeStartNum(80, 350);
+  EXPECT_EQ(fort.nums, 80);
+  EXPECT_FLOAT_EQ(fort.riseSpeed, 3.5f);
+  EXPECT_FLOAT_EQ(fort.numLimit, 80);
+  EXPECT_FLOAT_EQ(GameData::GetInstance().GetRiseSpeed(1), 3.5f);
+  EXPECT_FLOAT_EQ(GameData::GetInstance().GetNumLimit(1), 80);
+  SkillData::GetInstance().SetCampAttribute(4, 0, 25);
+  SkillData::GetInstance().SetCampAttribute(5, 0, 40);
+  fort.UpadateSmalpar();
+  EXPECT_EQ(fort.smalluplimit, 25);
+  EXPECT_EQ(fort.smallupspeed, 40);
+  NumChange& neutral = Board::Troops(board.Fort("Fort"));
+  neutral.UpadateSmalpar();
+  EXPECT_EQ(neutral.smalluplimit, 10);
 }
 
 }  // namespace

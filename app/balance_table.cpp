@@ -1,0 +1,93 @@
+#include "app/balance_table.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+struct ChapterSpan {
+  int first, last;
+};
+constexpr ChapterSpan kChapters[] = {{1, 30}, {31, 50}, {51, 70}};
+
+// At most two decimals, no trailing zeros: 21.88, 90, 0.5.
+std::string Short(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  std::string text = buffer;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::string LevelList(const std::vector<int>& levels) {
+  if (levels.empty()) return "none";
+  std::string text;
+  for (int level : levels) text += (text.empty() ? "" : " ") + std::to_string(level);
+  return text;
+}
+
+}  // namespace
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+LevelRow SummariseLevel(int level, const std::vector<BattleOutcome>& outcomes) {
+  LevelRow row;
+  row.level = level;
+  row.battles = static_cast<int>(outcomes.size());
+  std::vector<double> seconds, frames;
+  std::map<std::string, int> ends;
+  for (const BattleOutcome& outcome : outcomes) {
+    seconds.push_back(outcome.seconds);
+    frames.push_back(static_cast<double>(outcome.frames));
+    if (outcome.won())
+      ++row.wins;
+    else
+      ++ends[outcome.result];
+  }
+  row.medianSeconds = Median(seconds);
+  row.medianFrames = Median(frames);
+  for (const auto& [result, count] : ends)
+    row.otherEnds += (row.otherEnds.empty() ? "" : ", ") + std::to_string(count) + " " + result;
+  return row;
+}
+
+int ChapterOf(int level) {
+  for (int c = 0; c < 3; ++c)
+    if (level >= kChapters[c].first && level <= kChapters[c].last) return c + 1;
+  return 0;
+}
+
+std::string FormatTable(const std::vector<LevelRow>& rows) {
+  std::string text = "| level | wins | median battle s | median frames | other ends |\n|---:|---:|---:|---:|---|\n";
+  for (const LevelRow& row : rows)
+    text += "| " + std::to_string(row.level) + " | " + std::to_string(row.wins) + "/" + std::to_string(row.battles) +
+            " | " + Short(row.medianSeconds) + " | " + Short(row.medianFrames) + " | " + row.otherEnds + " |\n";
+  return text;
+}
+
+std::string FormatSummary(const std::vector<LevelRow>& rows) {
+  int wins = 0, battles = 0;
+  std::vector<int> alwaysWon, neverWon;
+  std::map<int, std::vector<double>> chapterSeconds;
+  for (const LevelRow& row : rows) {
+    wins += row.wins;
+    battles += row.battles;
+    if (row.battles > 0 && row.wins == row.battles) alwaysWon.push_back(row.level);
+    if (row.wins == 0) neverWon.push_back(row.level);
+    if (int chapter = ChapterOf(row.level)) chapterSeconds[chapter].push_back(row.medianSeconds);
+  }
+  std::string text = "battles won: " + std::to_string(wins) + "/" + std::to_string(battles) + "\n";
+  text += "levels won in every battle: " + std::to_string(alwaysWon.size()) + "/" + std::to_string(rows.size()) + "\n";
+  text += "levels never won: " + LevelList(neverWon) + "\n";
+  for (const auto& [chapter, seconds] : chapterSeconds)
+    text += "chapter " + std::to_string(chapter) + " median battle s: " + Short(Median(seconds)) + " (" +
+            std::to_string(seconds.size()) + " levels)\n";
+  return text;
+}

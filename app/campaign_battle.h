@@ -1,0 +1,14 @@
+#pragma once
+// One campaign battle as the balance run plays it: a player whose progress has just
+// reached the level, so the level is open and the opponents act as they do for that player.
+#include <string>
+
+#include "app/battle_pool.h"
+
+struct CampaignBattleSettings {
+  std::string bot = "greedy";  // "greedy" or "idle"
+  double maxSeconds = 900;
+  std::string dataDir;
+};
+
+BattleOutcome PlayCampaignLevel(const BattleTask& task, const CampaignBattleSettings& settings);

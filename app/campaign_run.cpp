@@ -1,0 +1,173 @@
+#include "app/campaign_run.h"
+
+#include <memory>
+#include <string>
+
+#include "app/bot.h"
+#include "app/button_press.h"
+#include "app/device_services.h"
+#include "data/game_data.h"
+#include "data/player_data.h"
+#include "data/sp_data.h"
+#include "engine/frame_loop.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/singleton.h"
+#include "flow/choose_level.h"
+#include "flow/game_manage.h"
+#include "scene/game_scene.h"
+#include "scene/menus.h"
+#include "units/enemy_ai.h"
+
+namespace {
+
+// Frames a screen may take to show what the player waits for (a board build, the
+// closing camera): far more than any of them needs.
+constexpr int kPatienceFrames = 60 * 60;
+
+class CampaignPlayer {
+ public:
+  CampaignPlayer(const CampaignOptions& options, std::ostream& out) : options_(options), out_(out) {
+    scene_ = std::make_unique<engine::Scene>();
+    loop_ = std::make_unique<engine::FrameLoop>(*scene_);
+    BuildGameScene(*scene_);
+    StartGameScene(*scene_);
+  }
+  ~CampaignPlayer() {
+    loop_.reset();
+    scene_.reset();
+  }
+
+  // Why the campaign had to stop; empty while it goes on.
+  const std::string& failure() const { return failure_; }
+
+  bool Play() {
+    // The start screen: play, wait for the board, then choose the level in the menus.
+    WaitUntilShown("playBtn");
+    if (!Press("playBtn")) return false;
+    WaitWhileLoading();
+    if (!Press("modebtn") || !Press("campaignbtn") || !ChooseProgressLevel(false)) return false;
+    for (int battle = 1; battle <= options_.battles; ++battle) {
+      const int level = GameData::GetInstance().nowlevel;
+      const std::string result = PlayBattle();
+      if (!failure_.empty()) return false;
+      out_ << "battle " << battle << " level=" << level << " result=" << result << std::endl;
+      if (result == "timeout") return Fail("battle " + std::to_string(battle) + " did not end");
+      if (battle < options_.battles && !NextBattle(result == "victory")) return false;
+    }
+    PlayerData& player = PlayerData::GetInstance();
+    out_ << "campaign levelInfo=" << player.getLevelInfo() << " coins=" << player.GetCoinGold() << std::endl;
+    return true;
+  }
+
+ private:
+  bool Fail(std::string why) {
+    if (failure_.empty()) failure_ = std::move(why);
+    return false;
+  }
+  void Step() { loop_->Step(); }
+
+  void WaitUntilShown(const std::string& name) {
+    for (int frame = 0; frame < kPatienceFrames; ++frame) {
+      engine::GameObject* object = scene_->FindDeep(name);
+      if (object && object->activeInHierarchy()) return;
+      Step();
+    }
+  }
+  void WaitWhileLoading() {
+    for (int frame = 0; frame < kPatienceFrames && GameData::GetInstance().isloading; ++frame) Step();
+    Step();
+  }
+
+  bool Press(const std::string& name) { return Press(scene_->FindDeep(name), name); }
+  bool Press(engine::GameObject* object, const std::string& what) {
+    const std::string why = PressButton(*scene_, *loop_, object, what);
+    return why.empty() || Fail(why);
+  }
+
+  engine::GameObject* Entry(const std::string& list, int number) {
+    engine::GameObject* holder = scene_->FindDeep(list);
+    const std::string name = std::to_string(number);
+    if (holder)
+      for (engine::GameObject* entry : holder->children())
+        if (!entry->destroying() && entry->name() == name) return entry;
+    Fail("button '" + list + " entry " + name + "' is missing");
+    return nullptr;
+  }
+
+  // From the chapter list to the level the progress stands at. A player who has won
+  // the last level of a block first opens the next one through the reward cover on its
+  // chapter (the cover already shows while that last level is still to be won).
+  bool ChooseProgressLevel(bool openNextBlock) {
+    engine::GameObject* list = scene_->FindDeep("chooselist");
+    auto* levels = list ? list->GetComponent<ChooseLevel>() : nullptr;
+    if (!levels) return Fail("the level select is missing");
+    for (int c = 1; openNextBlock && c <= levels->chaptermaxnum; ++c) {
+      engine::GameObject* entry = Entry("chapterlist", c);
+      if (!entry) return false;
+      engine::GameObject* cover = entry->Find("Ad");
+      if (cover && cover->activeInHierarchy() && !Press(cover, "chapterlist entry " + std::to_string(c) + " cover"))
+        return false;
+    }
+    const int progress = PlayerData::GetInstance().getLevelInfo();
+    int chapter = 1;
+    while (chapter < levels->chaptermaxnum && progress > levels->beforelevel[static_cast<size_t>(chapter)]) ++chapter;
+    if (!Press(Entry("chapterlist", chapter), "chapterlist entry " + std::to_string(chapter))) return false;
+    const int number = progress - levels->beforelevel[static_cast<size_t>(chapter - 1)];
+    return Press(Entry("levellist", number), "levellist entry " + std::to_string(number));
+  }
+
+  std::string PlayBattle() {
+    Bot bot(Bot::Kind::Greedy, *scene_);
+    EnemyAI* ai = SpData::GetInstance().GetEnemyAI();
+    if (!ai) {
+      Fail("the scene has no enemy AI");
+      return {};
+    }
+    const uint64_t limit = static_cast<uint64_t>(options_.maxSeconds * 60) + kPatienceFrames;
+    for (uint64_t frame = 0; frame < limit && ai->endWay() == 0; ++frame) {
+      bot.BeforeFrame();
+      Step();
+    }
+    if (ai->endWay() == 0) return "timeout";
+    const bool won = ai->endWay() == 2;
+    // The closing camera, then the result panel's buttons.
+    WaitUntilShown(won ? "endBtn" : "rePlayBtn");
+    return won ? "victory" : "defeat";
+  }
+
+  bool NextBattle(bool won) {
+    if (!won) return Press("rePlayBtn");
+    engine::GameObject* next = scene_->FindDeep("nextBtn");
+    if (next && next->activeInHierarchy()) return Press(next, "nextBtn");
+    // The last level of a block: back to the chapters, where the next block opens.
+    return Press("endBtn") && ChooseProgressLevel(true);
+  }
+
+  CampaignOptions options_;
+  std::ostream& out_;
+  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<engine::FrameLoop> loop_;
+  std::string failure_;
+};
+
+}  // namespace
+
+std::string RunCampaign(const CampaignOptions& options, engine::KvStore* store, std::ostream& out) {
+  engine::FakeServices services(options.dataDir, options.seed);
+  if (store) {
+    engine::Services withStore = engine::Services::Get();
+    withStore.store = store;
+    engine::Services::Install(withStore);
+  }
+  DeviceServices device;
+  engine::ResetSingletons();
+  std::string why;
+  {
+    CampaignPlayer player(options, out);
+    player.Play();
+    why = player.failure();
+  }
+  engine::ResetSingletons();
+  return why;
+}

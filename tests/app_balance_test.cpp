@@ -1,0 +1,163 @@
+// The balance run: battles in worker processes, the level rows and the summary, and the
+// command on the shipped levels.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <iostream>
+#include <sstream>
+
+#include "app/balance_table.h"
+#include "app/battle_pool.h"
+#include "app/campaign_battle.h"
+#include "app/commands.h"
+
+namespace {
+
+// A stand-in battle: its figures tell which task it played.
+BattleOutcome FakeBattle(const BattleTask& task) {
+  return {task.seed % 2 ? "victory" : "defeat", task.level * 10 + static_cast<double>(task.seed) / 4,
+          static_cast<uint64_t>(task.level * 1000 + task.seed)};
+}
+
+std::vector<BattleTask> Tasks(int levels, int seeds) {
+  std::vector<BattleTask> tasks;
+  for (int level = 1; level <= levels; ++level)
+    for (int seed = 1; seed <= seeds; ++seed) tasks.push_back({level, static_cast<uint64_t>(seed)});
+  return tasks;
+}
+
+struct CommandOutcome {
+  int code = 0;
+  std::string out;
+};
+
+CommandOutcome RunBalance(std::vector<std::string> args) {
+  CLI::App app{"test"};
+  AddBalanceCommand(app);
+  std::ostringstream captured;
+  auto* previous = std::cout.rdbuf(captured.rdbuf());
+  CommandOutcome outcome;
+  std::reverse(args.begin(), args.end());  // CLI11 takes a vector in reverse order
+  try {
+    app.parse(args);
+  } catch (const CLI::Error& e) {
+    outcome.code = e.get_exit_code();
+  }
+  std::cout.rdbuf(previous);
+  outcome.out = captured.str();
+  return outcome;
+}
+
+}  // namespace
+
+TEST(BattlePool, OutcomesComeBackInTaskOrderWhateverTheNumberOfWorkers) {
+  const auto tasks = Tasks(4, 3);
+  for (int jobs : {1, 3, 20}) {
+    const auto outcomes = PlayInWorkers(tasks, jobs, FakeBattle);
+    ASSERT_EQ(outcomes.size(), tasks.size());
+    for (size_t i = 0; i < tasks.size(); ++i) {
+      const BattleOutcome expected = FakeBattle(tasks[i]);
+      EXPECT_EQ(outcomes[i].result, expected.result) << i;
+      EXPECT_DOUBLE_EQ(outcomes[i].seconds, expected.seconds) << i;
+      EXPECT_EQ(outcomes[i].frames, expected.frames) << i;
+    }
+  }
+}
+
+TEST(BattlePool, BattlesRunOutsideTheCallingProcess) {
+  static int playedHere = 0;
+  const pid_t self = getpid();
+  const auto outcomes = PlayInWorkers(Tasks(2, 2), 2, [self](const BattleTask& task) {
+    ++playedHere;
+    return BattleOutcome{getpid() == self ? "here" : "victory", 1, task.seed};
+  });
+  EXPECT_EQ(playedHere, 0);
+  for (const auto& outcome : outcomes) EXPECT_EQ(outcome.result, "victory");
+}
+
+TEST(BattlePool, AWorkerThatDiesIsReportedAndTheOthersStillCount) {
+  const auto outcomes = PlayInWorkers(Tasks(3, 1), 2, [](const BattleTask& task) {
+    if (task.level == 2) std::raise(SIGKILL);
+    if (task.level == 3) _exit(3);
+    return FakeBattle(task);
+  });
+  ASSERT_EQ(outcomes.size(), 3u);
+  EXPECT_EQ(outcomes[0].result, "victory");
+  EXPECT_EQ(outcomes[1].result, "crashed");
+  EXPECT_EQ(outcomes[2].result, "crashed");
+}
+
+TEST(BalanceTable, MedianOfOddEvenAndNoValues) {
+  struct Case {
+    std::vector<double> values;
+    double expected;
+  };
+  for (const auto& c : {Case{{5, 1, 3}, 3}, Case{{4, 1, 3, 2}, 2.5}, Case{{7}, 7}, Case{{}, 0}})
+    EXPECT_DOUBLE_EQ(Median(c.values), c.expected) << c.values.size();
+}
+
+TEST(BalanceTable, ARowCountsWinsAndNamesTheOtherEnds) {
+  const LevelRow row = SummariseLevel(
+      7, {{"victory", 30, 1900}, {"defeat", 50, 3100}, {"timeout", 900, 54100}, {"defeat", 40, 2500}, {"victory", 20, 1300}});
+  EXPECT_EQ(row.wins, 2);
+  EXPECT_EQ(row.battles, 5);
+  EXPECT_DOUBLE_EQ(row.medianSeconds, 40);
+  EXPECT_DOUBLE_EQ(row.medianFrames, 2500);
+  EXPECT_EQ(row.otherEnds, "2 defeat, 1 timeout");
+  EXPECT_EQ(FormatTable({row}).substr(FormatTable({row}).rfind("| 7 ")), "| 7 | 2/5 | 40 | 2500 | 2 defeat, 1 timeout |\n");
+}
+
+TEST(BalanceTable, SummaryGivesTheMedianTimeOfEachChapter) {
+  std::vector<LevelRow> rows;
+  for (int level : {1, 2, 30, 31, 51, 70, 95}) {
+    LevelRow row;
+    row.level = level;
+    row.battles = 2;
+    row.wins = level == 30 ? 0 : 2;
+    row.medianSeconds = level;
+    rows.push_back(row);
+  }
+  const std::string summary = FormatSummary(rows);
+  EXPECT_NE(summary.find("battles won: 12/14\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("levels won in every battle: 6/7\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("levels never won: 30\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("chapter 1 median battle s: 2 (3 levels)\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("chapter 2 median battle s: 31 (1 levels)\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("chapter 3 median battle s: 60.5 (2 levels)\n"), std::string::npos) << summary;
+  EXPECT_EQ(ChapterOf(95), 0);
+}
+
+TEST(BalanceCommand, IdlePlayerLosesTheFirstLevel) {
+  const BattleOutcome outcome = PlayCampaignLevel({1, 1}, {"idle", 900, XUEBA_ASSETS_DATA_DIR});
+  EXPECT_EQ(outcome.result, "defeat");
+  EXPECT_GT(outcome.frames, 0u);
+}
+
+TEST(BalanceCommand, TheTableIsTheSameWhateverTheNumberOfWorkers) {
+  const std::vector<std::string> args = {"balance", "--levels", "1-2", "--seeds", "2", "--data", XUEBA_ASSETS_DATA_DIR};
+  auto withJobs = [&args](const char* jobs) {
+    auto all = args;
+    all.insert(all.end(), {"--jobs", jobs});
+    return RunBalance(all);
+  };
+  const CommandOutcome one = withJobs("1"), four = withJobs("4");
+  EXPECT_EQ(one.code, 0);
+  EXPECT_EQ(one.out, four.out);
+  EXPECT_NE(one.out.find("\n| 1 | "), std::string::npos) << one.out;
+  EXPECT_NE(one.out.find("\n| 2 | "), std::string::npos) << one.out;
+  EXPECT_NE(one.out.find("battles won: "), std::string::npos) << one.out;
+}
+
+TEST(BalanceCommand, RefusesBadLevelRangesAndBots) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"balance", "--levels", "5-3"},
+                                        {"balance", "--levels", "x"},
+                                        {"balance", "--levels", "0"},
+                                        {"balance", "--levels", "1-2x"},
+                                        {"balance", "--levels", "1", "--bot", "clever"},
+                                        {"balance"}}) {
+    EXPECT_NE(RunBalance(args).code, 0) << args.back();
+  }
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/button_press.h"
+#include "app/campaign_run.h"
+#include "app/device_services.h"
+#include "engine/input.h"
+#include "engine/kv_store.h"
+#include "engine/log.h"
+#include "engine/ui.h"
+#include "scene/ui_build.h"
+#include "temp_folder.h"
+
+namespace {
+
+struct Played {
+  std::string why;
+  std::vector<std::string> lines;
+};
+
+// Plays on the save file, opened for this run only, as the program does.
+Played PlayOnSave(const std::string& save, int battles, uint64_t seed = 1) {
+  AnalyticsEnabled() = false;
+  engine::RecordingLog log;
+  auto store = engine::SqliteKvStore::Open(save, log);
+  std::ostringstream out;
+  Played played;
+  played.why = RunCampaign({battles, seed, XUEBA_ASSETS_DATA_DIR}, store.get(), out);
+  AnalyticsEnabled() = true;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) played.lines.push_back(line);
+  return played;
+}
+
+void Seed(const std::string& save, std::initializer_list<std::pair<const char*, int>> values) {
+  engine::RecordingLog log;
+  auto store = engine::SqliteKvStore::Open(save, log);
+  for (auto [key, value] : values) store->Set(key, value);
+}
+
+int Stored(const std::string& save, const char* key) {
+  engine::RecordingLog log;
+  return engine::SqliteKvStore::Open(save, log)->Get(key);
+}
+
+// "battle 2 level=31 result=victory" -> 31 and "victory".
+std::pair<int, std::string> LevelAndResult(const std::string& line) {
+  const auto level = line.find("level=");
+  const auto result = line.find(" result=");
+  return {std::stoi(line.substr(level + 6, result - level - 6)), line.substr(result + 8)};
+}
+
+}  // namespace
+
+TEST(Campaign, AFreshSaveWinsItsFirstLevelsAndTheNextRunContinues) {
+  TempFolder folder;
+  const std::string save = folder / "x.db";
+  Played first = PlayOnSave(save, 3);
+  ASSERT_EQ(first.why, "");
+  EXPECT_EQ(first.lines, (std::vector<std::string>{"battle 1 level=1 result=victory", "battle 2 level=2 result=victory",
+                                                   "battle 3 level=3 result=victory",
+                                                   "campaign levelInfo=4 coins=0"}));
+  EXPECT_EQ(Stored(save, "levelInfo"), 4);
+  Played again = PlayOnSave(save, 1);
+  ASSERT_EQ(again.why, "");
+  ASSERT_EQ(again.lines.size(), 2u);
+  EXPECT_EQ(again.lines[0].rfind("battle 1 level=4 ", 0), 0u) << again.lines[0];
+}
+
+TEST(Campaign, DefeatsRetryTheLevelAndTheEndOfABlockOpensTheNext) {
+  TempFolder folder;
+  const std::string save = folder / "x.db";
+  Seed(save, {{"levelInfo", 30}, {"maxlevel", 30}, {"unlocklevel", 30}});
+  Played played = PlayOnSave(save, 4, 2);
+  ASSERT_EQ(played.why, "");
+  ASSERT_EQ(played.lines.size(), 5u);
+  // Each battle follows from the one before: a defeat replays, a victory moves on,
+  // and winning level 30 leads through the chapter list's reward cover to level 31.
+  auto [level, result] = LevelAndResult(played.lines[0]);
+  EXPECT_EQ(level, 30);
+  bool blockOpened = false;
+  for (size_t i = 1; i < 4; ++i) {
+    auto [next, nextResult] = LevelAndResult(played.lines[i]);
+    EXPECT_EQ(next, result == "victory" ? level + 1 : level) << played.lines[i];
+    blockOpened = blockOpened || (level == 30 && next == 31);
+    level = next;
+    result = nextResult;
+  }
+  EXPECT_TRUE(blockOpened) << "the seed is chosen so that level 30 is won within the run";
+  EXPECT_EQ(Stored(save, "maxlevel"), 50);
+  EXPECT_EQ(played.lines[4], "campaign levelInfo=" + std::to_string(result == "victory" ? level + 1 : level) +
+                                 " coins=0");
+}
+
+TEST(ButtonPress, SaysWhyAButtonCannotBePressed) {
+  engine::Scene scene;
+  engine::FrameLoop loop(scene);
+  engine::GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::RectTransform>().Stretch();
+  int presses = 0;
+  engine::GameObject& ok = MakeButton(canvas, "ok", "好", {0, -400}, {300, 120}, [&] { ++presses; });
+  engine::GameObject& hidden = MakeButton(canvas, "hidden", "", {0, -200}, {300, 120}, {}, false);
+  engine::GameObject& locked = MakeButton(canvas, "locked", "", {0, 0}, {300, 120}, {});
+  locked.GetComponent<engine::Button>()->interactable = false;
+  engine::GameObject& under = MakeButton(canvas, "under", "", {0, 300}, {300, 120}, [&] { ++presses; });
+  MakePanel(canvas, "cover", {0, 300}, {600, 300}, menu_colors::kPaper, true);
+  engine::GameObject& plain = MakePanel(canvas, "plain", {0, 600}, {100, 100}, menu_colors::kPaper, true);
+
+  EXPECT_EQ(PressButton(scene, loop, nullptr, "gone"), "button 'gone' is missing");
+  EXPECT_EQ(PressButton(scene, loop, &hidden, "hidden"), "button 'hidden' is hidden");
+  EXPECT_EQ(PressButton(scene, loop, &locked, "locked"), "button 'locked' is not interactive");
+  EXPECT_EQ(PressButton(scene, loop, &under, "under"), "button 'under' is covered by 'cover'");
+  EXPECT_EQ(PressButton(scene, loop, &plain, "plain"), "'plain' is no button");
+  EXPECT_EQ(presses, 0);
+  EXPECT_EQ(PressButton(scene, loop, &ok, "ok"), "");
+  EXPECT_EQ(presses, 1);
+  scene.input().PointerDown({540, 1500});  // a finger left down by a drag
+  loop.Step();
+  EXPECT_EQ(PressButton(scene, loop, &ok, "ok"), "");
+  EXPECT_EQ(presses, 2);
+}
+
+namespace {
+
+std::string RunProgram(const std::string& environment, const std::string& args) {
+  const std::string command = environment + " " + std::string(XUEBA_BINARY_DIR) + "/xueba " + args + " 2>&1";
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+}  // namespace
+
+TEST(Campaign, TheProgramRecordsAnalyticsUnlessToldNotToAndNeverShowsTheKey) {
+  TempFolder folder;
+  const std::string environment =
+      "XDG_STATE_HOME=" + folder.path() + "/state XDG_CONFIG_HOME=" + folder.path() + "/config XUEBA_ANALYTICS_APP_KEY=secretkey42";
+  const std::string out = RunProgram(environment, "sim --campaign 1 --data " XUEBA_ASSETS_DATA_DIR);
+  EXPECT_NE(out.find("campaign levelInfo=2"), std::string::npos) << out;
+  EXPECT_EQ(out.find("secretkey42"), std::string::npos);
+  const std::string events = ReadBytes(folder / "state/xueba/analytics.jsonl");
+  EXPECT_NE(events.find("\"id\":\"3\",\"value\":\"3001\""), std::string::npos) << events;
+  EXPECT_NE(events.find("\"id\":\"1\",\"value\":\"1\""), std::string::npos) << events;
+  EXPECT_EQ(events.find("secretkey42"), std::string::npos);
+
+  std::filesystem::remove_all(folder / "state");
+  RunProgram(environment, "--no-analytics sim --campaign 1 --data " XUEBA_ASSETS_DATA_DIR);
+  EXPECT_FALSE(std::filesystem::exists(folder / "state/xueba/analytics.jsonl"));
+}
+
+TEST(Campaign, CampaignAndSingleBattleOptionsDoNotMix) {
+  const std::string out = RunProgram("", "sim --campaign 2 --level 5");
+  EXPECT_NE(out.find("excludes"), std::string::npos) << out;
+}
