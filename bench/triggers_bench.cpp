@@ -38,6 +38,7 @@ struct Battle {
     for (int i = 0; i < 4000; ++i) {
       engine::GameObject& soldier = forts[size_t(i) % forts.size()]->CreateChild("Soldier");
       soldier.SetPosition({next() * 30 - 0.75f, 0, -next() * 22.5f + 0.75f});
+      soldier.set_layer(2);  // soldiers stay out of picks
       auto& c = soldier.AddComponent<engine::Collider>();
       c.shape = engine::Collider::Shape::Sphere;
       c.radius = 0.1f;
@@ -62,14 +63,23 @@ void BM_Triggers4000MarchingVs300Standing(benchmark::State& state) {
   Battle battle;
   for (auto _ : state) {
     for (engine::GameObject* s : battle.soldiers) {
-      engine::Vec3 p = s->position();
-      p.x = p.x > 29 ? p.x - 30 : p.x + 0.05f;
-      s->SetPosition(p);
+      engine::Vec3 p = s->localPosition();  // forts neither turn nor scale: local steps are world steps
+      p.x = p.x > 15 ? p.x - 30 : p.x + 0.05f;
+      s->SetLocalPosition(p);
     }
     battle.scene.triggers().Update();
   }
   state.counters["contacts"] = double(battle.scene.triggers().contactCount());
 }
 BENCHMARK(BM_Triggers4000MarchingVs300Standing)->Unit(benchmark::kMicrosecond);
+
+// One pick among them, as each of the player's forts does every frame while the
+// pointer is down: a ray down onto the board against the forts' layer.
+void BM_RaycastAmong4300Colliders(benchmark::State& state) {
+  Battle battle;
+  engine::Ray ray{{14.25f, 20, -10.5f}, {0, -1, 0}};
+  for (auto _ : state) benchmark::DoNotOptimize(battle.scene.triggers().Raycast(ray, 1000, 0));
+}
+BENCHMARK(BM_RaycastAmong4300Colliders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -158,7 +158,7 @@ void NumChange::CheatCome(const std::string& cometag, int damagenum) {
 void NumChange::ChangeCamp() {
   const std::string& tag = gameObject().tag();
   if (tag == "Our" && engine::Services::Get().vibration) engine::Services::Get().vibration->Vibrate();
-  if (engine::Visual* cube = VisualOf(gameObject(), "Cube")) {
+  if (engine::Visual* cube = VisualOf(gameObject(), "citycube")) {
     const std::string path = "Material/" + (CampNumber(tag) == 0 ? std::string("Fort") : tag);
     if (const engine::Material* material = scene().resources().LoadMaterial(path)) cube->color = material->color;
   }

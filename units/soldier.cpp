@@ -91,6 +91,7 @@ engine::Vec3 Soldier::CenterVector(int k) const {
 
 void Soldier::Prepare() {
   prepared_ = true;
+  if (auto* rot = gameObject().Find("rot")) rot_ = rot->handle();
   if (Road.empty()) return;
   int n = static_cast<int>(Road.size());
   roadCenter.push_back(gameObject().position());
@@ -138,7 +139,7 @@ engine::Vec3 Soldier::StraightTarget() const {
 void Soldier::MoveTo(engine::Vec3 target) {
   engine::Vec3 here = gameObject().position();
   engine::Vec3 d{target.x - here.x, 0, target.z - here.z};
-  if (auto* rot = gameObject().Find("rot")) rot->SetLocalEulerAngles({0, GetAngle(d.z, d.x), 0});
+  if (auto* rot = rot_.get()) rot->SetLocalEulerAngles({0, GetAngle(d.z, d.x), 0});
   gameObject().SetPosition(here + d);
 }
 
