@@ -118,7 +118,7 @@ TEST(NumChange, CapturedMainFortTakesTheCampsLooksAndFigures) {
   EXPECT_FLOAT_EQ(target.baseLimit, GameData::GetInstance().GetNumLimit(1));
   const engine::Material* our = board.scene().resources().LoadMaterial("Material/Our");
   ASSERT_NE(our, nullptr);
-  EXPECT_EQ(target.gameObject().Find("Cube")->GetComponent<engine::Visual>()->color, our->color);
+  EXPECT_EQ(target.gameObject().Find("citycube")->GetComponent<engine::Visual>()->color, our->color);
   EXPECT_EQ(board.services().vibration.pulses, 1);
 }
 
