@@ -58,9 +58,7 @@ void MapScripts::initGrounds() {
     last_map_error_ = LocalData::TablePath("map", number) + ":" + std::to_string(faults.front().line) + ": " + faults.front().reason;
     engine::Services::Get().log->Write(last_map_error_);
     // Nor does a build still in progress go on with the old lines.
-    startup = false;
-    data.isloading = false;
-    if (loading) loading->SetActive(false);
+    if (startup) EndBuild();
     return;
   }
   last_map_error_.clear();
@@ -243,16 +241,21 @@ void MapScripts::FinishBuild() {
   GameData& data = GameData::GetInstance();
   if (gamemode != 2) data.gameisstart = true;
   data.isstop = false;
-  startup = false;
-  stepnum = 0;
-  timer = 0;
-  if (camera) camera->gameObject().SetPosition(camera->gameObject().position() + engine::Vec3{kBuildShift, 0, 0});
-  if (loading) loading->SetActive(false);
-  data.isloading = false;
+  EndBuild();
   // The tutorial (campaign progress 3 or less) starts here once the guide is built.
   if (gamemode == 5) GetScuSkill();
   startAI();
   // Campaign battles offer the class items here once they are built.
+}
+
+void MapScripts::EndBuild() {
+  // The camera looked away from the first row on; it looks back at the board.
+  if (camera && stepnum > 0) camera->gameObject().SetPosition(camera->gameObject().position() + engine::Vec3{kBuildShift, 0, 0});
+  startup = false;
+  stepnum = 0;
+  timer = 0;
+  if (loading) loading->SetActive(false);
+  GameData::GetInstance().isloading = false;
 }
 
 void MapScripts::startAI() {
