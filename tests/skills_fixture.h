@@ -58,18 +58,26 @@ class SkillBattle {
     if (route.empty()) route = AStar::GetInstance().FindPath(fromCol * 100 + fromRow, toCol * 100 + toRow, 1, 2);
     Object(fromCol, fromRow).GetComponent<EnemySquar>()->SetAI(true, route, &Object(toCol, toRow), count);
   }
-  // Soldiers sent so far (the units report every wave).
-  int SoldiersSent() const {
-    int sent = 0;
-    for (const std::string& line : trace_) {
-      const auto at = line.find("\"soldiers\":");
-      if (line.find("\"kind\":\"sent\"") != std::string::npos && at != std::string::npos)
-        sent += std::stoi(line.substr(at + 11));
-    }
-    return sent;
+  // From the battle trace: waves a fort sent, soldiers those waves counted, and soldiers
+  // that reached a fort.
+  int Waves(int col, int row) const { return static_cast<int>(Lines("sent", "from", col, row).size()); }
+  int Sent(int col, int row) const {
+    int soldiers = 0;
+    for (const std::string& line : Lines("sent", "from", col, row))
+      soldiers += std::stoi(line.substr(line.find("\"count\":") + 8));
+    return soldiers;
   }
+  int Arrivals(int col, int row) const { return static_cast<int>(Lines("arrival", "node", col, row).size()); }
 
  private:
+  std::vector<std::string> Lines(const std::string& kind, const std::string& key, int col, int row) const {
+    const std::string wantKind = "\"kind\":\"" + kind + "\"";
+    const std::string wantNode = "\"" + key + "\":" + std::to_string(col * 100 + row) + ",";
+    std::vector<std::string> found;
+    for (const std::string& line : trace_)
+      if (line.find(wantKind) != std::string::npos && line.find(wantNode) != std::string::npos) found.push_back(line);
+    return found;
+  }
   engine::Vec2 Screen(int col, int row) {
     engine::Vec3 world = Object(col, row).position();
     world.y += 0.5f;  // the middle of the fort, as a player aims
