@@ -6,6 +6,7 @@
 #include "board/map_scripts.h"
 #include "board/num_change.h"
 #include "data/game_data.h"
+#include "data/player_data.h"
 #include "data/sp_data.h"
 #include "flow/game_manage.h"
 #include "engine/singleton.h"
@@ -69,6 +70,8 @@ BattleRunner::Result BattleRunner::Begin() {
   data.SetGameMode(options_.mode);
   data.SetNowLevel(options_.level);
   data.SetMainSubNum(options_.subject);
+  // Outside an exam the subject is the player's own choice, as the start screen stores it.
+  if (options_.subject > 0) PlayerData::GetInstance().SetSubSelect(options_.subject);
   auto* map = scene_->root().GetComponentInChildren<MapScripts>();
   auto* ai = BoardAI(*scene_);
   if (!map || !ai) {

@@ -74,6 +74,7 @@ class MapScripts : public engine::Component {
   void BuildRow(int i);
   void FrameCamera(int fields);
   void FinishBuild();
+  void EndBuild();
   engine::GameObject* CreateFort(int type, engine::Vec3 position, const std::string& name, int k, int row, int col);
   engine::Vec3 CellPosition(int col, int row) const;
   engine::Sequence VictorySequence(int way);

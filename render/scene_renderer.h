@@ -26,7 +26,6 @@ class SceneRenderer {
   uint64_t groundRedraws() const { return world_.groundRedraws(); }
 
  private:
-  SDL_Renderer* renderer_;
   TextCache texts_;
   TokenCache tokens_;
   PictureCache pictures_;

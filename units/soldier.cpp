@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "modes/scuffle_data.h"
+#include "skills/subject_skills.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 
@@ -147,7 +148,7 @@ void Soldier::Update(float dt) {
   if (GameData::GetInstance().GetSetIsStop()) return;
   m_timer += dt;
   if (m_timer < 0 || Road.empty()) return;
-  if (isscuskill3) {
+  if (isscuskill3 || FliesStraight(gameObject())) {
     MoveTo(StraightTarget());
     return;
   }
