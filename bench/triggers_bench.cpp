@@ -1,9 +1,28 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "engine/scene.h"
 #include "engine/triggers.h"
+
+// Every allocation of the benchmark program is counted, so a benchmark can show that
+// a steady frame allocates nothing.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// All kept out of line: inlined, the compiler would take malloc() and free() for a
+// mismatch with new and delete.
+[[gnu::noinline]] void* operator new(size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -50,17 +69,25 @@ struct Battle {
   }
 };
 
+void Report(benchmark::State& state, Battle& battle, long allocationsBefore) {
+  state.counters["contacts"] = double(battle.scene.triggers().contactCount());
+  state.counters["allocations_per_frame"] = double(allocations.load() - allocationsBefore) / double(state.iterations());
+}
+
 // Nothing moves: the cost of finding the same contacts again.
 void BM_Triggers4000MovingVs300Standing(benchmark::State& state) {
   Battle battle;
+  battle.scene.triggers().Update();
+  long before = allocations.load();
   for (auto _ : state) battle.scene.triggers().Update();
-  state.counters["contacts"] = double(battle.scene.triggers().contactCount());
+  Report(state, battle, before);
 }
 BENCHMARK(BM_Triggers4000MovingVs300Standing)->Unit(benchmark::kMicrosecond);
 
 // Every soldier takes a step each frame, so contacts begin and end all the time.
 void BM_Triggers4000MarchingVs300Standing(benchmark::State& state) {
   Battle battle;
+  long before = allocations.load();
   for (auto _ : state) {
     for (engine::GameObject* s : battle.soldiers) {
       engine::Vec3 p = s->localPosition();  // forts neither turn nor scale: local steps are world steps
@@ -69,7 +96,7 @@ void BM_Triggers4000MarchingVs300Standing(benchmark::State& state) {
     }
     battle.scene.triggers().Update();
   }
-  state.counters["contacts"] = double(battle.scene.triggers().contactCount());
+  Report(state, battle, before);
 }
 BENCHMARK(BM_Triggers4000MarchingVs300Standing)->Unit(benchmark::kMicrosecond);
 

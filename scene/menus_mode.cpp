@@ -1,12 +1,12 @@
 // The mode menu over the board.
+#include <string>
+
 #include "data/sp_data.h"
 #include "flow/game_manage.h"
 #include "flow/game_mode.h"
 #include "meta/canvas_ui.h"
 #include "scene/menus.h"
 #include "scene/ui_build.h"
-
-#include <string>
 
 namespace {
 

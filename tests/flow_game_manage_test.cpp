@@ -247,3 +247,14 @@ TEST(GameManage, TheSettingsPauseShowTheStoredChoicesAndSwitchTheSound) {
   ASSERT_TRUE(g.Press("RePlay"));  // the first replay request replays at once
   EXPECT_TRUE(g.map().startup);
 }
+
+TEST(GameManage, PreparingAMapAsksForTheFullScreenVideoOnlyInCampaignAndExam) {
+  for (int mode : {1, 2, 3, 4, 5}) {
+    FlowGame g;
+    g.data().gamemode = mode;
+    g.game().initMap();
+    const std::vector<std::string> both{"reward_normal_v", "normal_fullscreen_v"};
+    const std::vector<std::string> rewardOnly{"reward_normal_v"};
+    EXPECT_EQ(g.services().ads.requests, mode == 1 || mode == 3 ? both : rewardOnly) << mode;
+  }
+}
