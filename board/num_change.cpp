@@ -161,6 +161,7 @@ void NumChange::ChangeCamp() {
   if (engine::Visual* cube = VisualOf(gameObject(), "citycube")) {
     const std::string path = "Material/" + (CampNumber(tag) == 0 ? std::string("Fort") : tag);
     if (const engine::Material* material = scene().resources().LoadMaterial(path)) cube->color = material->color;
+    cube->mark = CampNumber(tag);  // the mark follows the camp, for players who cannot tell the colours
   }
   SwapCampController(gameObject());
   if (EnemyAI* ai = aisp ? aisp : EnemyAI::Of(gameObject())) ai->IsEnd();
@@ -298,6 +299,7 @@ void NumChange::Lighting() {
   const int camp = CampNumber(gameObject().tag());
   const std::string path = "Material/Round" + std::to_string(camp);
   if (const engine::Material* material = scene().resources().LoadMaterial(path)) model->color = material->color;
+  model->mark = camp;
 }
 
 void NumChange::SetGroudBackCol(const engine::Material& material) {
