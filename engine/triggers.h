@@ -47,12 +47,12 @@ class Triggers {
  public:
   explicit Triggers(float cellSize = 2.0f) : cell_size_(cellSize > 0 ? cellSize : 1.0f) {}
   // Computes contacts of this frame and delivers OnTriggerEnter/OnTriggerExit to every
-  // component of both objects (the moving one's first), exits before enters, each in
-  // the creation order of the colliders. An object created or moved inside a volume
-  // gets an enter in the next pass; a removed or deactivated object (or disabled
-  // collider) leaves its contacts silently, on both sides. Removing objects inside a
-  // callback is safe: components being removed hear nothing more, and a pair whose
-  // side went away before its turn is not delivered.
+  // component of both objects (disabled ones too; the moving object's first), exits
+  // before enters, each in the creation order of the colliders. An object created or
+  // moved inside a volume gets an enter in the next pass; a removed or deactivated
+  // object (or disabled collider) leaves its contacts silently, on both sides.
+  // Removing objects inside a callback is safe: components being removed hear nothing
+  // more, and a pair whose side went away before its turn is not delivered.
   void Update();
   // The nearest volume hit by the ray whose object is on `layer` (-1: any layer) and active,
   // within maxDistance; a ray starting inside a volume hits it at distance 0. Equal

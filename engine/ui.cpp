@@ -56,10 +56,11 @@ Rect ToReference(const Frame& f) {
 
 bool Usable(const Component& c) { return c.enabled() && !c.removing(); }
 
+bool Shown(const GameObject& o) { return o.activeSelf() && !o.destroying(); }
+
 // Whether the object takes the pointer: a raycast-target image or text, a button,
-// an input field or a scroll list, enabled, with a rectangle to be hit in.
+// an input field or a scroll list, enabled.
 bool TakesPointer(const GameObject& object) {
-  if (!object.GetComponent<RectTransform>()) return false;
   for (const auto& owned : object.components()) {
     const Component& c = *owned;
     if (!Usable(c)) continue;
@@ -71,22 +72,18 @@ bool TakesPointer(const GameObject& object) {
   return false;
 }
 
-bool ScreenRectContains(const GameObject& object, Vec2 point) {
-  const auto* rt = object.GetComponent<RectTransform>();
-  return rt && rt->ScreenRect().Contains(point);
-}
-
 // The element drawn last at the point within this subtree: children are drawn after
-// their parent and later siblings after earlier ones. A scroll list hides whatever lies
-// outside its own rectangle.
+// their parent and later siblings after earlier ones. An element needs a rectangle to
+// be hit in, and a scroll list hides whatever lies outside its own.
 GameObject* TopmostIn(GameObject& object, Vec2 point) {
-  if (!object.activeSelf() || object.destroying()) return nullptr;
-  const auto* list = object.GetComponent<ScrollList>();
+  if (!Shown(object)) return nullptr;
   const auto* frame = object.GetComponent<RectTransform>();
-  if (list && Usable(*list) && frame && !frame->ScreenRect().Contains(point)) return nullptr;
+  auto inside = [&] { return frame && frame->ScreenRect().Contains(point); };
+  const auto* list = object.GetComponent<ScrollList>();
+  if (list && Usable(*list) && frame && !inside()) return nullptr;
   for (size_t i = object.childCount(); i-- > 0;)
     if (GameObject* hit = TopmostIn(*object.GetChild(i), point)) return hit;
-  return TakesPointer(object) && ScreenRectContains(object, point) ? &object : nullptr;
+  return frame && TakesPointer(object) && inside() ? &object : nullptr;
 }
 
 // Whether `a` comes before `b` in the tree (depth first, parents before children).
@@ -127,8 +124,6 @@ bool Holds(const GameObject& ancestor, const GameObject* target) {
     if (Holds(*ancestor.GetChild(i), target)) return true;
   return false;
 }
-
-bool Shown(const GameObject& o) { return o.activeSelf() && !o.destroying(); }
 
 }  // namespace
 

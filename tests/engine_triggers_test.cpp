@@ -82,6 +82,13 @@ TEST(EngineTriggers, MovingVolumeEntersStaysAndExitsAStandingOne) {
   EXPECT_EQ(b.scene.triggers().contactCount(), 0u);
 }
 
+TEST(EngineTriggers, DisabledComponentsStillHearContacts) {
+  Board b;
+  b.Fort("fort", {0, 0, 0}).GetComponent<Recorder>()->set_enabled(false);
+  b.Soldier("soldier", {0, 0, 0});
+  EXPECT_EQ(b.Step(), (Journal{"soldier+fort", "fort+soldier"}));
+}
+
 TEST(EngineTriggers, CreatedOrTeleportedInsideEntersOnTheNextPass) {
   Board b;
   b.Fort("fort", {3, 0, -2});
