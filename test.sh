@@ -15,6 +15,7 @@ case "${1:-}" in
     cmake_extra=(-DXUEBA_SANITIZE=ON)
     export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
     ;;
   *)
     echo "usage: $0 [--asan]" >&2

@@ -6,6 +6,9 @@
 #include "board/map_scripts.h"
 #include "board/num_change.h"
 #include "data/game_data.h"
+#include "data/player_data.h"
+#include "data/sp_data.h"
+#include "flow/game_manage.h"
 #include "engine/singleton.h"
 #include "scene/game_scene.h"
 #include "units/battle_trace.h"
@@ -13,6 +16,7 @@
 
 namespace {
 constexpr double kProgressEvery = 30;
+constexpr double kClosingSeconds = 1.5;
 
 // Shortest decimal form with at most two places: 12.5, 30, 0.02.
 std::string Seconds(double s) {
@@ -66,17 +70,24 @@ BattleRunner::Result BattleRunner::Begin() {
   data.SetGameMode(options_.mode);
   data.SetNowLevel(options_.level);
   data.SetMainSubNum(options_.subject);
+  // Outside an exam the subject is the player's own choice, as the start screen stores it.
+  if (options_.subject > 0) PlayerData::GetInstance().SetSubSelect(options_.subject);
   auto* map = scene_->root().GetComponentInChildren<MapScripts>();
   auto* ai = BoardAI(*scene_);
   if (!map || !ai) {
     refusal_ = "the scene has no board";
     return Result::Refused;
   }
-  ai->clear();
-  ai->isaiaction = options_.scripted;
   map->SetRandName();  // forts and tiles are named from the name table, as at start-up
-  map->initGrounds();
-  if (!map->lastMapError().empty()) {
+  // The battle controller prepares the map as the menus do; without one the builder starts at once.
+  if (GameManage* game = SpData::GetInstance().GetGameManage()) {
+    game->initMap();
+  } else {
+    ai->clear();
+    map->initGrounds();
+  }
+  ai->isaiaction = options_.scripted;
+  if (map->mapRefused()) {
     refusal_ = map->lastMapError();
     return Result::Refused;
   }
@@ -109,6 +120,11 @@ BattleRunner::Result BattleRunner::Run(const std::function<void(const std::strin
     if (progress && battleSeconds() >= nextReport) {
       progress(ProgressLine());
       nextReport += kProgressEvery;
+    }
+    if (r == Result::Victory || r == Result::Defeat) {
+      // The closing camera hands the result to the battle controller, which books the progress.
+      loop_->RunSeconds(kClosingSeconds);
+      return r;
     }
     if (r != Result::Running) return r;
     if (frames_ >= frameBudget) return Result::Timeout;

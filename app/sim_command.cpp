@@ -72,7 +72,7 @@ void AddSimCommand(CLI::App& app) {
       ->check(CLI::PositiveNumber);
   command->add_option("--save", args->save, "Save file (default: kept in memory)");
   command->add_option("--data", args->options.dataDir, "Data folder")->check(CLI::ExistingDirectory);
-  command->add_option("--subject", args->options.subject, "Exam subject (1 to 17)")->check(CLI::Range(1, 17));
+  command->add_option("--subject", args->options.subject, "The player's subject (1 to 17; in exams the exam subject)")->check(CLI::Range(1, 17));
   command->add_option("--trace", args->trace, "Write one JSON line per battle event to this file");
   command->add_flag("--scripted", args->options.scripted, "Opponents replay the level's scripted orders");
   auto* campaign = command->add_option("--campaign", args->campaign,

@@ -1,9 +1,28 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "engine/scene.h"
 #include "engine/triggers.h"
+
+// Every allocation of the benchmark program is counted, so a benchmark can show that
+// a steady frame allocates nothing.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// All kept out of line: inlined, the compiler would take malloc() and free() for a
+// mismatch with new and delete.
+[[gnu::noinline]] void* operator new(size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -38,6 +57,7 @@ struct Battle {
     for (int i = 0; i < 4000; ++i) {
       engine::GameObject& soldier = forts[size_t(i) % forts.size()]->CreateChild("Soldier");
       soldier.SetPosition({next() * 30 - 0.75f, 0, -next() * 22.5f + 0.75f});
+      soldier.set_layer(2);  // soldiers stay out of picks
       auto& c = soldier.AddComponent<engine::Collider>();
       c.shape = engine::Collider::Shape::Sphere;
       c.radius = 0.1f;
@@ -49,27 +69,44 @@ struct Battle {
   }
 };
 
+void Report(benchmark::State& state, Battle& battle, long allocationsBefore) {
+  state.counters["contacts"] = double(battle.scene.triggers().contactCount());
+  state.counters["allocations_per_frame"] = double(allocations.load() - allocationsBefore) / double(state.iterations());
+}
+
 // Nothing moves: the cost of finding the same contacts again.
 void BM_Triggers4000MovingVs300Standing(benchmark::State& state) {
   Battle battle;
+  battle.scene.triggers().Update();
+  long before = allocations.load();
   for (auto _ : state) battle.scene.triggers().Update();
-  state.counters["contacts"] = double(battle.scene.triggers().contactCount());
+  Report(state, battle, before);
 }
 BENCHMARK(BM_Triggers4000MovingVs300Standing)->Unit(benchmark::kMicrosecond);
 
 // Every soldier takes a step each frame, so contacts begin and end all the time.
 void BM_Triggers4000MarchingVs300Standing(benchmark::State& state) {
   Battle battle;
+  long before = allocations.load();
   for (auto _ : state) {
     for (engine::GameObject* s : battle.soldiers) {
-      engine::Vec3 p = s->position();
-      p.x = p.x > 29 ? p.x - 30 : p.x + 0.05f;
-      s->SetPosition(p);
+      engine::Vec3 p = s->localPosition();  // forts neither turn nor scale: local steps are world steps
+      p.x = p.x > 15 ? p.x - 30 : p.x + 0.05f;
+      s->SetLocalPosition(p);
     }
     battle.scene.triggers().Update();
   }
-  state.counters["contacts"] = double(battle.scene.triggers().contactCount());
+  Report(state, battle, before);
 }
 BENCHMARK(BM_Triggers4000MarchingVs300Standing)->Unit(benchmark::kMicrosecond);
+
+// One pick among them, as each of the player's forts does every frame while the
+// pointer is down: a ray down onto the board against the forts' layer.
+void BM_RaycastAmong4300Colliders(benchmark::State& state) {
+  Battle battle;
+  engine::Ray ray{{14.25f, 20, -10.5f}, {0, -1, 0}};
+  for (auto _ : state) benchmark::DoNotOptimize(battle.scene.triggers().Raycast(ray, 1000, 0));
+}
+BENCHMARK(BM_RaycastAmong4300Colliders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "modes/scuffle_data.h"
 #include "services/analytics_help.h"
 #include "skills/skill_data.h"
+#include "skills/subject_skills.h"
 #include "units/enemy_ai.h"
 
 namespace {
@@ -57,9 +58,7 @@ void MapScripts::initGrounds() {
     last_map_error_ = LocalData::TablePath("map", number) + ":" + std::to_string(faults.front().line) + ": " + faults.front().reason;
     engine::Services::Get().log->Write(last_map_error_);
     // Nor does a build still in progress go on with the old lines.
-    startup = false;
-    data.isloading = false;
-    if (loading) loading->SetActive(false);
+    if (startup) EndBuild();
     return;
   }
   last_map_error_.clear();
@@ -211,7 +210,7 @@ engine::GameObject* MapScripts::CreateFort(int type, engine::Vec3 position, cons
   return fort;
 }
 
-int MapScripts::GetSkill(engine::GameObject&, int, int, int num, int skillnum) {
+int MapScripts::GetSkill(engine::GameObject& fort, int row, int col, int num, int skillnum) {
   // Only the player's main fort of region 1 receives the player's subject; checking
   // that first keeps a retry subject for the fort it was meant for.
   if (num != 0) return 0;
@@ -227,9 +226,7 @@ int MapScripts::GetSkill(engine::GameObject&, int, int, int num, int skillnum) {
       skillnum = GameData::GetInstance().mainsubnum;
     }
   }
-  // The subject behaviours attach here (with SetPara(row, col)) once they are built;
-  // subjects 3 and 15 have none.
-  return skillnum >= 1 && skillnum <= 17 && skillnum != 3 && skillnum != 15 ? skillnum : 0;
+  return AttachSubjectSkill(fort, skillnum, row, col) ? skillnum : 0;
 }
 
 void MapScripts::GetBossSkill(engine::GameObject&, int, int) {
@@ -244,16 +241,21 @@ void MapScripts::FinishBuild() {
   GameData& data = GameData::GetInstance();
   if (gamemode != 2) data.gameisstart = true;
   data.isstop = false;
-  startup = false;
-  stepnum = 0;
-  timer = 0;
-  if (camera) camera->gameObject().SetPosition(camera->gameObject().position() + engine::Vec3{kBuildShift, 0, 0});
-  if (loading) loading->SetActive(false);
-  data.isloading = false;
+  EndBuild();
   // The tutorial (campaign progress 3 or less) starts here once the guide is built.
   if (gamemode == 5) GetScuSkill();
   startAI();
   // Campaign battles offer the class items here once they are built.
+}
+
+void MapScripts::EndBuild() {
+  // The camera looked away from the first row on; it looks back at the board.
+  if (camera && stepnum > 0) camera->gameObject().SetPosition(camera->gameObject().position() + engine::Vec3{kBuildShift, 0, 0});
+  startup = false;
+  stepnum = 0;
+  timer = 0;
+  if (loading) loading->SetActive(false);
+  GameData::GetInstance().isloading = false;
 }
 
 void MapScripts::startAI() {

@@ -17,9 +17,6 @@
 #include "engine/resources.h"
 #include "engine/sequence.h"
 
-class SkillTrial;
-class CheatGuide;
-
 class MapScripts : public engine::Component {
  public:
   float widht = 1;   // distance between cell centres along x
@@ -44,8 +41,6 @@ class MapScripts : public engine::Component {
   engine::GameObject* loading = nullptr;     // loading indicator
   engine::GameObject* background = nullptr;  // board background hidden when the AI starts
   engine::GameObject* playBtn = nullptr;
-  SkillTrial* skilltrial = nullptr;
-  CheatGuide* CheatGuidesp = nullptr;
 
   // Builds rows while a build is in progress. (When the scene starts, the equipment
   // data will read its table here once the equipment is built.)
@@ -74,6 +69,7 @@ class MapScripts : public engine::Component {
   void BuildRow(int i);
   void FrameCamera(int fields);
   void FinishBuild();
+  void EndBuild();
   engine::GameObject* CreateFort(int type, engine::Vec3 position, const std::string& name, int k, int row, int col);
   engine::Vec3 CellPosition(int col, int row) const;
   engine::Sequence VictorySequence(int way);

@@ -14,9 +14,7 @@ struct NodeList {
   int count = 0;
   const int* begin() const { return node.data(); }
   const int* end() const { return node.data() + count; }
-  bool empty() const { return count == 0; }
   size_t size() const { return static_cast<size_t>(count); }
-  int operator[](size_t i) const { return node[i]; }
 };
 
 constexpr int kRegionCount = 17;

@@ -12,6 +12,8 @@
 #include "engine/services.h"
 #include "engine/visual.h"
 #include "modes/boss_data.h"
+#include "skills/computer_skill.h"
+#include "skills/logic_skill.h"
 #include "skills/skill_data.h"
 #include "units/camp_controller.h"
 #include "units/enemy_ai.h"
@@ -99,7 +101,7 @@ void NumChange::ReshShowNum() {
 
 void NumChange::SoidCome(const std::string& cometag, engine::GameObject& cometr, int damagenum) {
   if (cometag == gameObject().tag()) {
-    // A logic skill on this fort changes what reinforcements bring once that skill exists.
+    if (auto* logic = gameObject().GetComponent<LogicSkill>()) damagenum = logic->ChangedNum(damagenum);
     nums += damagenum;
     ReshShowNum();
     return;
@@ -156,9 +158,10 @@ void NumChange::CheatCome(const std::string& cometag, int damagenum) {
 void NumChange::ChangeCamp() {
   const std::string& tag = gameObject().tag();
   if (tag == "Our" && engine::Services::Get().vibration) engine::Services::Get().vibration->Vibrate();
-  if (engine::Visual* cube = VisualOf(gameObject(), "Cube")) {
+  if (engine::Visual* cube = VisualOf(gameObject(), "citycube")) {
     const std::string path = "Material/" + (CampNumber(tag) == 0 ? std::string("Fort") : tag);
     if (const engine::Material* material = scene().resources().LoadMaterial(path)) cube->color = material->color;
+    cube->mark = CampNumber(tag);  // the mark follows the camp, for players who cannot tell the colours
   }
   SwapCampController(gameObject());
   if (EnemyAI* ai = aisp ? aisp : EnemyAI::Of(gameObject())) ai->IsEnd();
@@ -195,8 +198,14 @@ void NumChange::UpdataRiseMessage() {
   if (neutral) numLimit = baseLimit;
   riseSpeed = std::max(0.0f, riseSpeed);
   numLimit = std::max(0.0f, numLimit);
-  // The computer skill's shared speed replaces riseSpeed (hascomsp 2) once that skill exists.
-  if (citytype == 1 && hascomsp == 1) hascomsp = 3;
+  // A computer skill's shared speed replaces the fort's own; the lookup is made once, and
+  // the replacement starts with the recomputation after it.
+  if (citytype != 1) return;
+  if (hascomsp == 2) {
+    if (const auto* shared = gameObject().GetComponent<ComputerSkill>()) riseSpeed = shared->GetSpeed();
+  } else if (hascomsp == 1) {
+    hascomsp = gameObject().GetComponent<ComputerSkill>() ? 2 : 3;
+  }
 }
 
 void NumChange::ChangeRoadAddSpeed(float num) {
@@ -290,6 +299,7 @@ void NumChange::Lighting() {
   const int camp = CampNumber(gameObject().tag());
   const std::string path = "Material/Round" + std::to_string(camp);
   if (const engine::Material* material = scene().resources().LoadMaterial(path)) model->color = material->color;
+  model->mark = camp;
 }
 
 void NumChange::SetGroudBackCol(const engine::Material& material) {

@@ -82,6 +82,6 @@ class NumChange : public engine::Component {
  private:
   // The fort is now of its new tag: new figures, looks and controller.
   void Capture();
-  static constexpr float kNameSize = 0.4f;   // letter height of a name of two characters
-  static constexpr float kNameWidth = 0.9f;  // longer names shrink to fit this width
+  static constexpr float kNameSize = 0.3f;   // letter height of a name of two characters
+  static constexpr float kNameWidth = 0.8f;  // longer names shrink to fit this width
 };

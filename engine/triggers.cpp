@@ -120,7 +120,7 @@ Vec3 Collider::WorldCenter() const { return gameObject().TransformPoint(center);
 Vec3 Collider::WorldHalfExtents() const { return ShapeOf(*this).half; }
 
 void Triggers::Add(Collider& collider) {
-  Entry entry{collider.creationIndex(), &collider};
+  Entry entry{collider.creationIndex(), &collider, &collider.gameObject()};
   if (colliders_.empty() || colliders_.back().order < entry.order) {
     colliders_.push_back(entry);
     return;
@@ -147,17 +147,20 @@ std::optional<RayHit> Triggers::Raycast(const Ray& ray, float maxDistance, int l
   Ray unit{ray.origin, ray.direction.Normalized()};
   if (!(maxDistance >= 0) || unit.direction == Vec3{} || !Finite(unit.origin)) return std::nullopt;
   std::optional<RayHit> best;
+  chain_.clear();
   // In creation order with a strict comparison, so equal distances keep the earliest.
+  // The layer is looked at first: picks usually leave most volumes (soldiers) out.
   for (const Entry& e : colliders_) {
-    if (!e.collider || !Live(*e.collider)) continue;
-    GameObject& object = e.collider->gameObject();
-    if (layer != -1 && object.layer() != layer) continue;
-    WorldShape s = ShapeOf(*e.collider);
+    if (!e.collider || (layer != -1 && e.object->layer() != layer)) continue;
+    const Collider& c = *e.collider;
+    WorldTransform world;
+    if (!Considered(c, *e.object, world)) continue;
+    WorldShape s = ShapeOf(c, world);
     float limit = best ? best->distance : maxDistance;
-    std::optional<float> t = e.collider->shape == Collider::Shape::Box ? HitBox(unit, s.center, s.half, limit)
-                                                                        : HitSphere(unit, s.center, s.radius, limit);
+    std::optional<float> t = c.shape == Collider::Shape::Box ? HitBox(unit, s.center, s.half, limit)
+                                                             : HitSphere(unit, s.center, s.radius, limit);
     if (!t || (best && *t >= best->distance)) continue;
-    best = RayHit{&object, *t, unit.origin + unit.direction * *t};
+    best = RayHit{&c.gameObject(), *t, unit.origin + unit.direction * *t};
   }
   return best;
 }
@@ -179,10 +182,15 @@ void Triggers::Update() {
   DeliverEvents();
 }
 
+// Registered means not yet destroyed, so the collider's liveness needs no look.
+bool Triggers::Considered(const Collider& c, const GameObject& object, WorldTransform& world) const {
+  return c.enabled() && !c.removing() && !object.destroying() && Place(object, world);
+}
+
 // Neighbouring colliders mostly share ancestors (soldiers under their forts under the
 // board), so the ancestors of the last one placed are kept with their world transforms
 // and only the part of the path that differs is composed again.
-bool Triggers::Place(const GameObject& object, WorldTransform& world) {
+bool Triggers::Place(const GameObject& object, WorldTransform& world) const {
   climb_.clear();
   const GameObject* up = object.parent();
   auto in_chain = [this](const GameObject* o) {
@@ -217,14 +225,11 @@ void Triggers::GatherVolumes() {
   chain_.clear();
   for (const Entry& e : colliders_) {
     Collider& c = *e.collider;
-    const GameObject& object = c.gameObject();
-    // Registered means not yet destroyed, so its liveness needs no look.
-    if (!c.enabled() || c.removing() || object.destroying()) continue;
     WorldTransform world;
-    if (!Place(object, world)) continue;
+    if (!Considered(c, *e.object, world)) continue;
     WorldShape s = ShapeOf(c, world);
     if (!Finite(s.center) || !Finite(s.half)) continue;  // lost in space: touches nothing
-    Volume v{&c, &object, e.order, c.shape == Collider::Shape::Sphere, s.center, s.half, s.radius, 0, 0, 0, 0};
+    Volume v{&c, e.object, e.order, c.shape == Collider::Shape::Sphere, s.center, s.half, s.radius, 0, 0, 0, 0};
     (c.moving ? moving_ : standing_).push_back(v);
   }
 }
@@ -305,14 +310,15 @@ void Triggers::FindContacts() {
           if (stamp_[s] == m + 1) continue;  // met in another cell already
           stamp_[s] = m + 1;
           const Volume& sv = standing_[s];
-          if (sv.object == mv.object || !Overlap(mv, sv)) continue;
-          found_.push_back(s);
+          if (sv.object != mv.object && Overlap(mv, sv)) found_.push_back(s);
         }
       }
     // Standing volumes are numbered in creation order, so sorting the indices orders them.
     if (found_.size() > 1) std::sort(found_.begin(), found_.end());
-    for (uint32_t s : found_)
-      next_contacts_.push_back({mv.collider, standing_[s].collider, mv.order, standing_[s].order, false});
+    for (uint32_t s : found_) {
+      const Volume& sv = standing_[s];
+      next_contacts_.push_back({mv.collider, sv.collider, mv.order, sv.order, false});
+    }
   }
 }
 

@@ -47,12 +47,12 @@ class Triggers {
  public:
   explicit Triggers(float cellSize = 2.0f) : cell_size_(cellSize > 0 ? cellSize : 1.0f) {}
   // Computes contacts of this frame and delivers OnTriggerEnter/OnTriggerExit to every
-  // component of both objects (the moving one's first), exits before enters, each in
-  // the creation order of the colliders. An object created or moved inside a volume
-  // gets an enter in the next pass; a removed or deactivated object (or disabled
-  // collider) leaves its contacts silently, on both sides. Removing objects inside a
-  // callback is safe: components being removed hear nothing more, and a pair whose
-  // side went away before its turn is not delivered.
+  // component of both objects (disabled ones too; the moving object's first), exits
+  // before enters, each in the creation order of the colliders. An object created or
+  // moved inside a volume gets an enter in the next pass; a removed or deactivated
+  // object (or disabled collider) leaves its contacts silently, on both sides.
+  // Removing objects inside a callback is safe: components being removed hear nothing
+  // more, and a pair whose side went away before its turn is not delivered.
   void Update();
   // The nearest volume hit by the ray whose object is on `layer` (-1: any layer) and active,
   // within maxDistance; a ray starting inside a volume hits it at distance 0. Equal
@@ -84,11 +84,15 @@ class Triggers {
   struct Entry {
     uint64_t order;
     Collider* collider;  // nullptr once removed, until the next pass compacts
+    const GameObject* object;  // the collider's, kept here so filters need not reach it
   };
 
   void GatherVolumes();
+  // Whether a registered collider takes part now (enabled, its object active and not
+  // going away), and its object's world transform when it does.
+  bool Considered(const Collider& c, const GameObject& object, WorldTransform& world) const;
   // The object's world transform; false when it is not active in the hierarchy.
-  bool Place(const GameObject& object, WorldTransform& world);
+  bool Place(const GameObject& object, WorldTransform& world) const;
   void BuildGrid();
   void FindContacts();
   void DiffContacts();
@@ -113,8 +117,9 @@ class Triggers {
     WorldTransform world;
     bool active;  // in the hierarchy
   };
-  std::vector<Ancestor> chain_;  // root first
-  std::vector<const GameObject*> climb_;
+  // Scratch for Place, which ray casts use too (so it may change in const calls).
+  mutable std::vector<Ancestor> chain_;  // root first
+  mutable std::vector<const GameObject*> climb_;
   float grid_x_ = 0, grid_z_ = 0, grid_cell_ = 1;
   int grid_nx_ = 0, grid_nz_ = 0;
 };

@@ -56,10 +56,11 @@ Rect ToReference(const Frame& f) {
 
 bool Usable(const Component& c) { return c.enabled() && !c.removing(); }
 
+bool Shown(const GameObject& o) { return o.activeSelf() && !o.destroying(); }
+
 // Whether the object takes the pointer: a raycast-target image or text, a button,
-// an input field or a scroll list, enabled, with a rectangle to be hit in.
+// an input field or a scroll list, enabled.
 bool TakesPointer(const GameObject& object) {
-  if (!object.GetComponent<RectTransform>()) return false;
   for (const auto& owned : object.components()) {
     const Component& c = *owned;
     if (!Usable(c)) continue;
@@ -71,32 +72,35 @@ bool TakesPointer(const GameObject& object) {
   return false;
 }
 
-bool ScreenRectContains(const GameObject& object, Vec2 point) {
-  const auto* rt = object.GetComponent<RectTransform>();
-  return rt && rt->ScreenRect().Contains(point);
-}
-
 // The element drawn last at the point within this subtree: children are drawn after
-// their parent and later siblings after earlier ones. A scroll list hides whatever lies
-// outside its own rectangle.
+// their parent and later siblings after earlier ones. An element needs a rectangle to
+// be hit in, and a scroll list hides whatever lies outside its own.
 GameObject* TopmostIn(GameObject& object, Vec2 point) {
-  if (!object.activeSelf() || object.destroying()) return nullptr;
-  const auto* list = object.GetComponent<ScrollList>();
+  if (!Shown(object)) return nullptr;
   const auto* frame = object.GetComponent<RectTransform>();
-  if (list && Usable(*list) && frame && !frame->ScreenRect().Contains(point)) return nullptr;
+  auto inside = [&] { return frame && frame->ScreenRect().Contains(point); };
+  const auto* list = object.GetComponent<ScrollList>();
+  if (list && Usable(*list) && frame && !inside()) return nullptr;
   for (size_t i = object.childCount(); i-- > 0;)
     if (GameObject* hit = TopmostIn(*object.GetChild(i), point)) return hit;
-  return TakesPointer(object) && ScreenRectContains(object, point) ? &object : nullptr;
+  return frame && TakesPointer(object) && inside() ? &object : nullptr;
 }
 
-// Canvases in tree order; a canvas inside another one draws as part of it.
-void CollectCanvases(GameObject& object, std::vector<Canvas*>& out) {
-  if (!object.activeSelf() || object.destroying()) return;
-  if (auto* canvas = object.GetComponent<Canvas>(); canvas && Usable(*canvas)) {
-    out.push_back(canvas);
-    return;
+// Whether `a` comes before `b` in the tree (depth first, parents before children).
+bool TreeBefore(const GameObject& a, const GameObject& b) {
+  std::vector<const GameObject*> path_a, path_b;
+  for (const GameObject* o = &a; o; o = o->parent()) path_a.push_back(o);
+  for (const GameObject* o = &b; o; o = o->parent()) path_b.push_back(o);
+  // Walk down from the root while the paths agree; then the first difference decides.
+  auto ia = path_a.rbegin(), ib = path_b.rbegin();
+  while (ia != path_a.rend() && ib != path_b.rend() && *ia == *ib) ++ia, ++ib;
+  if (ia == path_a.rend() || ib == path_b.rend()) return ia == path_a.rend() && ib != path_b.rend();
+  const GameObject& parent = *(*ia)->parent();
+  for (size_t i = 0; i < parent.childCount(); ++i) {
+    if (parent.GetChild(i) == *ia) return true;
+    if (parent.GetChild(i) == *ib) return false;
   }
-  for (size_t i = 0; i < object.childCount(); ++i) CollectCanvases(*object.GetChild(i), out);
+  return false;
 }
 
 // The nearest enabled T on the object or above it.
@@ -120,8 +124,6 @@ bool Holds(const GameObject& ancestor, const GameObject* target) {
     if (Holds(*ancestor.GetChild(i), target)) return true;
   return false;
 }
-
-bool Shown(const GameObject& o) { return o.activeSelf() && !o.destroying(); }
 
 }  // namespace
 
@@ -214,10 +216,30 @@ void ScrollList::Relayout() {
   }
 }
 
+void Canvas::Awake() { scene().ui().AddCanvas(*this); }
+
+void Canvas::OnDestroy() { scene().ui().RemoveCanvas(*this); }
+
+void Ui::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void Ui::DrawingCanvases(std::vector<const Canvas*>& out) const {
+  auto draws = [](const Canvas& c) { return Usable(c) && !c.gameObject().destroying() && c.gameObject().activeInHierarchy(); };
+  for (const Canvas* canvas : canvases_) {
+    if (!draws(*canvas)) continue;
+    bool nested = false;
+    for (const GameObject* up = canvas->gameObject().parent(); up && !nested; up = up->parent())
+      if (const auto* outer = up->GetComponent<Canvas>(); outer && draws(*outer)) nested = true;
+    if (!nested) out.push_back(canvas);
+  }
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+    return TreeBefore(a->gameObject(), b->gameObject());
+  });
+}
+
 GameObject* Ui::ElementAt(Vec2 screen) const {
-  std::vector<Canvas*> canvases;
-  CollectCanvases(scene_.root(), canvases);
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  std::vector<const Canvas*> canvases;
+  DrawingCanvases(canvases);
   for (size_t i = canvases.size(); i-- > 0;)
     if (GameObject* hit = TopmostIn(canvases[i]->gameObject(), screen)) return hit;
   return nullptr;

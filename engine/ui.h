@@ -38,6 +38,8 @@ class RectTransform : public Component {
 class Canvas : public Component {
  public:
   int sortOrder = 0;  // higher canvases draw later and are hit first
+  void Awake() override;  // the interface keeps a list of its canvases
+  void OnDestroy() override;
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, MiddleLeft, MiddleCenter, MiddleRight, LowerCenter };
@@ -122,8 +124,16 @@ class Ui {
   Vec2 ReferenceToScreen(Vec2 reference) const;
   Vec2 ScreenToReference(Vec2 screen) const;
 
+  // Called by Canvas.
+  void AddCanvas(Canvas& canvas) { canvases_.push_back(&canvas); }
+  void RemoveCanvas(Canvas& canvas);
+
  private:
+  // The canvases that draw now, in drawing order; one inside another draws as part of it.
+  void DrawingCanvases(std::vector<const Canvas*>& out) const;
+
   Scene& scene_;
+  std::vector<Canvas*> canvases_;
   Handle<Component> pressed_button_;
   Handle<Component> dragged_list_;
   Vec2 last_pointer_{};

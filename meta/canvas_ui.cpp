@@ -1,11 +1,16 @@
 #include "meta/canvas_ui.h"
 
+#include <string>
+
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/ui.h"
+#include "flow/battle_pause.h"
+#include "flow/dif_setting.h"
+#include "flow/game_manage.h"
 #include "flow/game_mode.h"
 #include "flow/ui_helpers.h"
 
@@ -40,16 +45,47 @@ void CanvasUI::ChangeScale() {
   }
 }
 
+void CanvasUI::SetSound(bool on) {
+  SetShown(AudioON, on);
+  SetShown(AudioOFF, !on);
+  engine::Services::Get().audio->SetMuted(!on);
+}
+
+void CanvasUI::SetShake(bool on) {
+  SetShown(ShakeON, on);
+  SetShown(ShakeOFF, !on);
+  // The vibration switch reaches the audio manager (shockIsOn) once it is built.
+}
+
 void CanvasUI::RestSetting() {
   PlayerData& player = PlayerData::GetInstance();
-  const bool soundOff = player.GetSetting(0) == 1;
-  SetShown(AudioON, !soundOff);
-  SetShown(AudioOFF, soundOff);
-  engine::Services::Get().audio->SetMuted(soundOff);
-  const bool vibrationOff = player.GetSetting(1) == 1;
-  SetShown(ShakeON, !vibrationOff);
-  SetShown(ShakeOFF, vibrationOff);
-  // The vibration switch reaches the audio manager (shockIsOn) once it is built.
+  SetSound(player.GetSetting(0) != 1);
+  SetShake(player.GetSetting(1) != 1);
+}
+
+void CanvasUI::SiwtchBtnState(engine::GameObject& switchOb) {
+  // The "touch" sound plays here once the audio manager is built.
+  PlayerData& player = PlayerData::GetInstance();
+  const std::string& name = switchOb.name();
+  if (name == "AudioOFF" || name == "AudioON") {
+    const bool on = name == "AudioOFF";
+    player.SetSetting(0, on ? 0 : 1);
+    SetSound(on);
+  } else if (name == "ShakeOFF" || name == "ShakeON") {
+    const bool on = name == "ShakeOFF";
+    player.SetSetting(1, on ? 0 : 1);
+    SetShake(on);
+  } else if (name == "settingopen") {
+    GameData::GetInstance().isstop = true;
+    SetShown(SettingUI, true);
+    if (DifSetting* selector = difchoose ? difchoose->GetComponent<DifSetting>() : nullptr) selector->ComeDif();
+    RestSetting();
+  } else if (name == "RePlay") {
+    if (GameManage* game = SpData::GetInstance().GetGameManage()) game->ReduceDif();
+  } else if (name == "CloseButton") {
+    ResumeRunningBattle();
+    SetShown(SettingUI, false);
+  }
 }
 
 void CanvasUI::SetSkinbtn() {

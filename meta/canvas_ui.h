@@ -1,7 +1,7 @@
 #pragma once
 // The main screen layer over the board: the entry points that open the mode menu and
-// the guide picture, the sound and vibration switches, and a one-time rescale of chosen
-// interface elements to the device's screen.
+// the guide picture, the settings panel with its sound and vibration switches, and a
+// one-time rescale of chosen interface elements to the device's screen.
 #include <vector>
 
 #include "engine/component.h"
@@ -31,4 +31,10 @@ class CanvasUI : public engine::Component {
   // opentype 1 shows the menu's close button, anything else hides it.
   void OpenModeSelect(int opentype);
   void OpenShowInterface();
+  // The settings panel's buttons, told apart by the pressed object's name.
+  void SiwtchBtnState(engine::GameObject& switchOb);
+
+ private:
+  void SetSound(bool on);
+  void SetShake(bool on);
 };

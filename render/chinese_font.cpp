@@ -4,13 +4,17 @@
 
 namespace render {
 
-std::optional<FontFile> FindChineseFont() {
-  if (!FcInit()) return std::nullopt;
+namespace {
+
+std::optional<FontFile> LookUp() {
+  // A configuration of our own, released after the look-up, rather than the process-wide one.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return std::nullopt;
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn"));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   std::optional<FontFile> found;
   if (match) {
     // FcFontMatch always answers with something; keep it only when it really has Chinese.
@@ -26,6 +30,14 @@ std::optional<FontFile> FindChineseFont() {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
+  return found;
+}
+
+}  // namespace
+
+std::optional<FontFile> FindChineseFont() {
+  static const std::optional<FontFile> found = LookUp();  // the installed fonts do not change while we run
   return found;
 }
 

@@ -6,8 +6,7 @@
 namespace render {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFile font, std::string assetsDir)
-    : renderer_(renderer),
-      texts_(renderer, std::move(font)),
+    : texts_(renderer, std::move(font)),
       tokens_(renderer),
       pictures_(renderer, std::move(assetsDir)),
       world_(renderer, tokens_, texts_, pictures_),

@@ -41,15 +41,17 @@ engine::Visual& AddVisual(engine::GameObject& parent, const char* name, engine::
   return visual;
 }
 
-// The parts every fort and tile has: a region-coloured back plate, a troop count above
-// and its name below; a standing trigger volume the soldiers and the pointer hit.
+// The parts every fort and tile has: a region-coloured back plate, the troop count over
+// its middle and its name along the lower edge of the cell, so that under the tilted
+// camera the labels of one row stay clear of the next row's; a standing trigger volume
+// the soldiers and the pointer hit.
 void AddFortParts(engine::GameObject& object, float labelHeight) {
   AddVisual(object, "Back", engine::Visual::Kind::Plate, {1, 0.02f, 1}, {0.9f, 0.9f, 0.88f, 1}, 0);
   engine::GameObject& troops = object.CreateChild("NumText");
-  troops.SetLocalPosition({0, labelHeight, 0.15f});
-  troops.AddComponent<engine::Label>().size = 0.4f;
+  troops.SetLocalPosition({0, labelHeight, 0.1f});
+  troops.AddComponent<engine::Label>().size = 0.36f;
   engine::GameObject& name = object.CreateChild("NameText");
-  name.SetLocalPosition({0, 0.05f, -0.35f});
+  name.SetLocalPosition({0, 0.02f, -0.32f});
   name.AddComponent<engine::Label>();  // sized by the fort when it is named
   auto& volume = object.AddComponent<engine::Collider>();
   volume.size = {0.9f, 1, 0.9f};
@@ -60,11 +62,14 @@ void BuildFort(engine::GameObject& fort, const FortPrefab& camp, int mark, const
   fort.set_tag(camp.tag);
   const std::string material = std::string("Material/") + camp.tag;
   const engine::Material* colour = resources.LoadMaterial(material);
-  engine::Visual& cube = AddVisual(fort, "Cube", engine::Visual::Kind::Box, {0.7f, 0.7f, 0.7f},
+  engine::Visual& cube = AddVisual(fort, "citycube", engine::Visual::Kind::Box, {0.7f, 0.7f, 0.7f},
                                    colour ? colour->color : Color{}, 1);
   cube.mark = mark;
   cube.gameObject().SetLocalPosition({0, 0.35f, 0});
-  AddFortParts(fort, 0.9f);
+  // The glow under a fort the player aims a drag at.
+  AddVisual(fort, "Light", engine::Visual::Kind::Disc, {1.1f, 1.1f, 1.1f}, {1.0f, 0.92f, 0.3f, 0.8f}, 0)
+      .gameObject().SetActive(false);
+  AddFortParts(fort, 0.4f);
   fort.AddComponent<NumChange>();
   AttachCampController(fort);
 }
@@ -75,7 +80,7 @@ void BuildGround(engine::GameObject& tile, const engine::Resources& resources) {
   engine::Visual& model = AddVisual(tile, "Model", engine::Visual::Kind::Disc, {1, 1, 1},
                                     colour ? colour->color : Color{}, 1);
   model.gameObject().SetLocalScale({0.8f, 0.1f, 0.8f});
-  AddFortParts(tile, 0.3f);
+  AddFortParts(tile, 0.1f);
   tile.AddComponent<NumChange>();
   tile.AddComponent<GroundScript>();
 }

@@ -8,6 +8,7 @@
 #include "scene/board_templates.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
+#include "scene/skill_templates.h"
 #include "scene/units_templates.h"
 
 namespace {
@@ -47,6 +48,7 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
 
 void BuildGameScene(engine::Scene& scene) {
   RegisterBoardTemplates(scene);
+  RegisterSkillTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   AddUnitsToScene(scene, BuildBoard(scene, camera).gameObject());

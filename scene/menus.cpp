@@ -2,9 +2,8 @@
 
 #include "board/map_scripts.h"
 #include "data/sp_data.h"
-#include "flow/game_manage.h"
 #include "flow/choose_level.h"
-#include "meta/canvas_ui.h"
+#include "flow/game_manage.h"
 
 void BuildMenus(engine::Scene& scene) {
   engine::GameObject& canvas = BuildMainCanvas(scene);

@@ -7,7 +7,6 @@
 class GameManage;
 class GameMode;
 class ChooseLevel;
-class CanvasUI;
 
 // Template paths of the list entries.
 inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";

@@ -15,7 +15,7 @@
 namespace {
 
 void BuildDifficultySelector(engine::GameObject& settings, CanvasUI& canvasui) {
-  engine::GameObject& panel = MakePanel(settings, "difchoose", {0, 0}, {800, 700}, menu_colors::kPaper, true);
+  engine::GameObject& panel = MakePanel(settings, "difchoose", {0, 280}, {800, 700}, menu_colors::kPaper, false);
   auto& selector = panel.AddComponent<DifSetting>();
   MakeText(panel, "Title", "难度", {0, -260}, {600, 100}, 56);
   const char* const captions[] = {"简单", "普通", "困难"};
@@ -26,8 +26,32 @@ void BuildDifficultySelector(engine::GameObject& settings, CanvasUI& canvasui) {
     selector.difon[static_cast<size_t>(k - 1)] = &MakePanel(choice, "on", {-250, 0}, {50, 50}, menu_colors::kChalk, false);
     selector.difoff[static_cast<size_t>(k - 1)] = &MakePanel(choice, "off", {-250, 0}, {50, 50}, menu_colors::kCover, true);
   }
-  MakeButton(panel, "CloseButton", "关闭", {0, 290}, {300, 100}, [&selector] { selector.Close(); });
+  MakeButton(panel, "CloseDif", "关闭", {0, 290}, {300, 100}, [&selector] { selector.Close(); });
   canvasui.difchoose = &panel;
+}
+
+// A settings button: its own name tells the canvas what it does.
+engine::GameObject& SettingButton(engine::GameObject& parent, const char* name, const char* caption,
+                                  engine::Vec2 offset, CanvasUI& canvasui, bool shown = true) {
+  engine::GameObject& button = MakeButton(parent, name, caption, offset, {300, 110}, {}, shown);
+  button.GetComponent<engine::Button>()->AddListener([&canvasui, &button] { canvasui.SiwtchBtnState(button); });
+  return button;
+}
+
+void BuildSettings(engine::GameObject& canvas, engine::GameObject& settings, CanvasUI& canvasui) {
+  SettingButton(canvas, "settingopen", "设置", {420, -760}, canvasui);
+  engine::GameObject& panel = MakePanel(settings, "switches", {0, -620}, {900, 420}, menu_colors::kPaper, true);
+  MakeText(panel, "sound", "音效", {-300, -100}, {200, 100}, 48);
+  canvasui.AudioON = &SettingButton(panel, "AudioON", "开", {100, -100}, canvasui);
+  canvasui.AudioOFF = &SettingButton(panel, "AudioOFF", "关", {100, -100}, canvasui, false);
+  MakeText(panel, "shake", "震动", {-300, 30}, {200, 100}, 48);
+  canvasui.ShakeON = &SettingButton(panel, "ShakeON", "开", {100, 30}, canvasui);
+  canvasui.ShakeOFF = &SettingButton(panel, "ShakeOFF", "关", {100, 30}, canvasui, false);
+  SettingButton(panel, "RePlay", "重玩本关", {-300, 150}, canvasui);
+  SettingButton(panel, "CloseButton", "关闭", {300, 150}, canvasui);
+  BuildDifficultySelector(settings, canvasui);
+  engine::GameObject* selector = canvasui.difchoose;
+  MakeButton(panel, "difopen", "难度", {0, 150}, {220, 110}, [selector] { selector->SetActive(true); });
 }
 
 }  // namespace
@@ -63,7 +87,7 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene) {
 
   engine::GameObject& settings = MakePanel(canvas, "SettingUI", {0, 0}, {1080, 1920}, menu_colors::kShade, false);
   canvasui.SettingUI = &settings;
-  BuildDifficultySelector(settings, canvasui);
+  BuildSettings(canvas, settings, canvasui);
 
   SpData& registry = SpData::GetInstance();
   registry.canvasuisp = &canvasui;

@@ -1,11 +1,12 @@
 // The mode menu over the board.
+#include <string>
+
 #include "data/sp_data.h"
+#include "flow/game_manage.h"
 #include "flow/game_mode.h"
 #include "meta/canvas_ui.h"
 #include "scene/menus.h"
 #include "scene/ui_build.h"
-
-#include <string>
 
 namespace {
 
@@ -38,7 +39,10 @@ GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSel
     menu.modeinterface[i] = &MakeGroup(canvas, "modeinterface" + std::to_string(i + 1), false);
   menu.modeinterface[4] = &scuffle;
   menu.levelmessage = canvas.Find("levelText");
-  menu.reshbtn = &MakeButton(canvas, "reshbtn", "重来", {420, -760}, {160, 100}, {}, false);
+  // Beside the level text: replay the level, or after repeated replays offer a lower difficulty.
+  menu.reshbtn = &MakeButton(canvas, "reshbtn", "重来", {220, -760}, {160, 100}, [] {
+    if (GameManage* game = SpData::GetInstance().GetGameManage()) game->ReduceDif();
+  }, false);
   menu.bosschoose = menu.modeinterface[3];
 
   SpData::GetInstance().gamemodesp = &menu;

@@ -128,12 +128,16 @@ bool SkillData::HasSkillLevel(int num) const { return IsSubject(num) && Progress
 
 SkillTriple SkillData::GetSkillParameter(int num, int showtype, int nowtagnum) const {
   const SkillGrowth& growth = IsSubject(num) ? kSkillGrowth[num] : kNoSkill;
-  const int level = nowtagnum == 0 ? 1 : nowtagnum == 1 ? GetSkillLevel(num) : 3;
+  const int level = GetCampSkillLevel(num, nowtagnum);
   SkillTriple triple = growth.base;
   // Offsets are small in play; a wild one saturates rather than wrapping.
   const int64_t levels = int64_t{level} + showtype - 1;
   triple[growth.growing] = ClampToInt(triple[growth.growing] + growth.step * levels);
   return triple;
+}
+
+int SkillData::GetCampSkillLevel(int num, int nowtagnum) const {
+  return nowtagnum == 0 ? 1 : nowtagnum == 1 ? GetSkillLevel(num) : 3;
 }
 
 std::string SkillData::GetSkillMessage(int num, int showtype) const {

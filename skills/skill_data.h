@@ -48,6 +48,8 @@ class SkillData : public engine::Singleton<SkillData> {
   // level 1, the player's own level, the computer opponents level 3; `showtype` adds
   // levels on top (1 shows the next level). Subjects without a skill give zeros.
   SkillTriple GetSkillParameter(int num, int showtype, int nowtagnum) const;
+  // The level those numbers are read at for camp number `nowtagnum`.
+  int GetCampSkillLevel(int num, int nowtagnum) const;
   // The skill's one-line description at the player's level plus `showtype`.
   std::string GetSkillMessage(int num, int showtype) const;
 

@@ -1,31 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
-namespace {
-
-struct ProgramRun {
-  int code = -1;
-  std::string out;
-};
-
-// Runs the built program with the given arguments (stderr joined to stdout).
-ProgramRun RunXueba(const std::string& args) {
-  const std::string command = std::string(XUEBA_BINARY_DIR) + "/xueba " + args + " 2>&1";
-  ProgramRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  if (WIFEXITED(status)) run.code = WEXITSTATUS(status);
-  return run;
-}
-
-}  // namespace
+#include "tests/program_run.h"
 
 TEST(XuebaProgram, HelpNamesTheGameAndItsCommands) {
   const ProgramRun run = RunXueba("--help");

@@ -9,6 +9,7 @@
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "skills/skill_data.h"
+#include "skills/subject_skill.h"
 
 namespace {
 
@@ -263,6 +264,7 @@ TEST(MapScripts, EquipmentStrikeObjectGoesUnderTheEffectsHolder) {
 
 TEST(MapScripts, RefusedMapStopsABuildInProgress) {
   Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
+  const float cameraX = board.scene().mainCamera()->gameObject().position().x;
   board.RunFrames(20);
   ASSERT_TRUE(board.map().startup);
   const size_t built = board.grounds().childCount();
@@ -274,6 +276,44 @@ TEST(MapScripts, RefusedMapStopsABuildInProgress) {
   EXPECT_FALSE(GameData::GetInstance().isloading);
   EXPECT_EQ(board.grounds().childCount(), built);
   EXPECT_FALSE(GameData::GetInstance().gameisstart);
+  EXPECT_FLOAT_EQ(board.scene().mainCamera()->gameObject().position().x, 1.5f);  // back on the board
+  EXPECT_NE(cameraX, 1.5f);
+}
+
+TEST(MapScripts, ScuffleFortsCarryTheSkillOfTheirNameWhateverTheirCamp) {
+  BoardOptions options;
+  options.mode = 5;
+  Board board = Board::FromFixture("two_forts.csv", options);
+  int withSkill = 0;
+  for (engine::GameObject* fort : board.grounds().children()) {
+    if (fort->name() != "Fort") continue;
+    const int subject = SkillData::GetSubId(Board::Troops(*fort).GetCityMessage()[0]);
+    const SubjectSkill* skill = fort->GetComponent<SubjectSkill>();
+    if (subject == 3 || subject == 15) {
+      EXPECT_EQ(skill, nullptr) << fort->tag();
+    } else {
+      ASSERT_NE(skill, nullptr) << fort->tag();
+      EXPECT_EQ(skill->subject(), subject) << fort->tag();
+      ++withSkill;
+    }
+  }
+  EXPECT_GE(withSkill, 2);
+}
+
+TEST(MapScripts, OnlyThePlayersFirstRegionGetsTheChosenSubject) {
+  std::string text = ReadFixture("two_forts.csv");
+  text.replace(text.find("6:03"), 4, "2:03");  // a second player fort, in region 3
+  Board board = Board::Prepare(text);
+  PlayerData::GetInstance().SetSubSelect(2);
+  board.map().DelayInt();
+  board.FinishBuild();
+  NodeManager& grid = NodeManager::GetInstance();
+  const SubjectSkill* first = grid.GetCube(0, 0)->GetComponent<SubjectSkill>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->subject(), 2);
+  EXPECT_EQ(grid.GetCube(2, 1)->tag(), "Our");
+  EXPECT_EQ(grid.GetCube(2, 1)->GetComponent<SubjectSkill>(), nullptr);
+  EXPECT_EQ(grid.GetCube(4, 3)->GetComponent<SubjectSkill>(), nullptr);  // the enemy's, in campaign mode
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(NumChange, CapturedMainFortTakesTheCampsLooksAndFigures) {
   EXPECT_FLOAT_EQ(target.baseLimit, GameData::GetInstance().GetNumLimit(1));
   const engine::Material* our = board.scene().resources().LoadMaterial("Material/Our");
   ASSERT_NE(our, nullptr);
-  EXPECT_EQ(target.gameObject().Find("Cube")->GetComponent<engine::Visual>()->color, our->color);
+  EXPECT_EQ(target.gameObject().Find("citycube")->GetComponent<engine::Visual>()->color, our->color);
   EXPECT_EQ(board.services().vibration.pulses, 1);
 }
 
@@ -239,7 +239,7 @@ TEST(NumChange, LongNamesAreDrawnSmallerToStayOnTheirCell) {
   NumChange& fort = Board::Troops(board.Fort("Our"));
   const engine::Label& label = *fort.gameObject().Find("NameText")->GetComponent<engine::Label>();
   struct Case { const char* name; float size; };
-  for (auto c : {Case{"数学", 0.4f}, {"化", 0.4f}, {"计算机", 0.3f}, {"勾股定理公式", 0.15f}}) {
+  for (auto c : {Case{"数学", 0.3f}, {"化", 0.3f}, {"计算机", 0.8f / 3}, {"勾股定理公式", 0.8f / 6}}) {
     fort.SetName(c.name);
     EXPECT_EQ(label.text, c.name);
     EXPECT_FLOAT_EQ(label.size, c.size) << c.name;

@@ -82,6 +82,13 @@ TEST(EngineTriggers, MovingVolumeEntersStaysAndExitsAStandingOne) {
   EXPECT_EQ(b.scene.triggers().contactCount(), 0u);
 }
 
+TEST(EngineTriggers, DisabledComponentsStillHearContacts) {
+  Board b;
+  b.Fort("fort", {0, 0, 0}).GetComponent<Recorder>()->set_enabled(false);
+  b.Soldier("soldier", {0, 0, 0});
+  EXPECT_EQ(b.Step(), (Journal{"soldier+fort", "fort+soldier"}));
+}
+
 TEST(EngineTriggers, CreatedOrTeleportedInsideEntersOnTheNextPass) {
   Board b;
   b.Fort("fort", {3, 0, -2});
@@ -299,6 +306,26 @@ TEST(EngineTriggers, RaycastFindsTheNearestVolumeOnTheLayerWithinReach) {
   EXPECT_EQ(scene.triggers().Raycast({{0, 0, 10}, {1, 0, 0}}, 100, -1)->distance, 0);
   EXPECT_FALSE(scene.triggers().Raycast({{0, 0, 20}, {0, 0, 1}}, 100, -1));
   EXPECT_FALSE(scene.triggers().Raycast({{0, 0, 0}, {0, 0, 0}}, 100, -1));
+}
+
+TEST(EngineTriggers, RaycastSeesVolumesThroughTheirParents) {
+  Scene scene;
+  GameObject& board = scene.CreateObject("board");
+  board.SetPosition({0, 0, 20});
+  board.SetLocalScale({1, 1, 4});
+  GameObject& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  for (GameObject* parent : {&board, &hidden, &board}) {
+    GameObject& fort = parent->CreateChild("fort");
+    fort.SetLocalPosition({0, 0, 1});  // 24 in the world under the board, its box 4 deep
+    fort.AddComponent<Collider>();
+  }
+  auto hit = scene.triggers().Raycast({{0, 0, 0}, {0, 0, 1}}, 100, -1);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object->parent(), &board);
+  EXPECT_NEAR(hit->distance, 22, 1e-4f);
+  board.SetActive(false);
+  EXPECT_FALSE(scene.triggers().Raycast({{0, 0, 0}, {0, 0, 1}}, 100, -1));
 }
 
 TEST(EngineTriggers, RemovedCollidersLeaveRaycastsAndContacts) {

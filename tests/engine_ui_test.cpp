@@ -176,6 +176,25 @@ TEST(EngineUi, ElementAtGivesTheOneDrawnLast) {
   EXPECT_TRUE(ui.IsPointerOverUI(middle));
 }
 
+TEST(EngineUi, CanvasesOfEqualOrderStackInTreeOrder) {
+  Screen s;
+  GameObject& holder = s.scene.CreateObject("holder");  // comes before the canvases made below
+  GameObject& a = s.MakeCanvas("A", 0);
+  GameObject& late = holder.CreateChild("late");
+  late.AddComponent<engine::Canvas>();
+  GameObject& in_a = s.Panel(a, "in A", {0, 0}, {1080, 1920});
+  GameObject& in_late = s.Panel(late, "in late", {0, 0}, {1080, 1920});
+  GameObject& inner = a.CreateChild("inner");  // a canvas inside A draws as part of A
+  inner.AddComponent<engine::Canvas>().sortOrder = -5;
+  GameObject& in_inner = s.Panel(inner, "in inner", {0, 0}, {100, 100});
+  engine::Ui& ui = s.scene.ui();
+  EXPECT_EQ(ui.ElementAt({540, 960}), &in_inner);
+  EXPECT_EQ(ui.ElementAt({10, 10}), &in_a);  // made before "late" but later in the tree
+  s.scene.Destroy(a);
+  s.loop.Step();
+  EXPECT_EQ(ui.ElementAt({540, 960}), &in_late);
+}
+
 TEST(EngineUi, ButtonClicksOnlyOnPressAndReleaseInside) {
   struct Case {
     const char* what;

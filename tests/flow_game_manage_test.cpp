@@ -5,6 +5,8 @@
 
 #include "engine/ui.h"
 #include "flow_fixture.h"
+#include "data/progress_store.h"
+#include "flow/dif_setting.h"
 #include "meta/canvas_ui.h"
 #include "modes/boss_data.h"
 
@@ -219,5 +221,40 @@ TEST(GameManage, ClosingAPausingPanelResumesOnlyARunningBattle) {
     g.Find("guideshow")->SetActive(true);
     EXPECT_TRUE(g.Press("Close"));
     EXPECT_EQ(g.data().isstop, c.stoppedAfter) << c.running;
+    g.data().isstop = true;
+    g.Find("SettingUI")->SetActive(true);
+    EXPECT_TRUE(g.Press("difopen"));
+    EXPECT_TRUE(g.Press("CloseDif"));
+    EXPECT_EQ(g.data().isstop, c.stoppedAfter) << c.running;
+  }
+}
+
+TEST(GameManage, TheSettingsPauseShowTheStoredChoicesAndSwitchTheSound) {
+  FlowGame g;
+  g.store().Set("difsetting", 3);
+  g.StartUp();
+  g.FinishBuild();
+  ASSERT_TRUE(g.Press("settingopen"));
+  EXPECT_TRUE(g.data().isstop);
+  EXPECT_TRUE(g.Shown("SettingUI"));
+  EXPECT_TRUE(g.Find("difchoose")->GetComponent<DifSetting>()->difon[2]->activeSelf());
+  ASSERT_TRUE(g.Press("AudioON"));
+  EXPECT_EQ(g.store().Get(IndexedKey("setting", 0)), 1);
+  EXPECT_TRUE(g.services().audio.muted);
+  EXPECT_TRUE(g.Shown("AudioOFF"));
+  ASSERT_TRUE(g.Press("AudioOFF"));
+  EXPECT_FALSE(g.services().audio.muted);
+  ASSERT_TRUE(g.Press("RePlay"));  // the first replay request replays at once
+  EXPECT_TRUE(g.map().startup);
+}
+
+TEST(GameManage, PreparingAMapAsksForTheFullScreenVideoOnlyInCampaignAndExam) {
+  for (int mode : {1, 2, 3, 4, 5}) {
+    FlowGame g;
+    g.data().gamemode = mode;
+    g.game().initMap();
+    const std::vector<std::string> both{"reward_normal_v", "normal_fullscreen_v"};
+    const std::vector<std::string> rewardOnly{"reward_normal_v"};
+    EXPECT_EQ(g.services().ads.requests, mode == 1 || mode == 3 ? both : rewardOnly) << mode;
   }
 }

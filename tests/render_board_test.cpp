@@ -78,6 +78,27 @@ TEST(RenderBoard, EveryFortShowsItsCampColourAtItsCentre) {
   EXPECT_EQ(checked, 3);
 }
 
+TEST(RenderBoard, ATakenFortOrTileWearsTheMarkOfItsNewCamp) {
+  // Colour-blind players read the camp from the mark, so it must change with the camp.
+  Board board = Board::FromFixture("two_forts.csv");
+  engine::GameObject& fort = board.Fort("Fort");
+  engine::GameObject& tile = *board.Tiles("Fort").at(0);
+  auto markOf = [](engine::GameObject& o, engine::Visual::Kind kind) {
+    for (engine::GameObject* child : o.children())
+      if (auto* v = child->GetComponent<engine::Visual>(); v && v->kind == kind) return v->mark;
+    return -1;
+  };
+  EXPECT_EQ(markOf(fort, engine::Visual::Kind::Box), 0);
+  for (auto [tag, mark] : {std::pair{"Our", 1}, {"Enemy2", 3}, {"Fort", 0}}) {
+    fort.set_tag(tag);
+    Board::Troops(fort).ChangeCamp();
+    tile.set_tag(tag);
+    Board::Troops(tile).Lighting();
+    EXPECT_EQ(markOf(fort, engine::Visual::Kind::Box), mark) << tag;
+    EXPECT_EQ(markOf(tile, engine::Visual::Kind::Disc), mark) << tag;
+  }
+}
+
 TEST(RenderBoard, TroopLabelsPutInkInTheirBoxes) {
   Board board = Board::FromFixture("two_forts.csv");
   Drawn drawn(board.scene());

@@ -175,3 +175,16 @@ TEST(UnitsBattle, RedirectToAFortForgetsTheAttackedTile) {
   EXPECT_EQ(squad->nowattground.get(), nullptr);
   EXPECT_EQ(squad->pathtarget.get(), &b.At(kEnemy));
 }
+
+TEST(UnitsBattle, AimedAtFortSinksAndGlows) {
+  UnitsBattle b(1);
+  engine::GameObject& cube = *b.At(kNeutral).Find("citycube");
+  const float rest = cube.localPosition().y;
+  b.Pointer(true, b.Screen(kOur), 2);
+  b.Pointer(true, b.Screen(kNeutral), 15);
+  EXPECT_NEAR(cube.localPosition().y, rest - 0.2f, 1e-5);
+  EXPECT_TRUE(b.At(kNeutral).Find("Light")->activeSelf());
+  b.Pointer(false, b.Screen(kNeutral), 2);
+  EXPECT_NEAR(cube.localPosition().y, rest, 1e-5);
+  EXPECT_FALSE(b.At(kNeutral).Find("Light")->activeSelf());
+}

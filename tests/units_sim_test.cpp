@@ -6,6 +6,8 @@
 
 #include "app/battle_runner.h"
 #include "app/commands.h"
+#include "tests/program_run.h"
+#include "tests/temp_folder.h"
 
 namespace {
 struct Outcome {
@@ -55,4 +57,34 @@ TEST(Sim, RefusesUnknownModesAndBots) {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     EXPECT_THROW(app.parse(reversed), CLI::ValidationError) << args[1];
   }
+}
+
+TEST(Sim, PrintsProgressEveryThirtySecondsAndEndsWithTheResult) {
+  const std::string data = std::string(XUEBA_FIXTURES_DIR) + "/units";
+  ProgramRun run = RunXueba("sim --level 4 --bot idle --data " + data);
+  EXPECT_EQ(run.code, 0) << run.out;
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(run.out.substr(start, end - start));
+  ASSERT_GE(lines.size(), 4u) << run.out;
+  EXPECT_EQ(lines[0].rfind("t=30 our=1/", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("t=60 ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines.back().rfind("result=defeat level=4 battle_seconds=", 0), 0u) << lines.back();
+  EXPECT_NE(lines.back().find(" frames="), std::string::npos);
+}
+
+TEST(Sim, RefusedMapEndsWithTwoAndTheReason) {
+  ProgramRun run = RunXueba("sim --level 7 --data " + std::string(XUEBA_FIXTURES_DIR) + "/units");
+  EXPECT_EQ(run.code, 2) << run.out;
+  EXPECT_NE(run.out.find("map refused: maps/map"), std::string::npos) << run.out;
+}
+
+TEST(Sim, WonBattleIsBookedInTheSaveFile) {
+  if (!HaveFirstLevel()) GTEST_SKIP() << "no shipped first level";
+  TempFolder folder;
+  ProgramRun run = RunXueba("sim --level 1 --bot greedy --save " + (folder / "progress.db"));
+  ASSERT_EQ(run.code, 0) << run.out;
+  ProgramRun saved = RunXueba("save-info --save " + (folder / "progress.db"));
+  EXPECT_NE(saved.out.find("levelInfo=2"), std::string::npos) << saved.out;
 }

@@ -24,8 +24,7 @@ std::string BattleTrace::Text(std::string_view value) {
   return out + "\"";
 }
 
-void BattleTrace::Record(unsigned long long frame, std::string_view kind, const std::vector<Field>& fields) {
-  if (!sink_) return;
+std::string BattleTrace::Line(unsigned long long frame, std::string_view kind, const std::vector<Field>& fields) const {
   std::string line = "{\"frame\":" + Num(static_cast<long long>(frame)) + ",\"kind\":" + Text(kind);
   for (const auto& [key, value] : fields) {
     line += ",";
@@ -33,7 +32,32 @@ void BattleTrace::Record(unsigned long long frame, std::string_view kind, const 
     line += ":";
     line += value;
   }
-  sink_(line + "}");
+  return line + "}";
+}
+
+void BattleTrace::Record(unsigned long long frame, std::string_view kind, const std::vector<Field>& fields) {
+  if (!sink_) return;
+  if (hold_ > 0)
+    held_.push_back(Line(frame, kind, fields));
+  else
+    sink_(Line(frame, kind, fields));
+}
+
+void BattleTrace::RecordFirst(unsigned long long frame, std::string_view kind, const std::vector<Field>& fields) {
+  if (!sink_) return;
+  if (hold_ > 0)
+    held_.insert(held_.begin(), Line(frame, kind, fields));
+  else
+    sink_(Line(frame, kind, fields));
+}
+
+void BattleTrace::Release() {
+  if (hold_ > 0) --hold_;
+  if (hold_ > 0 || held_.empty()) return;
+  std::vector<std::string> lines;
+  lines.swap(held_);
+  if (sink_)
+    for (const auto& line : lines) sink_(line);
 }
 
 namespace {
@@ -57,17 +81,17 @@ void TraceArrival(engine::Scene& scene, const engine::GameObject& fort, const st
   auto* t = Active();
   if (!t) return;
   int node = NodeOf(fort);
-  t->Record(scene.frameCount(), "arrival",
-            {{"node", BattleTrace::Num(node)},
-             {"soldier", BattleTrace::Text(soldierCamp)},
-             {"camp", BattleTrace::Text(campBefore)},
-             {"before", BattleTrace::Num(troopsBefore)},
-             {"after", BattleTrace::Num(troopsAfter)}});
   if (fort.tag() != campBefore)
-    t->Record(scene.frameCount(), "camp",
-              {{"node", BattleTrace::Num(node)},
-               {"from", BattleTrace::Text(campBefore)},
-               {"to", BattleTrace::Text(fort.tag())}});
+    t->RecordFirst(scene.frameCount(), "camp",
+                   {{"node", BattleTrace::Num(node)},
+                    {"from", BattleTrace::Text(campBefore)},
+                    {"to", BattleTrace::Text(fort.tag())}});
+  t->RecordFirst(scene.frameCount(), "arrival",
+                 {{"node", BattleTrace::Num(node)},
+                  {"soldier", BattleTrace::Text(soldierCamp)},
+                  {"camp", BattleTrace::Text(campBefore)},
+                  {"before", BattleTrace::Num(troopsBefore)},
+                  {"after", BattleTrace::Num(troopsAfter)}});
 }
 
 void TraceOrder(engine::Scene& scene, int camp, int from, int to, int count) {

@@ -26,9 +26,17 @@ class BattleTrace : public engine::Singleton<BattleTrace> {
   bool on() const { return static_cast<bool>(sink_); }
   // {"frame":F,"kind":"...",<fields>}
   void Record(unsigned long long frame, std::string_view kind, const std::vector<Field>& fields);
+  // While held, events wait; an event recorded with `first` goes before the waiting ones,
+  // so an arrival is written before the camp change and battle end it caused.
+  void Hold() { ++hold_; }
+  void Release();
+  void RecordFirst(unsigned long long frame, std::string_view kind, const std::vector<Field>& fields);
 
  private:
+  std::string Line(unsigned long long frame, std::string_view kind, const std::vector<Field>& fields) const;
   Sink sink_;
+  int hold_ = 0;
+  std::vector<std::string> held_;
 };
 
 // The events the units report.

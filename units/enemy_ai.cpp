@@ -285,28 +285,30 @@ void EnemyAI::IsEnd() {
   RefeshCamp(1);
   size_t forts = myCamp.size() + fortCamp.size() + enemyCamp.size();
   if (!myCamp.empty() && myCamp.size() + fortCamp.size() == forts)
-    EndBattle(2);
+    EndBattle(2, true);
   else if (myCamp.empty())
-    EndBattle(1);
+    EndBattle(1, true);
 }
 
 void EnemyAI::GetWin() {
-  if (GameData::GetInstance().GetGameIsStart()) EndBattle(2);
+  if (GameData::GetInstance().GetGameIsStart()) EndBattle(2, false);
 }
 
 void EnemyAI::GetLose() {
-  if (GameData::GetInstance().GetGameIsStart()) EndBattle(1);
+  if (GameData::GetInstance().GetGameIsStart()) EndBattle(1, false);
 }
 
-void EnemyAI::EndBattle(int way) {
+void EnemyAI::EndBattle(int way, bool report) {
   auto& data = GameData::GetInstance();
   data.SetGameIsStart(false);
   data.SetIsStop(true);
   GetBossDamge();
-  if (way == 2)
-    AnalyticsHelp::GetInstance().ReportVictory();
-  else
-    AnalyticsHelp::GetInstance().ReportDefeat();
+  if (report) {
+    if (way == 2)
+      AnalyticsHelp::instance().ReportVictory();
+    else
+      AnalyticsHelp::instance().ReportDefeat();
+  }
   end_way_ = way;
   CloseAllArrows();
   TraceEnd(scene(), way == 2 ? "victory" : "defeat");

@@ -87,7 +87,8 @@ class EnemyAI : public engine::Component {
   void GetAIaction();
   void AIAction(float time);
   void GiveScriptedOrder(const ScriptOrder& order);
-  void EndBattle(int way);
+  // Stops the battle and starts the closing camera; `report` adds the progress report.
+  void EndBattle(int way, bool report);
   void CloseAllArrows();
   int end_way_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "skills/subject_skills.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 #include "units/enemy_ai.h"
@@ -70,7 +71,7 @@ void EnemySquar::CreateSoldiers(const std::string& templ, engine::Vec3 localPos,
   if (templ.empty() || !_parent) engine::Services::Get().log->Write("NO Creat!");
   --outsoldnum;
   engine::GameObject& source = _parent ? *_parent : gameObject();
-  SpawnSoldier(source, 0, localPos, path, true, time1s, basedamage);
+  SpawnWithSkills(source, Destination.get(), 0, localPos, path, true, time1s, basedamage);
 }
 
 void EnemySquar::EndOrder() {
@@ -82,7 +83,7 @@ void EnemySquar::Send(float dt) {
   auto* fort = gameObject().GetComponent<NumChange>();
   if (!fort) return;
   m_timer += dt;
-  int a = static_cast<int>(std::floor(fort->GetRiseSpeed() / 10.0f)) + 1;
+  int a = static_cast<int>(std::floor(GeographyRaise(gameObject(), Destination.get(), fort->GetRiseSpeed()) / 10.0f)) + 1;
   bool boss = GameData::GetInstance().GetGameMode() == 4;
   basedamage = boss ? a : fort->GetNum() / 100 + a;
   int rate = CampAttributeOf(1, GetCamp());

@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/scene.h"
+#include "skills/subject_skills.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 #include "units/enemy_ai.h"
@@ -155,7 +156,7 @@ void OurSquar::Release(engine::GameObject* hit) {
 
 void OurSquar::CreateSoldiers(engine::Vec3 localPos, engine::GameObject& _parent, float time1s) {
   const int skin = 0;  // the player's chosen skin
-  SpawnSoldier(_parent, skin, localPos, path, skin <= 0, time1s, basedamage);
+  SpawnWithSkills(_parent, pathtarget.get(), skin, localPos, path, skin <= 0, time1s, basedamage);
 }
 
 void OurSquar::Send(float dt) {
@@ -167,6 +168,7 @@ void OurSquar::Send(float dt) {
   engine::GameObject* goal = pathtarget.get();
   if (goal && NameHas(*goal, "Fort") && goal->tag() == gameObject().tag())
     rate = static_cast<int>(std::floor(rate * (CampAttributeOf(6, 1) / 100.0f + 1)));
+  rate = static_cast<int>(GeographyRaise(gameObject(), goal, static_cast<float>(rate)));
   int rows = RowsPerWave(rate);
   if (m_timer < WaveInterval(rows, rate)) return;
   m_timer = 0;

@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "modes/scuffle_data.h"
+#include "skills/subject_skills.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 
@@ -90,6 +91,7 @@ engine::Vec3 Soldier::CenterVector(int k) const {
 
 void Soldier::Prepare() {
   prepared_ = true;
+  if (auto* rot = gameObject().Find("rot")) rot_ = rot->handle();
   if (Road.empty()) return;
   int n = static_cast<int>(Road.size());
   roadCenter.push_back(gameObject().position());
@@ -137,7 +139,7 @@ engine::Vec3 Soldier::StraightTarget() const {
 void Soldier::MoveTo(engine::Vec3 target) {
   engine::Vec3 here = gameObject().position();
   engine::Vec3 d{target.x - here.x, 0, target.z - here.z};
-  if (auto* rot = gameObject().Find("rot")) rot->SetLocalEulerAngles({0, GetAngle(d.z, d.x), 0});
+  if (auto* rot = rot_.get()) rot->SetLocalEulerAngles({0, GetAngle(d.z, d.x), 0});
   gameObject().SetPosition(here + d);
 }
 
@@ -146,7 +148,7 @@ void Soldier::Update(float dt) {
   if (GameData::GetInstance().GetSetIsStop()) return;
   m_timer += dt;
   if (m_timer < 0 || Road.empty()) return;
-  if (isscuskill3) {
+  if (isscuskill3 || FliesStraight(gameObject())) {
     MoveTo(StraightTarget());
     return;
   }
@@ -167,8 +169,11 @@ void Soldier::OnTriggerEnter(engine::GameObject& other) {
   absorbed_ = true;
   std::string campBefore = other.tag();
   int troopsBefore = fort->GetNum();
+  auto& trace = BattleTrace::GetInstance();
+  trace.Hold();
   fort->SoidCome(gameObject().tag(), gameObject(), damagenum);
   TraceArrival(scene(), other, gameObject().tag(), campBefore, troopsBefore, fort->GetNum());
+  trace.Release();
   scene().Destroy(gameObject());
 }
 

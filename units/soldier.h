@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/math.h"
 
 class Soldier : public engine::Component {
@@ -49,6 +50,7 @@ class Soldier : public engine::Component {
   void MoveTo(engine::Vec3 target);
   bool Counts(engine::GameObject& other) const;
 
+  engine::Handle<engine::GameObject> rot_;  // the turned model, when the template has one
   bool prepared_ = false;
   bool absorbed_ = false;  // removal waits for the frame's end; strength is handed over once
 };
