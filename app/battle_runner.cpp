@@ -16,6 +16,7 @@
 
 namespace {
 constexpr double kProgressEvery = 30;
+constexpr double kClosingSeconds = 1.5;
 
 // Shortest decimal form with at most two places: 12.5, 30, 0.02.
 std::string Seconds(double s) {
@@ -119,6 +120,11 @@ BattleRunner::Result BattleRunner::Run(const std::function<void(const std::strin
     if (progress && battleSeconds() >= nextReport) {
       progress(ProgressLine());
       nextReport += kProgressEvery;
+    }
+    if (r == Result::Victory || r == Result::Defeat) {
+      // The closing camera hands the result to the battle controller, which books the progress.
+      loop_->RunSeconds(kClosingSeconds);
+      return r;
     }
     if (r != Result::Running) return r;
     if (frames_ >= frameBudget) return Result::Timeout;

@@ -22,7 +22,6 @@ class SceneRenderer {
   void Draw(engine::Scene& scene);
 
   const TextCache& texts() const { return texts_; }
-  const TokenCache& tokens() const { return tokens_; }
   uint64_t groundRedraws() const { return world_.groundRedraws(); }
 
  private:

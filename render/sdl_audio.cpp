@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <functional>
 
 namespace render {
 namespace {
@@ -14,7 +13,8 @@ constexpr int kRate = 44100;
 std::vector<Uint8> MakeChime(std::string_view name) {
   // Notes of a pentatonic scale, so any two chimes sound well together.
   static constexpr float kScale[] = {523.25f, 587.33f, 659.25f, 783.99f, 880.0f, 1046.5f};
-  size_t h = std::hash<std::string_view>()(name);
+  uint32_t h = 2166136261u;  // FNV-1a: the same chime for a name on every platform
+  for (char c : name) h = (h ^ uint8_t(c)) * 16777619u;
   float first = kScale[h % 6], second = kScale[(h / 6) % 6];
   const int length = kRate * 18 / 100;
   std::vector<Sint16> samples(static_cast<size_t>(length));

@@ -26,7 +26,6 @@ class TextCache {
   // labels readable on any colour). nullptr for an empty text or a font that cannot be opened.
   const CachedTexture* Get(std::string_view text, int pixelSize, int wrapWidth = 0, int outline = 0);
   void EndFrame() { runs_.EndFrame(); }
-  size_t size() const { return runs_.size(); }
   uint64_t rendered() const { return runs_.made(); }  // cache misses so far
 
   static constexpr int kMinPixelSize = 8;

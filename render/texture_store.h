@@ -28,7 +28,6 @@ class TextureStore {
   const CachedTexture* Put(const std::string& key, CachedTexture texture);
   // Ends a drawn frame; entries unused for kUnusedFrames frames are destroyed.
   void EndFrame();
-  size_t size() const { return entries_.size(); }
   uint64_t made() const { return made_; }
 
   static constexpr uint64_t kUnusedFrames = 180;

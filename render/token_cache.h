@@ -16,7 +16,6 @@ class TokenCache {
   // nullptr for a token smaller than a pixel.
   const CachedTexture* Get(const Token& token);
   void EndFrame() { store_.EndFrame(); }
-  size_t size() const { return store_.size(); }
 
  private:
   SDL_Renderer* renderer_;

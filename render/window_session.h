@@ -20,7 +20,6 @@ class WindowSession {
   void SyncScreen();
   // Draws the scene and shows it.
   void DrawFrame(bool present = true);
-  bool closed() const { return closed_; }
 
  private:
   engine::Vec2 FromWindow(int x, int y) const;

@@ -13,6 +13,7 @@
 #include "engine/frame_loop.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/ui.h"
@@ -21,6 +22,7 @@
 #include "render/display.h"
 #include "render/offscreen_capture.h"
 #include "render/scene_renderer.h"
+#include "render/sdl_audio.h"
 #include "render/token_art.h"
 #include "render/window_session.h"
 
@@ -155,6 +157,28 @@ TEST(RenderMarks, EveryCampMarkHasItsOwnShape) {
   }
   EXPECT_EQ(shapes.size(), 4u);
   EXPECT_FALSE(render::InsideMark(0, 0, 0));
+}
+
+TEST(RenderMarks, EveryCampWearsItsOwnPatternOverItsBody) {
+  // Labels cover the middle of a fort, so the whole body carries the camp as a pattern.
+  std::set<std::string> patterns;
+  for (int mark = 0; mark <= 4; ++mark) {
+    std::string cells;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 24; ++x) cells += render::InsidePattern(mark, x, y, 6) ? '#' : '.';
+    EXPECT_EQ(cells.find('#') != std::string::npos, mark != 0) << mark;
+    patterns.insert(cells);
+  }
+  EXPECT_EQ(patterns.size(), 5u);
+  // Drawn: two equal blocks of one colour differ away from their centres when their camps do.
+  auto block = [](int mark) {
+    return render::RasteriseToken({render::TokenShape::Block, 60, 60, 20, {0.8f, 0.3f, 0.3f, 1}, mark});
+  };
+  render::Pixels dots = block(1), stripes = block(2);
+  int differ = 0;
+  for (int y = 5; y < 15; ++y)
+    for (int x = 5; x < 55; ++x) differ += dots.rgba[(size_t(y) * 60 + x) * 4] != stripes.rgba[(size_t(y) * 60 + x) * 4];
+  EXPECT_GT(differ, 100);
 }
 
 TEST_F(RenderTest, AMarkedFortDiffersFromAnUnmarkedOneOfTheSameColour) {
@@ -351,6 +375,36 @@ TEST_F(RenderTest, ACaptureWritesAPngOfTheScreenSize) {
   std::filesystem::remove(path);
   EXPECT_FALSE(render::CaptureScene(scene, XUEBA_SOURCE_DIR "/assets", "/nonexistent-folder/x.png", &error));
   EXPECT_NE(error.find("x.png"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderAudio, SoundsPlayUnlessMutedEvenWithoutRecordings) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  render::SdlAudio audio(XUEBA_SOURCE_DIR "/assets");
+  engine::Resources resources;  // no sound files registered: every sound is a chime made in code
+  audio.UseResources(&resources);
+  ASSERT_TRUE(audio.open());
+  audio.PlaySound("Music/touch");
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  audio.SetMuted(true);
+  EXPECT_EQ(Mix_Playing(-1), 0) << "muting stops what plays";
+  audio.PlaySound("Music/victory");
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  audio.SetMuted(false);
+  audio.PlayMusic("Music/s_conon_1", true);  // no recording: silence, and no crash
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST(RenderAudio, ChimesAreShortWavFilesThatDifferByName) {
+  std::vector<Uint8> touch = render::MakeChime("Music/touch"), death = render::MakeChime("Music/death");
+  ASSERT_GT(touch.size(), 44u);
+  EXPECT_EQ(std::string(touch.begin(), touch.begin() + 4), "RIFF");
+  EXPECT_EQ(std::string(touch.begin() + 8, touch.begin() + 12), "WAVE");
+  EXPECT_EQ(touch, render::MakeChime("Music/touch"));
+  EXPECT_NE(touch, death);
 }
 
 }  // namespace
