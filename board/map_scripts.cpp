@@ -166,6 +166,7 @@ void MapScripts::BuildRow(int i) {
     } else if (cell->type >= 2) {
       built = CreateFort(cell->type, CellPosition(j, r), regionrandname[static_cast<size_t>(k)][0], k, r, j);
     }
+    if (NumChange* fort = built ? built->GetComponent<NumChange>() : nullptr) fort->node = j * 100 + r;
     if (cell->type != 1) grid.SetObstacle(j, r);
     if (cell->type == 0) grid.SetObstacle2(j, r);
     if (k >= 0) {
