@@ -232,3 +232,18 @@ TEST(UnitsBattle, LevelWithoutScriptedTableFallsBackToDecisions) {
   EXPECT_EQ(b.Ai().aitime, 0);
   EXPECT_EQ(b.Ai().ainumst, (std::array<int, 3>{}));
 }
+
+TEST(UnitsBattle, ClearingTheBoardTakesTheArrowsAlong) {
+  UnitsBattle b(1);
+  b.Pointer(true, b.Screen(kOur), 2);
+  b.Pointer(true, b.Screen(kNeutral), 2);
+  ASSERT_EQ(b.Ai().arrowlist.size(), 1u);
+  engine::GameObject* arrow = b.Ai().arrowlist[0].get();
+  ASSERT_NE(arrow, nullptr);
+  auto alive = arrow->handle();
+  b.scene().Destroy(*b.At(kOur).parent());  // the board's holder of forts and tiles
+  b.Step();
+  EXPECT_TRUE(b.Ai().arrowlist.empty());
+  b.Step();
+  EXPECT_FALSE(alive) << "the arrow image itself is gone";
+}
