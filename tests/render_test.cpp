@@ -20,6 +20,7 @@
 #include "engine/visual.h"
 #include "render/chinese_font.h"
 #include "render/display.h"
+#include "render/escape_key.h"
 #include "render/offscreen_capture.h"
 #include "render/scene_renderer.h"
 #include "render/sdl_audio.h"
@@ -318,6 +319,43 @@ TEST_F(RenderUiTest, TouchesSteerThePointerLikeTheMouse) {
   session.HandleEvent(e);
   loop.Step();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RenderUiTest, LosingTheWindowFocusReleasesThePointer) {
+  render::WindowSession session(*display, scene, *renderer);
+  engine::FrameLoop loop(scene);
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.fingerId = 3;
+  e.tfinger.x = 0.5f;
+  e.tfinger.y = 0.5f;
+  session.HandleEvent(e);
+  loop.Step();
+  ASSERT_TRUE(scene.input().GetMouseButton());
+  SDL_Event away{};
+  away.type = SDL_WINDOWEVENT;
+  away.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  session.HandleEvent(away);
+  loop.Step();
+  EXPECT_FALSE(scene.input().GetMouseButton());
+  session.HandleEvent(e);  // the next touch steers again
+  loop.Step();
+  EXPECT_TRUE(scene.input().GetMouseButton());
+}
+
+TEST_F(RenderUiTest, EscapeGoesToTheHandlerTheGameSets) {
+  render::WindowSession session(*display, scene, *renderer);
+  SDL_Event esc{};
+  esc.type = SDL_KEYDOWN;
+  esc.key.keysym.sym = SDLK_ESCAPE;
+  session.HandleEvent(esc);  // no handler yet: nothing happens
+  int backs = 0;
+  render::SetEscapeHandler([&backs](engine::Scene&) { ++backs; });
+  session.HandleEvent(esc);
+  esc.key.repeat = 1;  // a held key does not go back again and again
+  session.HandleEvent(esc);
+  render::SetEscapeHandler({});
+  EXPECT_EQ(backs, 1);
 }
 
 TEST_F(RenderUiTest, ButtonsLookPressedAndDisabled) {
