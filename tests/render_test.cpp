@@ -21,6 +21,7 @@
 #include "render/chinese_font.h"
 #include "render/display.h"
 #include "render/escape_key.h"
+#include "render/frame_clock.h"
 #include "render/offscreen_capture.h"
 #include "render/scene_renderer.h"
 #include "render/sdl_audio.h"
@@ -443,6 +444,27 @@ TEST(RenderAudio, ChimesAreShortWavFilesThatDifferByName) {
   EXPECT_EQ(std::string(touch.begin() + 8, touch.begin() + 12), "WAVE");
   EXPECT_EQ(touch, render::MakeChime("Music/touch"));
   EXPECT_NE(touch, death);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderFrameClock, WallTimeBecomesWholeFixedSteps) {
+  struct Case {
+    std::vector<double> elapsed;
+    std::vector<int> steps;
+  };
+  const double f = 1.0 / 60;
+  for (const Case& c : {Case{{f, f, f}, {1, 1, 1}},             // one step per frame at 60 Hz
+                        Case{{f / 2, f / 2, f / 2}, {0, 1, 0}},  // 120 Hz: every other frame
+                        Case{{2.0, f}, {5, 1}},                  // a stall catches up only a little
+                        Case{{-1.0, f}, {0, 1}}}) {              // a clock going back steps nothing
+    render::FrameClock clock(f);
+    std::vector<int> got;
+    for (double e : c.elapsed) got.push_back(clock.Due(e));
+    EXPECT_EQ(got, c.steps);
+  }
 }
 
 }  // namespace
