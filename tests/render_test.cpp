@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -357,6 +358,52 @@ TEST_F(RenderUiTest, EscapeGoesToTheHandlerTheGameSets) {
   session.HandleEvent(esc);
   render::SetEscapeHandler({});
   EXPECT_EQ(backs, 1);
+}
+
+TEST_F(RenderUiTest, ThePressedNumberFieldTakesTheKeyboardUntilEnterOrAPressElsewhere) {
+  auto& fieldObject = scene.Find("Canvas")->CreateChild("Answer");
+  fieldObject.AddComponent<engine::RectTransform>().SetCentered({0, -300}, {400, 120});
+  fieldObject.AddComponent<engine::Image>().color = {1, 1, 1, 1};
+  auto& field = fieldObject.AddComponent<engine::InputField>();
+  std::vector<std::string> ended;
+  field.onEndEdit = [&ended](const std::string& text) { ended.push_back(text); };
+  engine::Rect box = fieldObject.GetComponent<engine::RectTransform>()->ScreenRect();
+  Vec2 inside{box.x + box.w / 2, box.y + box.h / 2};
+  render::WindowSession session(*display, scene, *renderer);
+  auto event = [&session](Uint32 type, SDL_Keycode key, const char* text, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_TEXTINPUT) std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+    if (type == SDL_KEYDOWN) e.key.keysym.sym = key;
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = int(at.x);
+      e.button.y = int(at.y);
+    }
+    session.HandleEvent(e);
+  };
+  event(SDL_TEXTINPUT, 0, "9", {});  // nothing pressed yet: typing goes nowhere
+  EXPECT_EQ(field.text, "");
+  event(SDL_MOUSEBUTTONDOWN, 0, nullptr, inside);
+  for (const char* typed : {"4", "2x", "7"}) event(SDL_TEXTINPUT, 0, typed, {});
+  event(SDL_KEYDOWN, SDLK_BACKSPACE, nullptr, {});
+  EXPECT_EQ(field.text, "42");
+  EXPECT_TRUE(ended.empty()) << "the answer counts only when the typing ends";
+  renderer->Draw(scene);
+  int ink = 0;
+  for (int x = int(box.x); x < int(box.x + box.w / 2); ++x) {
+    SDL_Color c = Pixel(display->renderer(), x, int(inside.y));
+    ink += c.r + c.g + c.b < 3 * 100;
+  }
+  EXPECT_GT(ink, 3) << "the typed number shows";
+  event(SDL_KEYDOWN, SDLK_RETURN, nullptr, {});
+  EXPECT_EQ(ended, std::vector<std::string>{"42"});
+  event(SDL_TEXTINPUT, 0, "5", {});
+  EXPECT_EQ(field.text, "42");
+  event(SDL_MOUSEBUTTONDOWN, 0, nullptr, inside);
+  event(SDL_TEXTINPUT, 0, "5", {});
+  event(SDL_MOUSEBUTTONDOWN, 0, nullptr, {5, 5});  // a press elsewhere ends the typing too
+  EXPECT_EQ(ended, (std::vector<std::string>{"42", "425"}));
 }
 
 TEST_F(RenderUiTest, ButtonsLookPressedAndDisabled) {
