@@ -27,6 +27,13 @@ void WindowSession::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT:
       closed_ = true;
       break;
+    case SDL_WINDOWEVENT:
+      // A press must not stay held when its release goes to another window.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        finger_down_ = false;
+        input.PointerUp(input.mousePosition());
+      }
+      break;
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_F11) display_.ToggleFullscreen();

@@ -20,6 +20,7 @@
 #include "engine/visual.h"
 #include "render/chinese_font.h"
 #include "render/display.h"
+#include "render/escape_key.h"
 #include "render/offscreen_capture.h"
 #include "render/scene_renderer.h"
 #include "render/sdl_audio.h"
@@ -159,6 +160,28 @@ TEST(RenderMarks, EveryCampMarkHasItsOwnShape) {
   EXPECT_FALSE(render::InsideMark(0, 0, 0));
 }
 
+TEST(RenderMarks, EveryCampWearsItsOwnPatternOverItsBody) {
+  // Labels cover the middle of a fort, so the whole body carries the camp as a pattern.
+  std::set<std::string> patterns;
+  for (int mark = 0; mark <= 4; ++mark) {
+    std::string cells;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 24; ++x) cells += render::InsidePattern(mark, x, y, 6) ? '#' : '.';
+    EXPECT_EQ(cells.find('#') != std::string::npos, mark != 0) << mark;
+    patterns.insert(cells);
+  }
+  EXPECT_EQ(patterns.size(), 5u);
+  // Drawn: two equal blocks of one colour differ away from their centres when their camps do.
+  auto block = [](int mark) {
+    return render::RasteriseToken({render::TokenShape::Block, 60, 60, 20, {0.8f, 0.3f, 0.3f, 1}, mark});
+  };
+  render::Pixels dots = block(1), stripes = block(2);
+  int differ = 0;
+  for (int y = 5; y < 15; ++y)
+    for (int x = 5; x < 55; ++x) differ += dots.rgba[(size_t(y) * 60 + x) * 4] != stripes.rgba[(size_t(y) * 60 + x) * 4];
+  EXPECT_GT(differ, 100);
+}
+
 TEST_F(RenderTest, AMarkedFortDiffersFromAnUnmarkedOneOfTheSameColour) {
   auto& plain = Thing("Plain", {-1.2f, 0.5f, 0}, Visual::Kind::Badge, {0.3f, 0.5f, 0.9f, 1}, {2, 2, 2});
   auto& marked = Thing("Marked", {1.2f, 0.5f, 0}, Visual::Kind::Badge, {0.3f, 0.5f, 0.9f, 1}, {2, 2, 2});
@@ -296,6 +319,43 @@ TEST_F(RenderUiTest, TouchesSteerThePointerLikeTheMouse) {
   session.HandleEvent(e);
   loop.Step();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RenderUiTest, LosingTheWindowFocusReleasesThePointer) {
+  render::WindowSession session(*display, scene, *renderer);
+  engine::FrameLoop loop(scene);
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.fingerId = 3;
+  e.tfinger.x = 0.5f;
+  e.tfinger.y = 0.5f;
+  session.HandleEvent(e);
+  loop.Step();
+  ASSERT_TRUE(scene.input().GetMouseButton());
+  SDL_Event away{};
+  away.type = SDL_WINDOWEVENT;
+  away.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  session.HandleEvent(away);
+  loop.Step();
+  EXPECT_FALSE(scene.input().GetMouseButton());
+  session.HandleEvent(e);  // the next touch steers again
+  loop.Step();
+  EXPECT_TRUE(scene.input().GetMouseButton());
+}
+
+TEST_F(RenderUiTest, EscapeGoesToTheHandlerTheGameSets) {
+  render::WindowSession session(*display, scene, *renderer);
+  SDL_Event esc{};
+  esc.type = SDL_KEYDOWN;
+  esc.key.keysym.sym = SDLK_ESCAPE;
+  session.HandleEvent(esc);  // no handler yet: nothing happens
+  int backs = 0;
+  render::SetEscapeHandler([&backs](engine::Scene&) { ++backs; });
+  session.HandleEvent(esc);
+  esc.key.repeat = 1;  // a held key does not go back again and again
+  session.HandleEvent(esc);
+  render::SetEscapeHandler({});
+  EXPECT_EQ(backs, 1);
 }
 
 TEST_F(RenderUiTest, ButtonsLookPressedAndDisabled) {
