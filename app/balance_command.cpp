@@ -2,9 +2,9 @@
 // processes, and prints how often the bot won and how long the battles took.
 #include <unistd.h>
 
-#include <cstdio>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,18 +22,29 @@ struct BalanceArguments {
   CampaignBattleSettings battle;
 };
 
-struct LevelRange {
-  int first = 0, last = 0;
-};
+constexpr int kHighestLevel = 100000;
 
-// "7" or "1-70"; {0, 0} for anything else.
-LevelRange ParseLevels(const std::string& text) {
-  int first = 0, last = 0;
-  char rest = 0;
-  if (std::sscanf(text.c_str(), "%d-%d%c", &first, &last, &rest) == 2 && first >= 1 && first <= last)
-    return {first, last};
-  if (std::sscanf(text.c_str(), "%d%c", &first, &rest) == 1 && first >= 1) return {first, first};
-  return {};
+// A level number and nothing else; 0 when the text is not one.
+int ParseLevel(const std::string& text) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int level = std::stoi(text);
+  return level <= kHighestLevel ? level : 0;
+}
+
+// "7", "1-70" or a comma list of those ("1-10,30"); empty for anything else.
+std::vector<int> ParseLevels(const std::string& text) {
+  std::vector<int> levels;
+  std::stringstream items(text);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    const size_t dash = item.find('-');
+    const int first = ParseLevel(item.substr(0, dash));
+    const int last = dash == std::string::npos ? first : ParseLevel(item.substr(dash + 1));
+    if (first == 0 || last < first) return {};
+    for (int level = first; level <= last; ++level) levels.push_back(level);
+  }
+  if (text.empty() || text.back() == ',') return {};
+  return levels;
 }
 
 int DefaultJobs() {
@@ -42,11 +53,10 @@ int DefaultJobs() {
 }
 
 void RunBalance(BalanceArguments& args) {
-  const LevelRange range = ParseLevels(args.levels);
   CampaignBattleSettings settings = args.battle;
   if (settings.dataDir.empty()) settings.dataDir = DefaultDataDir();
   std::vector<BattleTask> tasks;
-  for (int level = range.first; level <= range.last; ++level)
+  for (int level : ParseLevels(args.levels))
     for (int seed = 1; seed <= args.seeds; ++seed) tasks.push_back({level, static_cast<uint64_t>(seed)});
   const std::vector<BattleOutcome> outcomes = PlayInWorkers(
       tasks, args.jobs > 0 ? args.jobs : DefaultJobs(),
@@ -67,11 +77,11 @@ void RunBalance(BalanceArguments& args) {
 void AddBalanceCommand(CLI::App& app) {
   auto* command = app.add_subcommand("balance", "Play campaign levels headless with several seeds and tabulate the results");
   auto args = std::make_shared<BalanceArguments>();
-  command->add_option("--levels", args->levels, "Levels to play: N or A-B")
+  command->add_option("--levels", args->levels, "Levels to play: N, A-B or a comma list (1-10,30)")
       ->required()
       ->check(CLI::Validator(
-          [](std::string& text) { return ParseLevels(text).first ? std::string() : "expected N or A-B, A <= B"; },
-          "N|A-B"));
+          [](std::string& text) { return ParseLevels(text).empty() ? "expected N, A-B (A <= B) or a comma list of those" : std::string(); },
+          "N|A-B[,...]"));
   command->add_option("--seeds", args->seeds, "Battles per level, with seeds 1 to K")->check(CLI::Range(1, 1000));
   command->add_option("--bot", args->battle.bot, "Who plays the player's side")->check(CLI::IsMember({"greedy", "idle"}));
   command->add_option("--jobs", args->jobs, "Battles played at once (default: one per processor)")

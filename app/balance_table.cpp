@@ -75,19 +75,29 @@ std::string FormatTable(const std::vector<LevelRow>& rows) {
 std::string FormatSummary(const std::vector<LevelRow>& rows) {
   int wins = 0, battles = 0;
   std::vector<int> alwaysWon, neverWon;
-  std::map<int, std::vector<double>> chapterSeconds;
+  struct Chapter {
+    int wins = 0, battles = 0;
+    std::vector<double> seconds;
+  };
+  std::map<int, Chapter> chapters;
   for (const LevelRow& row : rows) {
     wins += row.wins;
     battles += row.battles;
     if (row.battles > 0 && row.wins == row.battles) alwaysWon.push_back(row.level);
     if (row.wins == 0) neverWon.push_back(row.level);
-    if (int chapter = ChapterOf(row.level)) chapterSeconds[chapter].push_back(row.medianSeconds);
+    if (int number = ChapterOf(row.level)) {
+      Chapter& chapter = chapters[number];
+      chapter.wins += row.wins;
+      chapter.battles += row.battles;
+      chapter.seconds.push_back(row.medianSeconds);
+    }
   }
   std::string text = "battles won: " + std::to_string(wins) + "/" + std::to_string(battles) + "\n";
   text += "levels won in every battle: " + std::to_string(alwaysWon.size()) + "/" + std::to_string(rows.size()) + "\n";
   text += "levels never won: " + LevelList(neverWon) + "\n";
-  for (const auto& [chapter, seconds] : chapterSeconds)
-    text += "chapter " + std::to_string(chapter) + " median battle s: " + Short(Median(seconds)) + " (" +
-            std::to_string(seconds.size()) + " levels)\n";
+  for (const auto& [number, chapter] : chapters)
+    text += "chapter " + std::to_string(number) + " (" + std::to_string(chapter.seconds.size()) +
+            " levels): battles won " + std::to_string(chapter.wins) + "/" + std::to_string(chapter.battles) +
+            ", median battle s " + Short(Median(chapter.seconds)) + "\n";
   return text;
 }

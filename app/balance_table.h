@@ -25,5 +25,6 @@ int ChapterOf(int level);
 // A Markdown table, one row per level.
 std::string FormatTable(const std::vector<LevelRow>& rows);
 
-// Battles won, levels always won or never won, and the median battle time per chapter.
+// Battles won, levels always won or never won, and per chapter the battles won and the
+// median of the levels' median battle times.
 std::string FormatSummary(const std::vector<LevelRow>& rows);

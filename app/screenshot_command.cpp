@@ -25,6 +25,7 @@ struct ScreenshotArguments {
   std::string screen = "540x960";
   uint64_t seed = 1;
   std::string data;
+  int subject = 0;  // the player's subject, 0 for the stored choice
 };
 
 engine::ScreenSize ParseScreen(const std::string& text) {
@@ -59,6 +60,7 @@ void TakeScreenshot(const ScreenshotArguments& args) {
   options.level = args.level;
   options.bot = args.bot;
   options.seed = args.seed;
+  options.subject = args.subject;
   options.dataDir = data;
   options.maxSeconds = args.at + 1;
   BattleRunner runner(options);
@@ -81,6 +83,7 @@ void AddScreenshotCommand(CLI::App& app) {
   command->add_option("--bot", args->bot, "Who plays our side meanwhile")->check(CLI::IsMember({"greedy", "idle"}));
   command->add_option("--screen", args->screen, "Picture size WIDTHxHEIGHT (default 540x960)");
   command->add_option("--seed", args->seed, "Random seed");
+  command->add_option("--subject", args->subject, "The player's subject (1 to 17)")->check(CLI::Range(1, 17));
   command->add_option("--data", args->data, "Data folder")->check(CLI::ExistingDirectory);
   command->callback([args] { TakeScreenshot(*args); });
 }

@@ -55,7 +55,10 @@ void MapScripts::initGrounds() {
   // A malformed map is refused before any state changes or anything is built.
   const std::vector<MapFault> faults = CheckMap(*lines);
   if (!faults.empty()) {
-    last_map_error_ = LocalData::TablePath("map", number) + ":" + std::to_string(faults.front().line) + ": " + faults.front().reason;
+    const std::string path = LocalData::TablePath("map", number);
+    // The loader reads a missing file as empty text; say which it was.
+    const bool missing = !engine::Services::Get().data->ReadText(path).has_value();
+    last_map_error_ = path + ":" + std::to_string(faults.front().line) + ": " + (missing ? "no such map file" : faults.front().reason);
     engine::Services::Get().log->Write(last_map_error_);
     // Nor does a build still in progress go on with the old lines.
     if (startup) EndBuild();
@@ -166,6 +169,7 @@ void MapScripts::BuildRow(int i) {
     } else if (cell->type >= 2) {
       built = CreateFort(cell->type, CellPosition(j, r), regionrandname[static_cast<size_t>(k)][0], k, r, j);
     }
+    if (NumChange* fort = built ? built->GetComponent<NumChange>() : nullptr) fort->node = j * 100 + r;
     if (cell->type != 1) grid.SetObstacle(j, r);
     if (cell->type == 0) grid.SetObstacle2(j, r);
     if (k >= 0) {

@@ -33,6 +33,7 @@ class NumChange : public engine::Component {
   int smalluplimit = 10;   // limit per own ground tile of the region
   int smallupspeed = 10;   // growth per own ground tile, percent of baseSpeed
   EnemyAI* aisp = nullptr;
+  int node = -1;           // grid node of the fort's cell, recorded when the board places it
 
   void Start() override;
   void Update(float dt) override;

@@ -89,7 +89,37 @@ void PaintMark(Canvas& c, int mark, float cx, float cy, float half) {
     }
 }
 
+// The camp's pattern over a whole body: it still shows where labels cover the mark.
+void PaintPattern(Canvas& c, int mark, int period) {
+  if (mark < 1 || mark > 4) return;
+  const Color light{1, 1, 1, 0.3f};
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      float body = c.px[(size_t(y) * c.w + x) * 4 + 3];
+      if (body > 0.5f && InsidePattern(mark, x, y, period)) c.Over(x, y, light, body);
+    }
+}
+
 }  // namespace
+
+bool InsidePattern(int mark, int x, int y, int period) {
+  period = std::max(period, 3);
+  auto wrap = [period](int v) { return ((v % period) + period) % period; };
+  switch (mark) {
+    case 1: {  // dots
+      float dx = wrap(x) - period / 2.0f + 0.5f, dy = wrap(y) - period / 2.0f + 0.5f;
+      return dx * dx + dy * dy < period * period / 12.0f;
+    }
+    case 2:  // rising stripes
+      return wrap(x + y) < period / 3 + 1;
+    case 3:  // upright stripes
+      return wrap(x) < period / 3 + 1;
+    case 4:  // crossed lines
+      return wrap(x + y) < period / 4 + 1 || wrap(x - y) < period / 4 + 1;
+    default:
+      return false;
+  }
+}
 
 bool InsideMark(int mark, float u, float v) {
   switch (mark) {
@@ -109,15 +139,12 @@ bool InsideMark(int mark, float u, float v) {
 }
 
 std::string Token::Key() const {
+  // Raw bytes of the fields: built for every drawn object each frame, so kept cheap.
   SDL_Color c = ToSdl(fill);
-  std::string key;
-  key.reserve(32);
-  key += char('A' + int(shape));
-  for (int v : {width, height, frontHeight, mark, radius, int(c.r), int(c.g), int(c.b), int(c.a)}) {
-    key += std::to_string(v);
-    key += ',';
-  }
-  return key;
+  const uint32_t fields[] = {uint32_t(shape), uint32_t(width), uint32_t(height), uint32_t(frontHeight),
+                             uint32_t(mark), uint32_t(radius),
+                             uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | uint32_t(c.a)};
+  return std::string(reinterpret_cast<const char*>(fields), sizeof(fields));
 }
 
 Pixels RasteriseToken(const Token& t) {
@@ -196,6 +223,8 @@ Pixels RasteriseToken(const Token& t) {
       break;
     }
   }
+  if (small >= kPatternMinSize && t.shape != TokenShape::Shadow && t.shape != TokenShape::Panel)
+    PaintPattern(c, t.mark, int(small / 6));
   PaintMark(c, t.mark, markCx, markCy, markHalf);
   Pixels out{c.w, c.h, std::vector<uint8_t>(c.px.size())};
   for (size_t i = 0; i < c.px.size(); ++i) out.rgba[i] = ToByte(c.px[i]);

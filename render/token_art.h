@@ -35,5 +35,10 @@ Pixels RasteriseToken(const Token& token);
 
 // Whether a point (u, v in -1..1, v downwards) lies inside camp mark `mark`.
 bool InsideMark(int mark, float u, float v);
+// Whether pixel (x, y) lies on the light part of camp `mark`'s pattern with the given
+// period: dots, rising stripes, upright stripes, crossed lines. Bodies at least
+// kPatternMinSize pixels across wear it, so the camp shows around labels too.
+bool InsidePattern(int mark, int x, int y, int period);
+constexpr float kPatternMinSize = 16;
 
 }  // namespace render

@@ -21,12 +21,12 @@ void BuildDifficultySelector(engine::GameObject& settings, CanvasUI& canvasui) {
   const char* const captions[] = {"简单", "普通", "困难"};
   for (int k = 1; k <= 3; ++k) {
     engine::GameObject& choice = MakeButton(panel, "dif" + std::to_string(k), captions[k - 1],
-                                            {0, -120.0f + 150.0f * static_cast<float>(k - 1)}, {420, 120},
+                                            {0, -150.0f + 140.0f * static_cast<float>(k - 1)}, {420, 110},
                                             [&selector, k] { selector.ChooseDifNum(k); });
     selector.difon[static_cast<size_t>(k - 1)] = &MakePanel(choice, "on", {-250, 0}, {50, 50}, menu_colors::kChalk, false);
     selector.difoff[static_cast<size_t>(k - 1)] = &MakePanel(choice, "off", {-250, 0}, {50, 50}, menu_colors::kCover, true);
   }
-  MakeButton(panel, "CloseDif", "关闭", {0, 290}, {300, 100}, [&selector] { selector.Close(); });
+  MakeButton(panel, "CloseDif", "关闭", {0, 270}, {300, 100}, [&selector] { selector.Close(); });
   canvasui.difchoose = &panel;
 }
 
@@ -38,17 +38,16 @@ engine::GameObject& SettingButton(engine::GameObject& parent, const char* name, 
   return button;
 }
 
-void BuildSettings(engine::GameObject& canvas, engine::GameObject& settings, CanvasUI& canvasui) {
-  SettingButton(canvas, "settingopen", "设置", {420, -760}, canvasui);
-  engine::GameObject& panel = MakePanel(settings, "switches", {0, -620}, {900, 420}, menu_colors::kPaper, true);
-  MakeText(panel, "sound", "音效", {-300, -100}, {200, 100}, 48);
-  canvasui.AudioON = &SettingButton(panel, "AudioON", "开", {100, -100}, canvasui);
-  canvasui.AudioOFF = &SettingButton(panel, "AudioOFF", "关", {100, -100}, canvasui, false);
-  MakeText(panel, "shake", "震动", {-300, 30}, {200, 100}, 48);
-  canvasui.ShakeON = &SettingButton(panel, "ShakeON", "开", {100, 30}, canvasui);
-  canvasui.ShakeOFF = &SettingButton(panel, "ShakeOFF", "关", {100, 30}, canvasui, false);
-  SettingButton(panel, "RePlay", "重玩本关", {-300, 150}, canvasui);
-  SettingButton(panel, "CloseButton", "关闭", {300, 150}, canvasui);
+void BuildSettings(engine::GameObject& settings, CanvasUI& canvasui) {
+  engine::GameObject& panel = MakePanel(settings, "switches", {0, -600}, {900, 480}, menu_colors::kPaper, true);
+  MakeText(panel, "sound", "音效", {-250, -150}, {200, 100}, 48);
+  canvasui.AudioON = &SettingButton(panel, "AudioON", "开", {100, -150}, canvasui);
+  canvasui.AudioOFF = &SettingButton(panel, "AudioOFF", "关", {100, -150}, canvasui, false);
+  MakeText(panel, "shake", "震动", {-250, -20}, {200, 100}, 48);
+  canvasui.ShakeON = &SettingButton(panel, "ShakeON", "开", {100, -20}, canvasui);
+  canvasui.ShakeOFF = &SettingButton(panel, "ShakeOFF", "关", {100, -20}, canvasui, false);
+  SettingButton(panel, "RePlay", "重玩本关", {-280, 150}, canvasui).GetComponent<engine::RectTransform>()->sizeDelta = {260, 110};
+  SettingButton(panel, "CloseButton", "关闭", {280, 150}, canvasui).GetComponent<engine::RectTransform>()->sizeDelta = {260, 110};
   BuildDifficultySelector(settings, canvasui);
   engine::GameObject* selector = canvasui.difchoose;
   MakeButton(panel, "difopen", "难度", {0, 150}, {220, 110}, [selector] { selector->SetActive(true); });
@@ -85,9 +84,10 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene) {
   MakeButton(guide, "Close", "知道了", {0, 480}, {320, 120}, [&guideShow] { guideShow.Close(); });
   canvasui.guideshow = &guide;
 
+  SettingButton(canvas, "settingopen", "设置", {420, -760}, canvasui).GetComponent<engine::RectTransform>()->sizeDelta = {180, 100};
   engine::GameObject& settings = MakePanel(canvas, "SettingUI", {0, 0}, {1080, 1920}, menu_colors::kShade, false);
   canvasui.SettingUI = &settings;
-  BuildSettings(canvas, settings, canvasui);
+  BuildSettings(settings, canvasui);
 
   SpData& registry = SpData::GetInstance();
   registry.canvasuisp = &canvasui;

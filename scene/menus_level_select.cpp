@@ -47,13 +47,13 @@ ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas) 
   engine::GameObject& chapters = MakeGroup(list, "chapterinterface", true);
   MakeText(chapters, "Title", "选择章节", {0, -620}, {800, 120}, 64);
   levels.chapterlist = &MakeGroup(chapters, "chapterlist", true);
-  MakeButton(chapters, "CloseChoose", "返回", {0, 640}, {300, 110}, [&levels] { levels.CloseChoose(); });
+  MakeButton(chapters, "CloseChoose", "返回", {0, 660}, {300, 110}, [&levels] { levels.CloseChoose(); });
   levels.chapterinterface = &chapters;
 
   engine::GameObject& stage = MakeGroup(list, "levelinterface", false);
   levels.chaptername = &MakeText(stage, "chaptername", "", {0, -620}, {800, 120}, 64);
   levels.levellist = &MakeGroup(stage, "levellist", true);
-  MakeButton(stage, "ReturnChapter", "返回", {0, 640}, {300, 110}, [&levels] { levels.ReturnChapter(); });
+  MakeButton(stage, "ReturnChapter", "返回", {0, 660}, {300, 110}, [&levels] { levels.ReturnChapter(); });
   levels.levelinterface = &stage;
 
   levels.chapteritem = kChapterItemPrefab;
@@ -62,6 +62,7 @@ ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas) 
   levels.startYcoor = 600;
   levels.intervalYcoor = 180;
   levels.startYcoor1 = 420;
+  levels.intervalYcoor1 = 180;
   levels.intervalXcoor1 = 170;
   levels.startXcoor1 = -340;
   return levels;

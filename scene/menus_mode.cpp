@@ -1,7 +1,9 @@
 // The mode menu over the board.
+#include <functional>
 #include <string>
 
 #include "data/sp_data.h"
+#include "engine/ui.h"
 #include "flow/game_manage.h"
 #include "flow/game_mode.h"
 #include "meta/canvas_ui.h"
@@ -10,8 +12,17 @@
 
 namespace {
 
+// Mode buttons are paper-white cards with ink captions: the menu tints a locked one grey.
+engine::GameObject& ModeButton(engine::GameObject& panel, const char* name, const char* caption, float y,
+                               std::function<void()> onClick) {
+  engine::GameObject& button = MakeButton(panel, name, caption, {0, y}, {480, 140}, std::move(onClick));
+  button.GetComponent<engine::Image>()->color = {1, 1, 1, 1};
+  button.Find("Text")->GetComponent<engine::Text>()->color = menu_colors::kInk;
+  return button;
+}
+
 engine::GameObject& LockNote(engine::GameObject& button, const char* text) {
-  return MakeText(button, "lock", text, {0, 50}, {420, 40}, 26, menu_colors::kWhiteInk);
+  return MakeText(button, "lock", text, {0, 50}, {420, 40}, 26, menu_colors::kInk);
 }
 
 }  // namespace
@@ -22,14 +33,14 @@ GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSel
   // Boss fights are open from the start.
   menu.mode4isopen = true;
   MakeText(panel, "Title", "选择模式", {0, -540}, {700, 120}, 64);
-  MakeButton(panel, "campaignbtn", "闯关模式", {0, -360}, {480, 140}, [&menu] { menu.ChangMode1(); });
-  menu.endlessbtn = &MakeButton(panel, "endlessbtn", "无尽模式", {0, -190}, {480, 140}, [&menu] { menu.ChangMode2(); });
+  ModeButton(panel, "campaignbtn", "闯关模式", -360, [&menu] { menu.ChangMode1(); });
+  menu.endlessbtn = &ModeButton(panel, "endlessbtn", "无尽模式", -190, [&menu] { menu.ChangMode2(); });
   menu.promote = &LockNote(*menu.endlessbtn, "第10关解锁");
-  menu.subbtn = &MakeButton(panel, "subbtn", "考试模式", {0, -20}, {480, 140}, [&menu] { menu.ChangMode3(); });
+  menu.subbtn = &ModeButton(panel, "subbtn", "考试模式", -20, [&menu] { menu.ChangMode3(); });
   menu.subjectinterface = &LockNote(*menu.subbtn, "第20关解锁");
-  MakeButton(panel, "bossbtn", "挑战模式", {0, 150}, {480, 140}, [&menu] { menu.ChangMode4(); });
+  ModeButton(panel, "bossbtn", "挑战模式", 150, [&menu] { menu.ChangMode4(); });
   engine::GameObject& scuffle = MakeGroup(canvas, "scufflechoose", false);
-  menu.scufflebtn = &MakeButton(panel, "scufflebtn", "混战模式", {0, 320}, {480, 140}, [&menu, &scuffle] { menu.ChangMode5(&scuffle); });
+  menu.scufflebtn = &ModeButton(panel, "scufflebtn", "混战模式", 320, [&menu, &scuffle] { menu.ChangMode5(&scuffle); });
   menu.scufflepromote = &LockNote(*menu.scufflebtn, "第30关解锁");
   engine::GameObject& close = MakeButton(panel, "close", "关闭", {0, 520}, {300, 110}, [&menu] { menu.CloseThis(); });
 

@@ -20,7 +20,7 @@ GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas) 
   game.takeall = &MakeText(*game.backgroundwin, "takeall", "", {0, -80}, {700, 100}, 48);
   game.takeall->SetActive(false);
 
-  game.playBtn = &MakeButton(canvas, "playBtn", "开始游戏", {0, 0}, {480, 160}, [&game] { game.StartGame(); }, false);
+  game.playBtn = &MakeButton(canvas, "playBtn", "开始游戏", {0, 300}, {480, 160}, [&game] { game.StartGame(); }, false);
   game.rePlayBtn = &MakeButton(canvas, "rePlayBtn", "再来一次", {0, 120}, {420, 140}, [&game] { game.Replay(); }, false);
   game.nextBtn = &MakeButton(canvas, "nextBtn", "下一关", {0, 60}, {420, 140}, [&game] { game.initMap(); }, false);
   game.endBtn = &MakeButton(canvas, "endBtn", "返回", {0, 240}, {420, 140}, [&game] { game.ReturnChoose(); }, false);

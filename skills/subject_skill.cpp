@@ -10,7 +10,7 @@
 namespace {
 constexpr float kFlashSeconds = 0.8f;
 constexpr float kLabelHeight = 1.25f;  // above the troop count
-constexpr float kLabelSize = 0.26f;
+constexpr float kLabelSize = 0.22f;
 }  // namespace
 
 void SubjectSkill::SetPara(int row, int col) {

@@ -1,6 +1,7 @@
 #include "skills/subject_skills.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -74,8 +75,10 @@ Soldier* SpawnWithSkills(engine::GameObject& sender, const engine::GameObject* t
       calm->Flash("出师未捷");
       return nullptr;
     }
-  if (auto* strong = sender.GetComponent<BiologySkill>(); strong && Percent() < strong->GetPara()[1])
+  if (auto* strong = sender.GetComponent<BiologySkill>(); strong && Percent() < strong->GetPara()[1]) {
     damage += strong->GetPara()[0];
+    strong->Flash("强健 +" + std::to_string(strong->GetPara()[0]));
+  }
   if (!GeographySupports(sender, target)) return SpawnSoldier(sender, skin, localPos, path, ischangskin, delay, damage);
   const int node = NodeOf(*target);
   Soldier* soldier = SpawnSoldier(sender, skin, localPos, {node, node + 1}, ischangskin, delay, damage);

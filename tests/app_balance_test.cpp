@@ -102,9 +102,9 @@ TEST(BalanceTable, SummaryGivesTheMedianTimeOfEachChapter) {
   EXPECT_NE(summary.find("battles won: 12/14\n"), std::string::npos) << summary;
   EXPECT_NE(summary.find("levels won in every battle: 6/7\n"), std::string::npos) << summary;
   EXPECT_NE(summary.find("levels never won: 30\n"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("chapter 1 median battle s: 2 (3 levels)\n"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("chapter 2 median battle s: 31 (1 levels)\n"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("chapter 3 median battle s: 60.5 (2 levels)\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("chapter 1 (3 levels): battles won 4/6, median battle s 2\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("chapter 2 (1 levels): battles won 2/2, median battle s 31\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("chapter 3 (2 levels): battles won 4/4, median battle s 60.5\n"), std::string::npos) << summary;
   EXPECT_EQ(ChapterOf(95), 0);
 }
 
@@ -115,7 +115,7 @@ TEST(BalanceCommand, IdlePlayerLosesTheFirstLevel) {
 }
 
 TEST(BalanceCommand, TheTableIsTheSameWhateverTheNumberOfWorkers) {
-  const std::vector<std::string> args = {"balance", "--levels", "1-2", "--seeds", "2", "--data", XUEBA_ASSETS_DATA_DIR};
+  const std::vector<std::string> args = {"balance", "--levels", "1-2,4", "--seeds", "2", "--data", XUEBA_ASSETS_DATA_DIR};
   auto withJobs = [&args](const char* jobs) {
     auto all = args;
     all.insert(all.end(), {"--jobs", jobs});
@@ -126,16 +126,33 @@ TEST(BalanceCommand, TheTableIsTheSameWhateverTheNumberOfWorkers) {
   EXPECT_EQ(one.out, four.out);
   EXPECT_NE(one.out.find("\n| 1 | "), std::string::npos) << one.out;
   EXPECT_NE(one.out.find("\n| 2 | "), std::string::npos) << one.out;
+  EXPECT_EQ(one.out.find("\n| 3 | "), std::string::npos) << one.out;
+  EXPECT_NE(one.out.find("\n| 4 | "), std::string::npos) << one.out;
   EXPECT_NE(one.out.find("battles won: "), std::string::npos) << one.out;
 }
 
-TEST(BalanceCommand, RefusesBadLevelRangesAndBots) {
+TEST(BalanceCommand, RefusesBadLevelListsAndBots) {
   for (std::vector<std::string> args : {std::vector<std::string>{"balance", "--levels", "5-3"},
                                         {"balance", "--levels", "x"},
                                         {"balance", "--levels", "0"},
                                         {"balance", "--levels", "1-2x"},
+                                        {"balance", "--levels", "7x"},
+                                        {"balance", "--levels", "1,"},
+                                        {"balance", "--levels", ",1"},
+                                        {"balance", "--levels", "1-3,x"},
                                         {"balance", "--levels", "1", "--bot", "clever"},
                                         {"balance"}}) {
     EXPECT_NE(RunBalance(args).code, 0) << args.back();
+  }
+}
+
+TEST(BalanceCommand, GreedyBotWinsEachOfTheFirstTenLevelsInFourOfFiveSeeds) {
+  const auto tasks = Tasks(10, 5);
+  const CampaignBattleSettings settings{"greedy", 900, XUEBA_ASSETS_DATA_DIR};
+  const auto outcomes =
+      PlayInWorkers(tasks, 4, [&settings](const BattleTask& task) { return PlayCampaignLevel(task, settings); });
+  for (int level = 1; level <= 10; ++level) {
+    const std::vector<BattleOutcome> ofLevel(outcomes.begin() + (level - 1) * 5, outcomes.begin() + level * 5);
+    EXPECT_GE(SummariseLevel(level, ofLevel).wins, 4) << "level " << level;
   }
 }

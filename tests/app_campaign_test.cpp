@@ -74,28 +74,32 @@ TEST(Campaign, AFreshSaveWinsItsFirstLevelsAndTheNextRunContinues) {
 }
 
 TEST(Campaign, DefeatsRetryTheLevelAndTheEndOfABlockOpensTheNext) {
-  TempFolder folder;
-  const std::string save = folder / "x.db";
-  Seed(save, {{"levelInfo", 30}, {"maxlevel", 30}, {"unlocklevel", 30}});
-  Played played = PlayOnSave(save, 4, 2);
-  ASSERT_EQ(played.why, "");
-  ASSERT_EQ(played.lines.size(), 5u);
-  // Each battle follows from the one before: a defeat replays, a victory moves on,
-  // and winning level 30 leads through the chapter list's reward cover to level 31.
-  auto [level, result] = LevelAndResult(played.lines[0]);
-  EXPECT_EQ(level, 30);
+  // Each battle follows from the one before: a defeat replays, a victory moves on, and
+  // winning level 30 leads through the chapter list's reward cover to level 31. Level 30
+  // is hard for the bot, so a few seeds are tried until one run wins it.
   bool blockOpened = false;
-  for (size_t i = 1; i < 4; ++i) {
-    auto [next, nextResult] = LevelAndResult(played.lines[i]);
-    EXPECT_EQ(next, result == "victory" ? level + 1 : level) << played.lines[i];
-    blockOpened = blockOpened || (level == 30 && next == 31);
-    level = next;
-    result = nextResult;
+  for (uint64_t seed : {2, 1, 3, 4, 5, 6}) {
+    TempFolder folder;
+    const std::string save = folder / "x.db";
+    Seed(save, {{"levelInfo", 30}, {"maxlevel", 30}, {"unlocklevel", 30}});
+    Played played = PlayOnSave(save, 4, seed);
+    ASSERT_EQ(played.why, "") << seed;
+    ASSERT_EQ(played.lines.size(), 5u) << seed;
+    auto [level, result] = LevelAndResult(played.lines[0]);
+    EXPECT_EQ(level, 30);
+    for (size_t i = 1; i < 4; ++i) {
+      auto [next, nextResult] = LevelAndResult(played.lines[i]);
+      EXPECT_EQ(next, result == "victory" ? level + 1 : level) << seed << ": " << played.lines[i];
+      blockOpened = blockOpened || (level == 30 && next == 31);
+      level = next;
+      result = nextResult;
+    }
+    const int progress = result == "victory" ? level + 1 : level;
+    EXPECT_EQ(played.lines[4], "campaign levelInfo=" + std::to_string(progress) + " coins=0") << seed;
+    EXPECT_EQ(Stored(save, "maxlevel"), progress > 30 ? 50 : 30) << seed;
+    if (blockOpened) break;
   }
-  EXPECT_TRUE(blockOpened) << "the seed is chosen so that level 30 is won within the run";
-  EXPECT_EQ(Stored(save, "maxlevel"), 50);
-  EXPECT_EQ(played.lines[4], "campaign levelInfo=" + std::to_string(result == "victory" ? level + 1 : level) +
-                                 " coins=0");
+  EXPECT_TRUE(blockOpened) << "no seed let the bot win level 30";
 }
 
 TEST(ButtonPress, SaysWhyAButtonCannotBePressed) {

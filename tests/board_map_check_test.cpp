@@ -98,4 +98,15 @@ TEST(MapCheck, ShippedCampaignMapsAreSound) {
   }
 }
 
+TEST(MapCheck, MissingMapFileIsNamedAsSuch) {
+  BoardOptions options;
+  options.level = 7;
+  Board board = Board::Prepare(ReadFixture("two_forts.csv"), options);
+  GameData::GetInstance().nowlevel = 8;
+  board.map().DelayInt();
+  EXPECT_EQ(board.map().lastMapError(), "maps/map8.csv:1: no such map file");
+  EXPECT_EQ(board.grounds().childCount(), 0u);
+}
+
 }  // namespace
+

@@ -54,6 +54,17 @@ TEST(MapScripts, BattleStartsOnlyWithTheLastRow) {
   EXPECT_FALSE(board.map().startup);
 }
 
+TEST(MapScripts, LongFramesBuildSeveralRowsInOrder) {
+  Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
+  struct Step { float dt; int rows; };
+  for (auto step : {Step{0.5f, 3}, {0.1f, 4}, {1.0f, 9}, {1.0f, 12}}) {
+    board.loop().Step(step.dt);
+    EXPECT_EQ(board.map().startup ? board.map().stepnum : 12, step.rows) << step.dt;
+  }
+  EXPECT_FALSE(board.map().startup);
+  EXPECT_TRUE(GameData::GetInstance().gameisstart);
+}
+
 TEST(MapScripts, WallWithRegionIsTheSameWallAndPlainZeroIsOpen) {
   Board board = Board::FromFixture("wall_kinds.csv");
   NodeManager& grid = NodeManager::GetInstance();

@@ -38,6 +38,13 @@ TEST(ChineseSkill, GivesUpToItsNumberOfTilesOnceAndLeaves) {
   }
 }
 
+TEST(ChineseSkill, AFortWithoutTilesGivesNoneAndStillLeaves) {
+  SkillBattle battle("lanes.csv", 1);
+  battle.RunFrames(1);
+  EXPECT_EQ(SkillBattle::Skill<ChineseSkill>(0, 0), nullptr);
+  EXPECT_EQ(SkillBattle::Fort(0, 0).riseSpeed, 2.0f);
+}
+
 TEST(ChineseSkill, ANeutralFortKeepsTheGiftForItsFirstCaptor) {
   SkillBattle battle("region.csv", kNoSkill);
   AttachSubjectSkill(SkillBattle::Object(kNeutralCol, kNeutralRow), 1, kNeutralRow, kNeutralCol);

@@ -5,6 +5,7 @@
 #include "tests/units_fixture.h"
 #include "units/enemy_squar.h"
 #include "units/our_squar.h"
+#include "units/soldier.h"
 
 namespace {
 // Fixture map nodes (column * 100 + row).
@@ -187,4 +188,62 @@ TEST(UnitsBattle, AimedAtFortSinksAndGlows) {
   b.Pointer(false, b.Screen(kNeutral), 2);
   EXPECT_NEAR(cube.localPosition().y, rest, 1e-5);
   EXPECT_FALSE(b.At(kNeutral).Find("Light")->activeSelf());
+}
+
+TEST(UnitsBattle, WaveSizeFollowsTheTroopsLeft) {
+  struct Case {
+    int troops, soldiers;
+    bool stillSending;
+  };
+  for (auto c : {Case{0, 0, false}, {1, 1, false}, {2, 2, false}, {3, 3, false}, {40, 3, true}}) {
+    UnitsBattle b(1);
+    b.Fort(kOur).riseSpeed = 0;  // basedamage 1, and no growth in between
+    b.Fort(kOur).setSquarText(c.troops);
+    b.Drag({kOur}, kNeutral);
+    int soldiers = 0;
+    for (auto* child : b.At(kOur).children()) soldiers += child->GetComponent<Soldier>() != nullptr;
+    EXPECT_EQ(soldiers, c.soldiers) << c.troops;
+    EXPECT_EQ(b.At(kOur).GetComponent<OurSquar>()->GetOutSoldier(), c.stillSending) << c.troops;
+  }
+}
+
+TEST(UnitsBattle, PauseHoldsWavesAndSoldiers) {
+  UnitsBattle b(1);
+  b.Drag({kOur}, kNeutral);
+  int sent = b.Count("sent");
+  GameData::GetInstance().SetIsStop(true);
+  b.RunSeconds(2);
+  EXPECT_EQ(b.Count("sent"), sent);
+  EXPECT_EQ(b.Count("arrival"), 0);
+  GameData::GetInstance().SetIsStop(false);
+  b.RunSeconds(2);
+  EXPECT_GT(b.Count("arrival"), 0);
+}
+
+TEST(UnitsBattle, LevelWithoutScriptedTableFallsBackToDecisions) {
+  UnitsBattle b(4, {.ai = true, .scripted = true});
+  b.RunSeconds(1);
+  EXPECT_FALSE(b.Ai().isaiaction);
+  EXPECT_TRUE(b.Ai().aswriteaction.empty());
+  EXPECT_EQ(b.RunUntilEnd(400), BattleRunner::Result::Defeat) << "the decisions take over";
+  b.Ai().aitime = 5;
+  b.Ai().ainumst = {1, 2, 3};
+  b.Ai().clear();
+  EXPECT_EQ(b.Ai().aitime, 0);
+  EXPECT_EQ(b.Ai().ainumst, (std::array<int, 3>{}));
+}
+
+TEST(UnitsBattle, ClearingTheBoardTakesTheArrowsAlong) {
+  UnitsBattle b(1);
+  b.Pointer(true, b.Screen(kOur), 2);
+  b.Pointer(true, b.Screen(kNeutral), 2);
+  ASSERT_EQ(b.Ai().arrowlist.size(), 1u);
+  engine::GameObject* arrow = b.Ai().arrowlist[0].get();
+  ASSERT_NE(arrow, nullptr);
+  auto alive = arrow->handle();
+  b.scene().Destroy(*b.At(kOur).parent());  // the board's holder of forts and tiles
+  b.Step();
+  EXPECT_TRUE(b.Ai().arrowlist.empty());
+  b.Step();
+  EXPECT_FALSE(alive) << "the arrow image itself is gone";
 }

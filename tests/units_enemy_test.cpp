@@ -118,3 +118,11 @@ TEST(EnemyAI, BossDamageIsNeverNegative) {
   GameData::GetInstance().SetGameMode(4);
   EXPECT_EQ(b.Ai().GetBossDamge(), 0) << "no boss fort on this board";
 }
+
+TEST(EnemyAI, FortCellIsTheOneRecordedWhenItWasPlaced) {
+  UnitsBattle b(1);
+  engine::GameObject& fort = b.At(kNeutral);
+  EXPECT_EQ(EnemyAI::Coordinate(fort), kNeutral);
+  fort.SetPosition({1.6f, 0, -2.4f});  // wherever it is drawn, its cell stays
+  EXPECT_EQ(EnemyAI::Coordinate(fort), kNeutral);
+}

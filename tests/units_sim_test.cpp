@@ -7,6 +7,7 @@
 #include "app/battle_runner.h"
 #include "app/commands.h"
 #include "tests/program_run.h"
+#include "tests/temp_folder.h"
 
 namespace {
 struct Outcome {
@@ -77,4 +78,13 @@ TEST(Sim, RefusedMapEndsWithTwoAndTheReason) {
   ProgramRun run = RunXueba("sim --level 7 --data " + std::string(XUEBA_FIXTURES_DIR) + "/units");
   EXPECT_EQ(run.code, 2) << run.out;
   EXPECT_NE(run.out.find("map refused: maps/map"), std::string::npos) << run.out;
+}
+
+TEST(Sim, WonBattleIsBookedInTheSaveFile) {
+  if (!HaveFirstLevel()) GTEST_SKIP() << "no shipped first level";
+  TempFolder folder;
+  ProgramRun run = RunXueba("sim --level 1 --bot greedy --save " + (folder / "progress.db"));
+  ASSERT_EQ(run.code, 0) << run.out;
+  ProgramRun saved = RunXueba("save-info --save " + (folder / "progress.db"));
+  EXPECT_NE(saved.out.find("levelInfo=2"), std::string::npos) << saved.out;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/num_change.h"
 #include "data/game_data.h"
 #include "engine/game_object.h"
 #include "skills/skill_data.h"
@@ -24,7 +25,11 @@ int NodeAt(engine::Vec3 world) {
   return static_cast<int>(std::nearbyint(world.x)) * 100 + static_cast<int>(std::nearbyint(-world.z));
 }
 
-int NodeOf(const engine::GameObject& object) { return NodeAt(object.position()); }
+int NodeOf(const engine::GameObject& object) {
+  // A fort knows its cell; the board's spacing need not be one unit per cell.
+  if (auto* fort = object.GetComponent<NumChange>(); fort && fort->node >= 0) return fort->node;
+  return NodeAt(object.position());
+}
 
 engine::Vec3 NodeCentre(int node) {
   return {static_cast<float>(node / 100), 0.0f, -static_cast<float>(node % 100)};

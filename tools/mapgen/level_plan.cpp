@@ -10,6 +10,11 @@ struct Chapter {
 
 constexpr Chapter kChapters[] = {{6, 30}, {31, 50}, {51, 70}};  // chapter 1 starts after the hand-made levels
 
+// Past this level the opponents decide several times as often; the player's growth steps
+// up with it, and again with each chapter's extra opponent, so that the greedy bot still
+// wins most of chapter 1, about half of chapter 2 and over a third of chapter 3.
+constexpr int kOpponentsQuickenAfter = 20;
+
 double Lerp(double from, double to, double t) { return from + (to - from) * t; }
 int Step(double from, double to, double t) { return static_cast<int>(std::lround(Lerp(from, to, t))); }
 // Header figures are kept to tenths so the files read as a designer would write them.
@@ -46,7 +51,7 @@ LevelPlan CampaignPlan(int level) {
       plan.tilesMin = 2;
       plan.tilesMax = Step(3, 5, t);
       plan.wallShare = Lerp(0.04, 0.08, t);
-      plan.growth = {1, Tenths(Lerp(0.2, 0.4, t)), Tenths(Lerp(0.5, 1.0, t))};
+      plan.growth = {level > kOpponentsQuickenAfter ? 1.4 : 1, Tenths(Lerp(0.2, 0.4, t)), Tenths(Lerp(0.4, 0.7, t))};
       plan.limit = {std::round(Lerp(50, 60, t)), std::round(Lerp(25, 30, t)), std::round(Lerp(40, 50, t))};
       break;
     case 1:
@@ -57,7 +62,7 @@ LevelPlan CampaignPlan(int level) {
       plan.tilesMin = 3;
       plan.tilesMax = Step(5, 7, t);
       plan.wallShare = Lerp(0.06, 0.10, t);
-      plan.growth = {1, Tenths(Lerp(0.3, 0.5, t)), Tenths(Lerp(0.8, 1.3, t))};
+      plan.growth = {1.5, Tenths(Lerp(0.3, 0.5, t)), Tenths(Lerp(0.6, 0.9, t))};
       plan.limit = {std::round(Lerp(55, 70, t)), std::round(Lerp(30, 35, t)), std::round(Lerp(50, 60, t))};
       break;
     default:
@@ -68,7 +73,7 @@ LevelPlan CampaignPlan(int level) {
       plan.tilesMin = 4;
       plan.tilesMax = Step(6, 9, t);
       plan.wallShare = Lerp(0.08, 0.12, t);
-      plan.growth = {1, Tenths(Lerp(0.4, 0.6, t)), Tenths(Lerp(1.0, 1.6, t))};
+      plan.growth = {1.6, Tenths(Lerp(0.4, 0.6, t)), Tenths(Lerp(0.8, 1.1, t))};
       plan.limit = {std::round(Lerp(60, 80, t)), std::round(Lerp(30, 40, t)), std::round(Lerp(60, 70, t))};
       break;
   }

@@ -110,11 +110,13 @@ class Builder {
   }
 
   // Regions take turns adding one tile next to what they already hold, staying close to
-  // their fort, until each has its drawn size or no room is left.
+  // their fort, until each has its drawn size or no room is left. The player's home region
+  // (the first fort) always asks for the most: it is the one base a player starts from.
   void GrowTiles() {
     const int regions = static_cast<int>(forts_.size());
     std::vector<int> wanted(regions), held(regions, 0);
     for (int r = 0; r < regions; ++r) wanted[r] = draws_.Between(plan_.tilesMin, std::min(plan_.tilesMax, 15));
+    if (regions > 0) wanted[0] = std::min(plan_.tilesMax, 15);
     for (bool grew = true; grew;) {
       grew = false;
       for (int r = 0; r < regions; ++r) {
