@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kBossIdBase = 101;    // ids from here on name bosses
 constexpr int kBossRegionRow = 11;  // in boss mode this region is the boss's
 
 // Fixed dealing of the two showcase levels: positions in the shrinking subject list.

@@ -16,7 +16,7 @@ struct NameTable {
   NameList subjects;
   NameList bosses;
   KnowledgeLists knowledge;      // by subject id
-  KnowledgeLists bossKnowledge;  // by boss id - 101
+  KnowledgeLists bossKnowledge;  // by boss id - kBossIdBase
 };
 
 class RegionNames {

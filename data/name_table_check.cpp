@@ -6,13 +6,11 @@
 #include <string_view>
 
 #include "data/local_data.h"
+#include "data/name_lists.h"
 #include "data/table_fields.h"
 #include "skills/skill_data.h"
 
 namespace {
-
-constexpr int kBossIdBase = 101;
-constexpr int kBossIdEnd = kBossIdBase + 20;  // boss knowledge lists have 20 places
 
 struct Owner {
   int line = 0;  // its kind-1 row

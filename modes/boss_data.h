@@ -12,7 +12,7 @@ class BossData : public engine::Singleton<BossData> {
   int nowchosseboss = 1;                   // boss of the current or last fight
   std::vector<int> nowchoosenum{0, 0, 0};  // the line-up: subject ids, 0 for an empty place
   NameList bossname;                       // boss rows of the name table, in file order
-  KnowledgeLists bossrandname;             // knowledge names by boss id - 101
+  KnowledgeLists bossrandname;             // knowledge names by boss id - kBossIdBase
   int nowleveldamage = 0;                  // damage dealt in the last fight
 
   void SetNowBoss(int value) { nowchosseboss = value; }
