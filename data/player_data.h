@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "engine/singleton.h"
+#include "skills/skill_data.h"
 
 class PlayerData : public engine::Singleton<PlayerData> {
  public:
-  static constexpr int kSubjects = 17;
+  static constexpr int kSubjects = SkillData::kSubjects;  // a store slot per subject
   static constexpr int kSettings = 5;
 
   int levelInfo = 1;
