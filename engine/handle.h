@@ -17,7 +17,7 @@ class Handle {
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   void reset() { target_ = nullptr; alive_.reset(); }
-  // Same target (both may be gone).
+  // Whether the target is still there and is `other`.
   bool Is(const T* other) const { return get() != nullptr && get() == other; }
 
  private:

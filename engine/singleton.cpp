@@ -17,7 +17,7 @@ void RegisterSingletonReset(void (*reset)()) {
   if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
 }
 
-// By index over a copy: a singleton's destructor may touch another one, which then
+// Over a copy: a singleton's destructor may touch another one, which then
 // registers its reset again.
 void ResetSingletons() {
   std::vector<void (*)()> resets = Resets();
