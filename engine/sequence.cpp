@@ -2,12 +2,6 @@
 
 namespace engine {
 
-namespace {
-// Frame times summed in floating point miss an exact total by a hair; a microsecond
-// of slack keeps Wait(0.2) at 1/60 s at exactly 12 frames.
-constexpr double kWaitTolerance = 1e-6;
-}  // namespace
-
 void Sequence::Begin() {
   if (done()) return;
   // Through a copy of the handle: the body may move this Sequence while it runs.
@@ -20,7 +14,7 @@ void Sequence::Advance(double dt) {
   auto h = handle_;
   double& left = h.promise().wait_left;
   left -= dt;
-  if (left <= kWaitTolerance) h.resume();
+  if (left <= kFrameTimeTolerance) h.resume();
 }
 
 }  // namespace engine

@@ -50,9 +50,13 @@ class Sequence {
   coro::coroutine_handle<promise_type> handle_ = nullptr;
 };
 
+// Frame times summed in floating point miss an exact total by a hair; waits and tweens
+// allow a microsecond of slack, so Wait(0.2) at 1/60 s takes exactly 12 frames.
+constexpr double kFrameTimeTolerance = 1e-6;
+
 // co_await Wait(s): go on in the first frame in which at least s seconds have passed
-// (frame times are summed in double precision with a tolerance of a microsecond, so
-// Wait(0.2f) at 1/60 s always takes 12 frames). Wait(0) goes on in the next frame.
+// (frame times summed in double, within kFrameTimeTolerance). Wait(0) goes on in the
+// next frame.
 struct Wait {
   explicit Wait(double seconds) : seconds(seconds) {}
   double seconds;

@@ -96,14 +96,14 @@ void Tweens::Add(GameObject& object, Property property, Vec3 target, float secon
   auto moves = [](Property p) { return p != Property::LocalScale; };
   for (Tween& t : tweens_)
     if (t.object.Is(&object) && moves(t.property) == moves(property)) t.object.reset();
-  if (!advancing_) std::erase_if(tweens_, [](const Tween& t) { return !t.object; });
+  DropStopped();
   tweens_.push_back({object.handle(), property, Vec3{}, target, seconds, 0, ease, std::move(done), false});
 }
 
 void Tweens::Kill(const GameObject& object) {
   for (Tween& t : tweens_)
     if (t.object.Is(&object)) t.object.reset();
-  if (!advancing_) std::erase_if(tweens_, [](const Tween& t) { return !t.object; });
+  DropStopped();
 }
 
 bool Tweens::IsTweening(const GameObject& object) const {
@@ -127,7 +127,7 @@ void Tweens::Advance(float dt) {
     t.elapsed += dt;
     // The same microsecond of slack as timed sequences: a 0.1 s tween takes exactly 6
     // frames of 1/60 s.
-    bool finished = t.elapsed >= t.duration - 1e-6;
+    bool finished = t.elapsed >= t.duration - kFrameTimeTolerance;
     if (!finished) {
       float progress = static_cast<float>(t.elapsed / t.duration);
       Write(*object, t.property, t.from + (t.to - t.from) * Evaluate(t.ease, progress));
@@ -139,7 +139,11 @@ void Tweens::Advance(float dt) {
     if (done) done();
   }
   advancing_ = false;
-  std::erase_if(tweens_, [](const Tween& t) { return !t.object; });
+  DropStopped();
+}
+
+void Tweens::DropStopped() {
+  if (!advancing_) std::erase_if(tweens_, [](const Tween& t) { return !t.object; });
 }
 
 }  // namespace engine

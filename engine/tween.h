@@ -43,6 +43,8 @@ class Tweens {
     bool started;
   };
   void Add(GameObject& object, Property property, Vec3 target, float seconds, Ease ease, std::function<void()> done);
+  // Forgets stopped tweens, unless Advance is walking the list.
+  void DropStopped();
   std::vector<Tween> tweens_;
   bool advancing_ = false;  // callbacks run inside Advance: mark instead of erasing
 };
