@@ -5,28 +5,24 @@
 #include "board/region_names.h"
 #include "data/game_data.h"
 #include "data/name_table_check.h"
-#include "engine/services.h"
-#include "engine/singleton.h"
+#include "engine/data_folder.h"
+#include "tests/fresh_state.h"
 
 namespace {
 
 void BM_GetRandName(benchmark::State& state) {
-  engine::FakeServices services(XUEBA_ASSETS_DATA_DIR);
-  engine::ResetSingletons();
+  FreshState fresh(XUEBA_ASSETS_DATA_DIR);
   RegionNames names;
   names.SetRandName();
   GameData::GetInstance().gamemode = static_cast<int>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(names.GetRandName());
-  engine::ResetSingletons();
 }
 BENCHMARK(BM_GetRandName)->Arg(1)->Arg(4);
 
 void BM_SetRandName(benchmark::State& state) {
-  engine::FakeServices services(XUEBA_ASSETS_DATA_DIR);
-  engine::ResetSingletons();
+  FreshState fresh(XUEBA_ASSETS_DATA_DIR);
   RegionNames names;
   for (auto _ : state) names.SetRandName();
-  engine::ResetSingletons();
 }
 BENCHMARK(BM_SetRandName);
 

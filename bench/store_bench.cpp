@@ -36,24 +36,14 @@ void RunGets(benchmark::State& state, engine::KvStore& store) {
   for (auto _ : state) benchmark::DoNotOptimize(store.Get(keys[i++ % kKeys]));
 }
 
-// Every Set changes the value, so each one is a committed transaction.
-void RunChangingSets(benchmark::State& state, engine::KvStore& store) {
+// Changing sets give every Set a new value, so each one is a committed transaction;
+// otherwise each Set repeats the value already committed, so no write happens.
+void RunSets(benchmark::State& state, engine::KvStore& store, bool changing) {
   const auto keys = Keys();
   Fill(store, keys);
   int i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(store.Set(keys[i % kKeys], i + kKeys));
-    ++i;
-  }
-}
-
-// The same value again: already committed, so no write happens.
-void RunRepeatedSets(benchmark::State& state, engine::KvStore& store) {
-  const auto keys = Keys();
-  Fill(store, keys);
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(store.Set(keys[i % kKeys], i % kKeys));
+    benchmark::DoNotOptimize(store.Set(keys[i % kKeys], changing ? i + kKeys : i % kKeys));
     ++i;
   }
 }
@@ -65,12 +55,12 @@ void BM_SqliteGet(benchmark::State& state) {
 
 void BM_SqliteSet(benchmark::State& state) {
   FileStore file;
-  RunChangingSets(state, *file.store);
+  RunSets(state, *file.store, true);
 }
 
 void BM_SqliteSetUnchanged(benchmark::State& state) {
   FileStore file;
-  RunRepeatedSets(state, *file.store);
+  RunSets(state, *file.store, false);
 }
 
 void BM_MemoryGet(benchmark::State& state) {
@@ -80,7 +70,7 @@ void BM_MemoryGet(benchmark::State& state) {
 
 void BM_MemorySet(benchmark::State& state) {
   engine::MemoryKvStore store;
-  RunChangingSets(state, store);
+  RunSets(state, store, true);
 }
 
 }  // namespace
