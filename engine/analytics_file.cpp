@@ -26,10 +26,7 @@ std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
-void FileAnalytics::Start(std::string_view appKey, std::string_view channel) {
-  app_key_ = std::string(appKey);
-  channel_ = std::string(channel);
-}
+void FileAnalytics::Start(std::string_view /*appKey*/, std::string_view channel) { channel_ = std::string(channel); }
 
 void FileAnalytics::Event(std::string_view id, std::string_view value) {
   std::error_code ec;

@@ -1,7 +1,7 @@
 #pragma once
 // The analytics backend of a real run: every event becomes one JSON line
-// {"time":…,"id":…,"value":…,"channel":…} appended to a file. The app key is kept for
-// a transport that may come later and is never written anywhere.
+// {"time":…,"id":…,"value":…,"channel":…} appended to a file. The app key belongs to
+// a remote transport; it is never written anywhere.
 #include <string>
 #include <string_view>
 
@@ -16,11 +16,9 @@ class FileAnalytics : public Analytics {
   void Start(std::string_view appKey, std::string_view channel) override;
   void Event(std::string_view id, std::string_view value) override;
   const std::string& path() const { return path_; }
-  bool hasAppKey() const { return !app_key_.empty(); }
 
  private:
   std::string path_;
-  std::string app_key_;
   std::string channel_;
 };
 

@@ -66,11 +66,9 @@ class Button : public Component {
  public:
   bool interactable = true;
   void AddListener(std::function<void()> onClick) { listeners_.push_back(std::move(onClick)); }
-  void RemoveAllListeners() { listeners_.clear(); }
   // What a press and release inside the button does: every listener, in order.
   void Click();
   bool pressed() const { return pressed_; }  // held down right now (drawn darker)
-  size_t listenerCount() const { return listeners_.size(); }
 
  private:
   friend class Ui;
