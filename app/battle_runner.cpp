@@ -45,6 +45,7 @@ const char* ResultName(BattleRunner::Result result) {
 BattleRunner::BattleRunner(BattleOptions options, engine::KvStore* store)
     : options_(std::move(options)), services_(options_.dataDir, options_.seed) {
   previous_ = engine::Services::Get();
+  external_store_ = store != nullptr;
   if (store) {
     engine::Services withStore = previous_;
     withStore.store = store;
@@ -72,6 +73,10 @@ BattleRunner::Result BattleRunner::Begin() {
   data.SetMainSubNum(options_.subject);
   // Outside an exam the subject is the player's own choice, as the start screen stores it.
   if (options_.subject > 0) PlayerData::GetInstance().SetSubSelect(options_.subject);
+  // A battle kept in memory is played as by a player who has come that far, so the level
+  // asked for is the one built (and the opponents take the pace of that level).
+  if (!external_store_ && options_.mode == 1 && PlayerData::GetInstance().getLevelInfo() < options_.level)
+    PlayerData::GetInstance().setLevelInfo(options_.level);
   auto* map = scene_->root().GetComponentInChildren<MapScripts>();
   auto* ai = BoardAI(*scene_);
   if (!map || !ai) {
@@ -101,6 +106,11 @@ BattleRunner::Result BattleRunner::Step() {
   loop_->Step(engine::kFrameStep);
   ++frames_;
   auto& data = GameData::GetInstance();
+  if (auto* map = scene_->root().GetComponentInChildren<MapScripts>()) {
+    if (map->startup) building_ = true;
+    // An endless battle is started by the endless screen; headless, the finished board starts it.
+    if (options_.mode == 2 && building_ && !map->startup && !started_) data.SetGameIsStart(true);
+  }
   if (data.GetGameIsStart()) started_ = true;
   if (started_ && data.GetGameIsStart() && !data.GetSetIsStop()) ++battle_frames_;
   auto* ai = BoardAI(*scene_);

@@ -63,11 +63,9 @@ inline engine::Camera& BuildLoadScene(engine::Scene& scene, int forts, int soldi
     auto& soldier = scene.CreateObject("Soldier");
     soldier.set_tag(camp == 1 ? "Our" : "Enemy" + std::to_string(camp - 1));
     soldier.SetLocalPosition({random.Range(0.0f, float(columns - 1)), 0.2f, -random.Range(0.0f, float(rows - 1))});
-    auto& v = soldier.AddComponent<engine::Visual>();
-    v.kind = engine::Visual::Kind::Sprite;
-    v.size = {0.22f, 0.22f, 0.22f};
-    v.color = kCampColors[camp];
-    v.mark = camp;
+    // As the game's soldiers: a body and, over it, the camp's coat with its mark.
+    AddShape(soldier, "rot", engine::Visual::Kind::Disc, {0.26f, 0.26f, 0.26f}, {1, 1, 1, 1});
+    AddShape(soldier, "skin", engine::Visual::Kind::Disc, {0.22f, 0.22f, 0.22f}, kCampColors[camp], camp).order = 1;
   }
   auto& eye = scene.CreateObject("Main Camera");
   float size = float(columns) + 2;

@@ -139,15 +139,12 @@ bool InsideMark(int mark, float u, float v) {
 }
 
 std::string Token::Key() const {
+  // Raw bytes of the fields: built for every drawn object each frame, so kept cheap.
   SDL_Color c = ToSdl(fill);
-  std::string key;
-  key.reserve(32);
-  key += char('A' + int(shape));
-  for (int v : {width, height, frontHeight, mark, radius, int(c.r), int(c.g), int(c.b), int(c.a)}) {
-    key += std::to_string(v);
-    key += ',';
-  }
-  return key;
+  const uint32_t fields[] = {uint32_t(shape), uint32_t(width), uint32_t(height), uint32_t(frontHeight),
+                             uint32_t(mark), uint32_t(radius),
+                             uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | uint32_t(c.a)};
+  return std::string(reinterpret_cast<const char*>(fields), sizeof(fields));
 }
 
 Pixels RasteriseToken(const Token& t) {

@@ -84,14 +84,18 @@ void WorldPainter::Place(const Visual& visual, const Projection& projection, con
   list.push_back(item);
 }
 
-void WorldPainter::DrawItems(std::vector<Item>& items) {
-  // Far to near; the draw order breaks ties, then the tree order.
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+void WorldPainter::DrawItems(const std::vector<Item>& items) {
+  // Far to near; the draw order breaks ties, then the tree order. Small keys are sorted,
+  // not the items themselves: thousands are drawn every frame.
+  keys_.clear();
+  for (const Item& item : items) keys_.push_back({item.depth, item.order, item.sequence});
+  std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
     if (a.order != b.order) return a.order < b.order;
-    return a.sequence < b.sequence;
+    return a.index < b.index;
   });
-  for (const Item& item : items) {
+  for (const SortKey& key : keys_) {
+    const Item& item = items[key.index];
     SDL_Rect dst{item.x, item.y, item.token.width, item.token.height};
     if (item.picture) {
       SDL_Color c = ToSdl(item.tint);

@@ -34,7 +34,7 @@ class WorldPainter {
   struct Item {
     float depth = 0;
     int order = 0;
-    uint32_t sequence = 0;  // keeps tree order among equals
+    uint32_t sequence = 0;  // its index in its list: keeps tree order among equals
     Token token;
     int x = 0, y = 0;
     const CachedTexture* picture = nullptr;  // a Sprite's picture instead of the token
@@ -42,7 +42,7 @@ class WorldPainter {
     engine::Color tint{1, 1, 1, 1};
   };
   void Place(const engine::Visual& visual, const Projection& projection, const engine::Resources& resources);
-  void DrawItems(std::vector<Item>& items);
+  void DrawItems(const std::vector<Item>& items);
   void DrawPaper(engine::Color background, int width, int height);
   void DrawGround(engine::Color background, int width, int height);
   void DrawLabels(const SceneContents& contents, const Projection& projection);
@@ -54,6 +54,12 @@ class WorldPainter {
   TextCache& texts_;
   PictureCache& pictures_;
   std::vector<Item> ground_, shadows_, standing_;  // plates, shadows, the rest
+  struct SortKey {
+    float depth;
+    int order;
+    uint32_t index;
+  };
+  std::vector<SortKey> keys_;
   SDL_Texture* ground_layer_ = nullptr;
   int layer_width_ = 0, layer_height_ = 0;
   size_t ground_signature_ = 0;
