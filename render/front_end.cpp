@@ -5,6 +5,7 @@
 #include "engine/frame_loop.h"
 #include "render/chinese_font.h"
 #include "render/display.h"
+#include "render/frame_clock.h"
 #include "render/scene_renderer.h"
 #include "render/window_session.h"
 
@@ -28,24 +29,17 @@ int RunWindow(const WindowOptions& options) {
   session.SyncScreen();
   if (options.build) options.build(scene);
   engine::FrameLoop loop(scene);
-  // The game always steps 1/60 s; the wall clock only decides how many steps are due.
+  FrameClock clock(engine::kFrameStep);
   const double frequency = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  double due = 0;
   while (session.HandleEvents()) {
     session.SyncScreen();
     Uint64 now = SDL_GetPerformanceCounter();
-    due += double(now - last) / frequency;
+    for (int steps = clock.Due(double(now - last) / frequency); steps > 0; --steps) loop.Step(engine::kFrameStep);
     last = now;
-    // After a stall (a dragged window, a breakpoint) catch up a little, not all of it.
-    if (due > 5 * engine::kFrameStep) due = 5 * engine::kFrameStep;
-    while (due >= engine::kFrameStep) {
-      loop.Step(engine::kFrameStep);
-      due -= engine::kFrameStep;
-    }
     session.DrawFrame();
-    // Without vsync (software fallback) do not spin a core.
-    if (due < engine::kFrameStep) SDL_Delay(Uint32((engine::kFrameStep - due) * 1000 * 0.5));
+    // Without vsync (the software fallback) do not spin a core while waiting.
+    SDL_Delay(Uint32(clock.UntilNext() * 1000 * 0.5));
   }
   return 0;
 }

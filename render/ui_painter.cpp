@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "render/art_style.h"
 #include "render/color_convert.h"
 #include "render/drawn_pictures.h"
 
@@ -53,6 +54,8 @@ void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* cli
     if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled())
       DrawImage(*image, rect, ButtonLook(object, image->color), ScreenTurn(object), transform->pivot);
     if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled()) DrawText(*text, rect);
+    if (const auto* field = object.GetComponent<engine::InputField>(); field && field->enabled())
+      DrawFieldText(field->text, rect);
   }
   SDL_Rect inner;
   const SDL_Rect* childClip = clip;
@@ -109,6 +112,12 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
     SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
   else
     SDL_RenderCopyEx(renderer_, texture->texture, &src, &dst, turn, &centre, SDL_FLIP_NONE);
+}
+
+void UiPainter::DrawFieldText(const std::string& text, engine::Rect rect) {
+  // What is typed stands on the left of the field, in ink, most of its height tall.
+  const CachedTexture* run = text.empty() ? nullptr : texts_.Get(text, int(rect.h * 0.6f));
+  if (run) DrawTinted(renderer_, *run, rect.x + rect.h * 0.2f, rect.y + (rect.h - run->height) / 2, kInk);
 }
 
 void UiPainter::DrawText(const engine::Text& text, engine::Rect rect) {

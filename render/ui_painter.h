@@ -4,6 +4,7 @@
 // rectangles. Canvases with a higher sort order draw later.
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/resources.h"
@@ -24,6 +25,7 @@ class UiPainter {
   void DrawObject(const engine::GameObject& object, const SDL_Rect* clip);
   void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color, double turn, engine::Vec2 pivot);
   void DrawText(const engine::Text& text, engine::Rect rect);
+  void DrawFieldText(const std::string& text, engine::Rect rect);
 
   SDL_Renderer* renderer_;
   TokenCache& tokens_;

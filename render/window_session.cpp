@@ -15,6 +15,33 @@ engine::Vec2 WindowSession::FromTouch(float x, float y) const {
   return {x * float(size.width), y * float(size.height)};
 }
 
+void WindowSession::PressAt(engine::Vec2 at) {
+  engine::GameObject* hit = scene_.ui().ElementAt(at);
+  engine::InputField* field = hit ? hit->GetComponent<engine::InputField>() : nullptr;
+  if (!field && hit && hit->parent()) field = hit->parent()->GetComponent<engine::InputField>();  // its caption
+  if (typing_.get() == field) return;
+  EndTyping();
+  if (!field) return;
+  typing_ = field->handle<engine::InputField>();
+  SDL_StartTextInput();  // phones show their keyboard
+}
+
+void WindowSession::Type(const char* text) {
+  engine::InputField* field = typing_.get();
+  if (!field) return;
+  // Keys that can never be part of a number are not shown; the field's own rules apply
+  // in full when the typing ends.
+  for (const char* c = text; *c; ++c)
+    if ((*c >= '0' && *c <= '9') || *c == '-') field->text.push_back(*c);
+}
+
+void WindowSession::EndTyping() {
+  engine::InputField* field = typing_.get();
+  typing_.reset();
+  SDL_StopTextInput();
+  if (field) field->SetText(field->text);
+}
+
 bool WindowSession::HandleEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -38,12 +65,19 @@ void WindowSession::HandleEvent(const SDL_Event& event) {
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_F11) display_.ToggleFullscreen();
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) PressEscape(scene_);
+      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) EndTyping();
+      if (event.key.keysym.sym == SDLK_BACKSPACE)
+        if (engine::InputField* field = typing_.get(); field && !field->text.empty()) field->text.pop_back();
+      break;
+    case SDL_TEXTINPUT:
+      Type(event.text.text);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // Touches arrive as touch events; their mouse copies would press twice.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       input.SetPointer(event.type == SDL_MOUSEBUTTONDOWN, FromWindow(event.button.x, event.button.y));
+      if (event.type == SDL_MOUSEBUTTONDOWN) PressAt(FromWindow(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -54,6 +88,7 @@ void WindowSession::HandleEvent(const SDL_Event& event) {
       finger_down_ = true;
       finger_ = event.tfinger.fingerId;
       input.PointerDown(FromTouch(event.tfinger.x, event.tfinger.y));
+      PressAt(FromTouch(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERMOTION:
       if (finger_down_ && event.tfinger.fingerId == finger_) input.PointerMove(FromTouch(event.tfinger.x, event.tfinger.y));

@@ -1,9 +1,12 @@
 #pragma once
 // One open window playing one scene: events in (mouse and touch feed the scene's pointer,
-// F11 toggles fullscreen, Esc goes to the escape handler), frames out.
+// the keyboard types into a pressed number field, F11 toggles fullscreen, Esc goes to the
+// escape handler), frames out.
 #include <SDL.h>
 
+#include "engine/handle.h"
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "render/display.h"
 #include "render/scene_renderer.h"
 
@@ -24,6 +27,10 @@ class WindowSession {
  private:
   engine::Vec2 FromWindow(int x, int y) const;
   engine::Vec2 FromTouch(float x, float y) const;
+  // A press lands: on a number field it starts typing there, elsewhere it ends the typing.
+  void PressAt(engine::Vec2 at);
+  void Type(const char* text);
+  void EndTyping();
 
   Display& display_;
   engine::Scene& scene_;
@@ -31,6 +38,7 @@ class WindowSession {
   bool closed_ = false;
   bool finger_down_ = false;
   SDL_FingerID finger_ = 0;  // only the first finger steers, like the mouse
+  engine::Handle<engine::InputField> typing_;
 };
 
 }  // namespace render

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "render/chinese_font.h"
 #include "render/display.h"
 #include "render/escape_key.h"
+#include "render/frame_clock.h"
 #include "render/offscreen_capture.h"
 #include "render/scene_renderer.h"
 #include "render/sdl_audio.h"
@@ -358,6 +360,52 @@ TEST_F(RenderUiTest, EscapeGoesToTheHandlerTheGameSets) {
   EXPECT_EQ(backs, 1);
 }
 
+TEST_F(RenderUiTest, ThePressedNumberFieldTakesTheKeyboardUntilEnterOrAPressElsewhere) {
+  auto& fieldObject = scene.Find("Canvas")->CreateChild("Answer");
+  fieldObject.AddComponent<engine::RectTransform>().SetCentered({0, -300}, {400, 120});
+  fieldObject.AddComponent<engine::Image>().color = {1, 1, 1, 1};
+  auto& field = fieldObject.AddComponent<engine::InputField>();
+  std::vector<std::string> ended;
+  field.onEndEdit = [&ended](const std::string& text) { ended.push_back(text); };
+  engine::Rect box = fieldObject.GetComponent<engine::RectTransform>()->ScreenRect();
+  Vec2 inside{box.x + box.w / 2, box.y + box.h / 2};
+  render::WindowSession session(*display, scene, *renderer);
+  auto event = [&session](Uint32 type, SDL_Keycode key, const char* text, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_TEXTINPUT) std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+    if (type == SDL_KEYDOWN) e.key.keysym.sym = key;
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = int(at.x);
+      e.button.y = int(at.y);
+    }
+    session.HandleEvent(e);
+  };
+  event(SDL_TEXTINPUT, 0, "9", {});  // nothing pressed yet: typing goes nowhere
+  EXPECT_EQ(field.text, "");
+  event(SDL_MOUSEBUTTONDOWN, 0, nullptr, inside);
+  for (const char* typed : {"4", "2x", "7"}) event(SDL_TEXTINPUT, 0, typed, {});
+  event(SDL_KEYDOWN, SDLK_BACKSPACE, nullptr, {});
+  EXPECT_EQ(field.text, "42");
+  EXPECT_TRUE(ended.empty()) << "the answer counts only when the typing ends";
+  renderer->Draw(scene);
+  int ink = 0;
+  for (int x = int(box.x); x < int(box.x + box.w / 2); ++x) {
+    SDL_Color c = Pixel(display->renderer(), x, int(inside.y));
+    ink += c.r + c.g + c.b < 3 * 100;
+  }
+  EXPECT_GT(ink, 3) << "the typed number shows";
+  event(SDL_KEYDOWN, SDLK_RETURN, nullptr, {});
+  EXPECT_EQ(ended, std::vector<std::string>{"42"});
+  event(SDL_TEXTINPUT, 0, "5", {});
+  EXPECT_EQ(field.text, "42");
+  event(SDL_MOUSEBUTTONDOWN, 0, nullptr, inside);
+  event(SDL_TEXTINPUT, 0, "5", {});
+  event(SDL_MOUSEBUTTONDOWN, 0, nullptr, {5, 5});  // a press elsewhere ends the typing too
+  EXPECT_EQ(ended, (std::vector<std::string>{"42", "425"}));
+}
+
 TEST_F(RenderUiTest, ButtonsLookPressedAndDisabled) {
   Vec2 at = ButtonCentre();
   SDL_Color normal = DrawnAt(at);
@@ -443,6 +491,27 @@ TEST(RenderAudio, ChimesAreShortWavFilesThatDifferByName) {
   EXPECT_EQ(std::string(touch.begin() + 8, touch.begin() + 12), "WAVE");
   EXPECT_EQ(touch, render::MakeChime("Music/touch"));
   EXPECT_NE(touch, death);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderFrameClock, WallTimeBecomesWholeFixedSteps) {
+  struct Case {
+    std::vector<double> elapsed;
+    std::vector<int> steps;
+  };
+  const double f = 1.0 / 60;
+  for (const Case& c : {Case{{f, f, f}, {1, 1, 1}},             // one step per frame at 60 Hz
+                        Case{{f / 2, f / 2, f / 2}, {0, 1, 0}},  // 120 Hz: every other frame
+                        Case{{2.0, f}, {5, 1}},                  // a stall catches up only a little
+                        Case{{-1.0, f}, {0, 1}}}) {              // a clock going back steps nothing
+    render::FrameClock clock(f);
+    std::vector<int> got;
+    for (double e : c.elapsed) got.push_back(clock.Due(e));
+    EXPECT_EQ(got, c.steps);
+  }
 }
 
 }  // namespace
