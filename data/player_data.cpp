@@ -1,21 +1,51 @@
 #include "data/player_data.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "data/progress_store.h"
 #include "skills/skill_data.h"
 
 namespace {
 
-constexpr int kFirstBlock = 30;  // levels open from the start
-constexpr int kBlock = 20;       // levels that open each time progress passes a block
+constexpr int kFirstBlock = 30;   // levels open from the start
+constexpr int kBlock = 20;        // levels that open each time progress passes a block
+constexpr int kFirstSubject = 1;  // subjects are numbered from 1, their keys from 0
 
-bool IsSubject(int subnum) { return subnum >= 1 && subnum <= PlayerData::kSubjects; }
+// A store value and the field that mirrors it.
+int Read(int& copy, const char* key) { return copy = ProgressStore().Get(key); }
+
+void Write(int& copy, const char* key, int value) {
+  copy = value;
+  ProgressStore().Set(key, value);
+}
+
+// Numbered values kept as "<base><number - first>"; numbers off the array read 0 and
+// are not written.
+template <size_t N>
+bool OnArray(int number, int first) {
+  return number >= first && number - first < static_cast<int>(N);
+}
+
+template <size_t N>
+int ReadNumbered(std::array<int, N>& copies, const char* base, int number, int first) {
+  if (!OnArray<N>(number, first)) return 0;
+  return copies[number - first] = ProgressStore().Get(IndexedKey(base, number - first));
+}
+
+template <size_t N>
+bool WriteNumbered(std::array<int, N>& copies, const char* base, int number, int first, int value) {
+  if (!OnArray<N>(number, first)) return false;
+  copies[number - first] = value;
+  ProgressStore().Set(IndexedKey(base, number - first), value);
+  return true;
+}
 
 }  // namespace
 
 int PlayerData::GetMaxUnlocklevel() {
-  maxlevel = ProgressStore().Get("maxlevel");
+  Read(maxlevel, "maxlevel");
   // Progress can never pass the last level, so a corrupt huge value opens no more.
   const int progress = std::min(ProgressStore().Get("levelInfo"), configurelevel);
   const int target =
@@ -27,10 +57,7 @@ int PlayerData::GetMaxUnlocklevel() {
   return target;
 }
 
-void PlayerData::SetMaxUnlocklevel(int value) {
-  maxlevel = value;
-  ProgressStore().Set("maxlevel", value);
-}
+void PlayerData::SetMaxUnlocklevel(int value) { Write(maxlevel, "maxlevel", value); }
 
 int PlayerData::getLevelInfo() {
   levelInfo = std::max(1, std::min(maxlevel, ProgressStore().Get("levelInfo")));
@@ -38,9 +65,8 @@ int PlayerData::getLevelInfo() {
 }
 
 void PlayerData::setLevelInfo(int value) {
-  levelInfo = value;
   if (GetUnlockLevel() < value) SetUnlockLevel(value);
-  ProgressStore().Set("levelInfo", value);
+  Write(levelInfo, "levelInfo", value);
 }
 
 int PlayerData::GetUnlockLevel() {
@@ -48,49 +74,34 @@ int PlayerData::GetUnlockLevel() {
   return unlocklevel;
 }
 
-void PlayerData::SetUnlockLevel(int value) {
-  unlocklevel = value;
-  ProgressStore().Set("unlocklevel", value);
-}
+void PlayerData::SetUnlockLevel(int value) { Write(unlocklevel, "unlocklevel", value); }
 
 int PlayerData::GetSubjectLevelNum(int subnum) {
-  if (!IsSubject(subnum)) return 0;
-  return subjectlevelnum[subnum - 1] = ProgressStore().Get(IndexedKey("subjectlevelnum", subnum - 1));
+  return ReadNumbered(subjectlevelnum, "subjectlevelnum", subnum, kFirstSubject);
 }
 
 void PlayerData::SetSubjectLevelNum(int subnum, int value) {
-  if (!IsSubject(subnum)) return;
-  subjectlevelnum[subnum - 1] = value;
-  ProgressStore().Set(IndexedKey("subjectlevelnum", subnum - 1), value);
+  WriteNumbered(subjectlevelnum, "subjectlevelnum", subnum, kFirstSubject, value);
 }
 
 int PlayerData::GetSubjectUnlock(int subnum) {
-  if (!IsSubject(subnum)) return 0;
-  return subjectunlock[subnum - 1] = ProgressStore().Get(IndexedKey("subjectunlock", subnum - 1));
+  return ReadNumbered(subjectunlock, "subjectunlock", subnum, kFirstSubject);
 }
 
 void PlayerData::SetSubjectUnlock(int subnum, int value) {
-  if (!IsSubject(subnum)) return;
-  subjectunlock[subnum - 1] = value;
-  ProgressStore().Set(IndexedKey("subjectunlock", subnum - 1), value);
+  if (!WriteNumbered(subjectunlock, "subjectunlock", subnum, kFirstSubject, value)) return;
   // A repeated unlock (a gift of a subject already owned) keeps the upgrades bought.
   SkillData& skills = SkillData::GetInstance();
   if (value == 1 && !skills.HasSkillLevel(subnum)) skills.SetSkillLevel(subnum, 1);
 }
 
-int PlayerData::GetSubSelect() { return subselect = ProgressStore().Get("subselect"); }
+int PlayerData::GetSubSelect() { return Read(subselect, "subselect"); }
 
-void PlayerData::SetSubSelect(int value) {
-  subselect = value;
-  ProgressStore().Set("subselect", value);
-}
+void PlayerData::SetSubSelect(int value) { Write(subselect, "subselect", value); }
 
-int PlayerData::GetAanswerRight() { return answerright = ProgressStore().Get("answerright"); }
+int PlayerData::GetAanswerRight() { return Read(answerright, "answerright"); }
 
-void PlayerData::SetAanswerRight(int value) {
-  answerright = value;
-  ProgressStore().Set("answerright", value);
-}
+void PlayerData::SetAanswerRight(int value) { Write(answerright, "answerright", value); }
 
 int PlayerData::GetDifSetting() {
   difsetting = ProgressStore().Get("difsetting");
@@ -98,21 +109,11 @@ int PlayerData::GetDifSetting() {
   return difsetting;
 }
 
-void PlayerData::SetDifSetting(int value) {
-  difsetting = value;
-  ProgressStore().Set("difsetting", value);
-}
+void PlayerData::SetDifSetting(int value) { Write(difsetting, "difsetting", value); }
 
-int PlayerData::GetSetting(int subnum) {
-  if (subnum < 0 || subnum >= kSettings) return 0;
-  return setting[subnum] = ProgressStore().Get(IndexedKey("setting", subnum));
-}
+int PlayerData::GetSetting(int subnum) { return ReadNumbered(setting, "setting", subnum, 0); }
 
-void PlayerData::SetSetting(int subnum, int value) {
-  if (subnum < 0 || subnum >= kSettings) return;
-  setting[subnum] = value;
-  ProgressStore().Set(IndexedKey("setting", subnum), value);
-}
+void PlayerData::SetSetting(int subnum, int value) { WriteNumbered(setting, "setting", subnum, 0, value); }
 
 int PlayerData::GetCoinGold() { return ProgressStore().Get("CoinGold"); }
 

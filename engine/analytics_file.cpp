@@ -1,27 +1,12 @@
 #include "engine/analytics_file.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/utc_time.h"
+
 namespace engine {
-
-namespace {
-
-// UTC wall-clock time stamp, e.g. "2026-12-23T01:40:00Z". Only this device-facing
-// backend reads the wall clock; the game itself never does.
-std::string UtcNow() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-  return text;
-}
-
-}  // namespace
 
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
@@ -53,7 +38,7 @@ void FileAnalytics::Event(std::string_view id, std::string_view value) {
   std::ofstream out(path_, std::ios::app | std::ios::binary);
   // A full disk or a read-only folder loses the event, never the game.
   if (!out) return;
-  out << "{\"time\":" << JsonString(UtcNow()) << ",\"id\":" << JsonString(id) << ",\"value\":" << JsonString(value)
+  out << "{\"time\":" << JsonString(UtcText("%Y-%m-%dT%H:%M:%SZ")) << ",\"id\":" << JsonString(id) << ",\"value\":" << JsonString(value)
       << ",\"channel\":" << JsonString(channel_) << "}\n";
 }
 

@@ -3,14 +3,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 #include <tuple>
 
 #include "engine/log.h"
+#include "engine/utc_time.h"
 
 namespace engine {
 
@@ -53,6 +52,8 @@ constexpr const char* kUpsert =
     "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kAll = "SELECT key, value FROM kv ORDER BY key";
 // SQLite keeps these beside the database; they belong to it and move with it.
+// The moved-aside file's time stamp, e.g. "20261223T014000Z".
+constexpr const char* kStampFormat = "%Y%m%dT%H%M%SZ";
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -69,19 +70,26 @@ int32_t ColumnInt32(sqlite3_stmt* statement, int column) {
                                                         std::numeric_limits<int32_t>::max()));
 }
 
-// Runs one statement to its end, collecting every row as text. Returns SQLite's result code.
-int Query(sqlite3* db, const char* sql, Rows* rows = nullptr) {
+// Runs one statement to its end, handing every row to onRow. Returns SQLite's result code.
+template <typename OnRow>
+int EachRow(sqlite3* db, const char* sql, OnRow onRow) {
   sqlite3_stmt* statement = nullptr;
   int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
   while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    if (rows) {
-      auto& row = rows->emplace_back();
-      for (int c = 0; c < sqlite3_column_count(statement); ++c) row.push_back(ColumnText(statement, c));
-    }
+    onRow(statement);
     rc = SQLITE_OK;
   }
   sqlite3_finalize(statement);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Runs one statement to its end, collecting every row as text.
+int Query(sqlite3* db, const char* sql, Rows* rows = nullptr) {
+  return EachRow(db, sql, [rows](sqlite3_stmt* statement) {
+    if (!rows) return;
+    auto& row = rows->emplace_back();
+    for (int c = 0; c < sqlite3_column_count(statement); ++c) row.push_back(ColumnText(statement, c));
+  });
 }
 
 bool IsDamage(int rc) {
@@ -118,15 +126,6 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
   sqlite3_bind_text(statement, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
-std::string UtcStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
 bool Exists(const std::string& path) {
   std::error_code ec;
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
@@ -142,7 +141,7 @@ bool TakenWithCompanions(const std::string& target) {
 
 // Moves a damaged file and its companions to a name nothing has; empty when the file stays.
 std::string MoveAside(const std::string& path, Log& log) {
-  const std::string base = path + ".corrupt-" + UtcStamp();
+  const std::string base = path + ".corrupt-" + UtcText(kStampFormat);
   std::string target = base;
   for (int n = 1; TakenWithCompanions(target); ++n) target = base + "-" + std::to_string(n);
   std::error_code ec;
@@ -178,14 +177,8 @@ struct SqliteKvStore::Impl {
   }
 
   int Load() {
-    sqlite3_stmt* all = nullptr;
-    int rc = sqlite3_prepare_v2(db, kAll, -1, &all, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(all)) == SQLITE_ROW) {
-      committed.Set(ColumnText(all, 0), ColumnInt32(all, 1));
-      rc = SQLITE_OK;
-    }
-    sqlite3_finalize(all);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    return EachRow(db, kAll,
+                   [this](sqlite3_stmt* row) { committed.Set(ColumnText(row, 0), ColumnInt32(row, 1)); });
   }
 
   void Failed(const std::string& what) {

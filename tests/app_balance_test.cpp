@@ -4,15 +4,13 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
-#include <iostream>
-#include <sstream>
 
 #include "app/balance_table.h"
 #include "app/battle_pool.h"
 #include "app/campaign_battle.h"
 #include "app/commands.h"
+#include "tests/command_parse.h"
 
 namespace {
 
@@ -29,27 +27,7 @@ std::vector<BattleTask> Tasks(int levels, int seeds) {
   return tasks;
 }
 
-struct CommandOutcome {
-  int code = 0;
-  std::string out;
-};
-
-CommandOutcome RunBalance(std::vector<std::string> args) {
-  CLI::App app{"test"};
-  AddBalanceCommand(app);
-  std::ostringstream captured;
-  auto* previous = std::cout.rdbuf(captured.rdbuf());
-  CommandOutcome outcome;
-  std::reverse(args.begin(), args.end());  // CLI11 takes a vector in reverse order
-  try {
-    app.parse(args);
-  } catch (const CLI::Error& e) {
-    outcome.code = e.get_exit_code();
-  }
-  std::cout.rdbuf(previous);
-  outcome.out = captured.str();
-  return outcome;
-}
+ParsedCommand RunBalance(std::vector<std::string> args) { return ParseCommand(AddBalanceCommand, std::move(args)); }
 
 }  // namespace
 
@@ -143,7 +121,7 @@ TEST(BalanceCommand, TheTableIsTheSameWhateverTheNumberOfWorkers) {
     all.insert(all.end(), {"--jobs", jobs});
     return RunBalance(all);
   };
-  const CommandOutcome one = withJobs("1"), four = withJobs("4");
+  const ParsedCommand one = withJobs("1"), four = withJobs("4");
   EXPECT_EQ(one.code, 0);
   EXPECT_EQ(one.out, four.out);
   EXPECT_NE(one.out.find("\n| 1 | "), std::string::npos) << one.out;

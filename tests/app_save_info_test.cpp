@@ -1,42 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
+#include "tests/command_parse.h"
 #include "tests/temp_folder.h"
 
 namespace {
 
-struct Outcome {
-  int code = 0;
-  std::string out;
-};
-
-// Parses the arguments like the program does and keeps what went to stdout.
-Outcome RunSaveInfo(std::vector<std::string> args) {
-  CLI::App app{"test"};
-  AddSaveInfoCommand(app);
-  std::ostringstream captured;
-  auto* previous = std::cout.rdbuf(captured.rdbuf());
-  Outcome outcome;
-  std::reverse(args.begin(), args.end());  // CLI11 takes a vector in reverse order
-  try {
-    app.parse(args);
-  } catch (const CLI::Error& e) {
-    outcome.code = e.get_exit_code();
-  }
-  std::cout.rdbuf(previous);
-  outcome.out = captured.str();
-  return outcome;
-}
+ParsedCommand RunSaveInfo(std::vector<std::string> args) { return ParseCommand(AddSaveInfoCommand, std::move(args)); }
 
 void WriteSave(const std::string& path, const std::vector<std::pair<std::string, int>>& values) {
   engine::RecordingLog log;
@@ -66,7 +43,7 @@ TEST(SaveInfo, PrintsEveryKeySortedByKey) {
   const std::string save = folder / "progress.db";
   WriteSave(save, {{"levelInfo", 12}, {"Coin", 300}, {"subjectunlock1", 1}, {"ArtSkil", -4}, {"Coin", 350}});
 
-  const Outcome result = RunSaveInfo({"save-info", "--save", save});
+  const ParsedCommand result = RunSaveInfo({"save-info", "--save", save});
   EXPECT_EQ(result.code, 0);
   EXPECT_EQ(result.out, "ArtSkil=-4\nCoin=350\nlevelInfo=12\nsubjectunlock1=1\n");
 }
@@ -75,7 +52,7 @@ TEST(SaveInfo, MissingSavePrintsNothingAndCreatesNothing) {
   TempFolder folder;
   const std::string save = folder / "nowhere/progress.db";
 
-  const Outcome result = RunSaveInfo({"save-info", "--save", save});
+  const ParsedCommand result = RunSaveInfo({"save-info", "--save", save});
   EXPECT_EQ(result.code, 0);
   EXPECT_EQ(result.out, "");
   EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));

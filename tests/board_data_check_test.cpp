@@ -2,36 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <iostream>
-#include <sstream>
 
 #include "app/commands.h"
 #include "board_fixture.h"
+#include "command_parse.h"
 #include "temp_folder.h"
 
 namespace {
 
-struct Outcome {
-  int code = 0;
-  std::string out;
-};
-
-Outcome RunCheckData(const std::string& root) {
-  CLI::App app{"test"};
-  AddCheckDataCommand(app);
-  std::ostringstream captured;
-  auto* previous = std::cout.rdbuf(captured.rdbuf());
-  Outcome outcome;
-  try {
-    app.parse(std::vector<std::string>{root, "--data", "check-data"});  // CLI11 reads it backwards
-  } catch (const CLI::Error& e) {
-    outcome.code = e.get_exit_code();
-  }
-  std::cout.rdbuf(previous);
-  outcome.out = captured.str();
-  return outcome;
+ParsedCommand RunCheckData(const std::string& root) {
+  return ParseCommand(AddCheckDataCommand, {"check-data", "--data", root});
 }
 
 // A data folder with the shipped name table and the given files.
@@ -56,7 +37,7 @@ TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
                           {"question.csv", "header\nq1,a,b\nq2,a,b"},
                           {"maps/map01.csv", "not a map the game reads"},
                           {"maps/notes.txt", "free text"}});
-  const Outcome outcome = RunCheckData(data.folder.path());
+  const ParsedCommand outcome = RunCheckData(data.folder.path());
   EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(outcome.out,
             "data ok: campaign_maps=2 exam_maps=1 boss_maps=1 scuffle_maps=1 subjects=17 questions=2\n");
@@ -65,7 +46,7 @@ TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
 TEST(DataCheck, ReportsEveryFaultWithFileAndLine) {
   DataFolderFixture data({{"maps/map2.csv", ReadFixture("two_forts.csv")},
                           {"sub4/map2.csv", "map\nrise,1,0,0\nlimit,30,20,30\nr,2:01,1:00,3:02"}});
-  const Outcome outcome = RunCheckData(data.folder.path());
+  const ParsedCommand outcome = RunCheckData(data.folder.path());
   EXPECT_EQ(outcome.code, 1);
   EXPECT_EQ(outcome.out,
             "sub4/map2.csv:4: fort or ground tile without a region in field 3\n"
@@ -77,7 +58,7 @@ TEST(DataCheck, MissingFolderIsAnError) {
 }
 
 TEST(DataCheck, ShippedDataIsSound) {
-  const Outcome outcome = RunCheckData(XUEBA_ASSETS_DATA_DIR);
+  const ParsedCommand outcome = RunCheckData(XUEBA_ASSETS_DATA_DIR);
   EXPECT_EQ(outcome.code, 0) << outcome.out;
   EXPECT_EQ(outcome.out.rfind("data ok: campaign_maps=", 0), 0u) << outcome.out;
 }

@@ -9,13 +9,13 @@
 #include <cctype>
 #include <chrono>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/utc_time.h"
 #include "temp_folder.h"
 
 using engine::MemoryKvStore;
@@ -90,15 +90,6 @@ std::string RandomBytes(size_t size) {
   return bytes;
 }
 
-std::string UtcStampAt(std::chrono::system_clock::time_point when) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(when);
-  std::tm utc{};
-  gmtime_r(&t, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
 // Whether name is path + ".corrupt-YYYYMMDDTHHMMSSZ" followed by suffix.
 bool IsMovedAsideName(const std::string& name, const std::string& path, const std::string& suffix = "") {
   const std::string prefix = path + ".corrupt-";
@@ -111,6 +102,14 @@ bool IsMovedAsideName(const std::string& name, const std::string& path, const st
   return name.compare(prefix.size() + 16, std::string::npos, suffix) == 0;
 }
 
+// A store file of its own in a fresh folder, and a log that keeps what the store says.
+class SqliteStore : public ::testing::Test {
+ protected:
+  TempFolder temp;
+  const std::string path = temp / "progress.db";
+  RecordingLog log;
+};
+
 }  // namespace
 
 TEST(MemoryKvStore, KeepsValuesAndListsThemSorted) {
@@ -119,10 +118,7 @@ TEST(MemoryKvStore, KeepsValuesAndListsThemSorted) {
   EXPECT_EQ(store.All(), kExercised);
 }
 
-TEST(SqliteKvStore, ValuesSurviveReopening) {
-  TempFolder temp;
-  const std::string path = temp / "progress.db";
-  RecordingLog log;
+TEST_F(SqliteStore, ValuesSurviveReopening) {
   {
     auto store = SqliteKvStore::Open(path, log);
     ASSERT_TRUE(store);
@@ -139,12 +135,9 @@ TEST(SqliteKvStore, ValuesSurviveReopening) {
   EXPECT_EQ(IntegrityCheck(path), "ok");
 }
 
-TEST(SqliteKvStore, AnEmptyFileIsABlankStoreNotADamagedOne) {
+TEST_F(SqliteStore, AnEmptyFileIsABlankStoreNotADamagedOne) {
   // What a start killed right after making the file leaves behind.
-  TempFolder temp;
-  const std::string path = temp / "progress.db";
   WriteBytes(path, "");
-  RecordingLog log;
   auto store = SqliteKvStore::Open(path, log);
   ASSERT_TRUE(store);
   EXPECT_EQ(store->movedAside(), "");
@@ -152,10 +145,7 @@ TEST(SqliteKvStore, AnEmptyFileIsABlankStoreNotADamagedOne) {
   EXPECT_TRUE(store->Set("coin", 4));
 }
 
-TEST(SqliteKvStore, ValuesTooWideForInt32ReadAsTheNearestEnd) {
-  TempFolder temp;
-  const std::string path = temp / "progress.db";
-  RecordingLog log;
+TEST_F(SqliteStore, ValuesTooWideForInt32ReadAsTheNearestEnd) {
   SqliteKvStore::Open(path, log).reset();
   RunSql(path, "INSERT INTO kv VALUES('big', 5000000000), ('small', -5000000000), ('fine', -42);");
   auto store = SqliteKvStore::Open(path, log);
@@ -174,10 +164,7 @@ TEST(SqliteKvStore, CreatesMissingFolders) {
   EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
-TEST(SqliteKvStore, FailedWriteReportsFalseKeepsTheOldValueAndLogsOnce) {
-  TempFolder temp;
-  const std::string path = temp / "progress.db";
-  RecordingLog log;
+TEST_F(SqliteStore, FailedWriteReportsFalseKeepsTheOldValueAndLogsOnce) {
   auto store = SqliteKvStore::Open(path, log);
   ASSERT_TRUE(store);
   ASSERT_TRUE(store->Set("coin", 1));
@@ -276,13 +263,10 @@ TEST(SqliteKvStore, DamagedFileIsMovedAsideUntouchedAndAFreshStoreStarts) {
   }
 }
 
-TEST(SqliteKvStore, CompanionFilesMoveWithTheDamagedFile) {
-  TempFolder temp;
-  const std::string path = temp / "progress.db";
+TEST_F(SqliteStore, CompanionFilesMoveWithTheDamagedFile) {
   WriteBytes(path, RandomBytes(5000));
   const std::string wal = RandomBytes(3000);
   WriteBytes(path + "-wal", wal);
-  RecordingLog log;
   auto store = SqliteKvStore::Open(path, log);
   ASSERT_TRUE(store);
   ASSERT_NE(store->movedAside(), "");
@@ -290,18 +274,15 @@ TEST(SqliteKvStore, CompanionFilesMoveWithTheDamagedFile) {
   EXPECT_TRUE(store->Set("coin", 1));
 }
 
-TEST(SqliteKvStore, MovedAsideNameNeverReplacesAnExistingFile) {
-  TempFolder temp;
-  const std::string path = temp / "progress.db";
+TEST_F(SqliteStore, MovedAsideNameNeverReplacesAnExistingFile) {
   WriteBytes(path, RandomBytes(4096));
   // Occupy the names for this second and the next few, whichever the store reads.
   const auto now = std::chrono::system_clock::now();
   std::vector<std::string> decoys;
   for (int s = -1; s <= 3; ++s) {
-    decoys.push_back(path + ".corrupt-" + UtcStampAt(now + std::chrono::seconds(s)));
+    decoys.push_back(path + ".corrupt-" + engine::UtcText("%Y%m%dT%H%M%SZ", now + std::chrono::seconds(s)));
     WriteBytes(decoys.back(), "decoy");
   }
-  RecordingLog log;
   auto store = SqliteKvStore::Open(path, log);
   ASSERT_TRUE(store);
   EXPECT_TRUE(IsMovedAsideName(store->movedAside(), path, "-1")) << store->movedAside();
@@ -309,9 +290,7 @@ TEST(SqliteKvStore, MovedAsideNameNeverReplacesAnExistingFile) {
   for (const auto& decoy : decoys) EXPECT_EQ(ReadBytes(decoy), "decoy");
 }
 
-TEST(SqliteKvStore, WritesCompletedBeforeAKillAreAllKept) {
-  TempFolder temp;
-  const std::string path = temp / "progress.db";
+TEST_F(SqliteStore, WritesCompletedBeforeAKillAreAllKept) {
   const auto valueFor = [](int32_t i) { return i * 3 - 7; };
   int reports[2];
   ASSERT_EQ(pipe(reports), 0);
@@ -320,8 +299,7 @@ TEST(SqliteKvStore, WritesCompletedBeforeAKillAreAllKept) {
   if (child == 0) {
     // The writer: tells the parent about every Set only after it has returned.
     close(reports[0]);
-    RecordingLog log;
-    auto store = SqliteKvStore::Open(path, log);
+      auto store = SqliteKvStore::Open(path, log);
     if (!store) _exit(2);
     for (int32_t i = 0; i < 1000000; ++i) {
       if (!store->Set("key" + std::to_string(i), valueFor(i))) _exit(3);
@@ -354,7 +332,6 @@ TEST(SqliteKvStore, WritesCompletedBeforeAKillAreAllKept) {
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer ended with status " << status;
 
   EXPECT_EQ(IntegrityCheck(path), "ok");
-  RecordingLog log;
   auto store = SqliteKvStore::Open(path, log);
   ASSERT_TRUE(store);
   EXPECT_EQ(store->movedAside(), "");
