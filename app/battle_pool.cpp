@@ -116,7 +116,11 @@ std::vector<BattleOutcome> PlayInWorkers(const std::vector<BattleTask>& tasks, i
     if (running.empty()) continue;
     std::vector<pollfd> waiting;
     for (const Worker& worker : running) waiting.push_back({worker.out, POLLIN, 0});
-    if (poll(waiting.data(), waiting.size(), -1) < 0) continue;  // interrupted: look again
+    if (poll(waiting.data(), waiting.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      // Without poll, wait on the oldest worker: its read blocks until it reports.
+      waiting.front().revents = POLLIN;
+    }
     for (size_t i = running.size(); i-- > 0;) {
       if (waiting[i].revents == 0 || !Drain(running[i])) continue;
       outcomes[running[i].task] = Finish(running[i]);

@@ -9,5 +9,6 @@ std::string DefaultDataDir() {
   if (!ec)
     for (const fs::path& base : {program.parent_path(), program.parent_path().parent_path()})
       if (fs::is_directory(base / "assets" / "data", ec)) return (base / "assets" / "data").string();
-  return "assets/data";
+  if (fs::is_directory("assets/data", ec)) return "assets/data";
+  return XUEBA_SOURCE_DATA_DIR;
 }

@@ -3,5 +3,5 @@
 #include <string>
 
 // "assets/data" beside the program (or one folder up, for a build folder inside the
-// source tree), else in the current folder.
+// source tree), else in the current folder, else the one of the sources it was built from.
 std::string DefaultDataDir();

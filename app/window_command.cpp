@@ -11,8 +11,10 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/services.h"
+#include "render/escape_key.h"
 #include "render/front_end.h"
 #include "render/sdl_audio.h"
+#include "scene/escape_action.h"
 #include "scene/game_scene.h"
 #include "scene/menus.h"
 
@@ -78,6 +80,7 @@ int RunWindowCommand() {
     BuildGameScene(scene);
     StartGameScene(scene);
   };
+  render::SetEscapeHandler(PressEscapeInMenus);
   int code = 0;
   {
     DeviceServices device;  // analytics and ads over the set above

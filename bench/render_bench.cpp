@@ -46,4 +46,31 @@ void DrawFullLoad(benchmark::State& state) {
 }
 BENCHMARK(DrawFullLoad)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The closing camera move widens the view every frame: shapes, labels and the ground
+// layer are made again at their new sizes. It lasts a third of a second.
+void DrawWhileTheViewWidens(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  engine::FakeServices services;
+  std::string error;
+  auto display = render::Display::Open({1080, 1920, true}, &error);
+  auto font = render::FindChineseFont();
+  if (!display || !font) {
+    state.SkipWithError(display ? render::kMissingFontMessage : error.c_str());
+    return;
+  }
+  engine::Scene scene;
+  scene.SetScreen(display->DrawableSize());
+  engine::Camera& camera = render_bench::BuildLoadScene(scene, 300, 4000);
+  render::SceneRenderer renderer(display->renderer(), *font, "assets");
+  const float start = camera.orthographicSize;
+  int frame = 0;
+  for (auto _ : state) {
+    // 5 units wider over 18 frames, as in a battle: every size is new to the caches.
+    camera.orthographicSize = start + 5.0f * float(frame++) / 18.0f;
+    renderer.Draw(scene);
+    SDL_RenderPresent(display->renderer());
+  }
+}
+BENCHMARK(DrawWhileTheViewWidens)->Iterations(18)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

@@ -13,6 +13,8 @@ constexpr int kRuledLinesPerScreen = 40;
 // Soft shadows under standing shapes, a little wider than what casts them.
 constexpr engine::Color kShadowColor{0.3f, 0.22f, 0.12f, 0.35f};
 constexpr float kShadowSpread = 1.3f;
+// The window icon's badge: the player's blue.
+constexpr engine::Color kIconColor{0.2f, 0.45f, 0.9f, 1};
 // Pencil-dark ink for typed numbers.
 constexpr engine::Color kInk{0.12f, 0.13f, 0.2f, 1};
 // The light halo behind world labels, so dark text reads on any camp colour.

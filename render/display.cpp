@@ -3,7 +3,23 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "render/art_style.h"
+#include "render/token_art.h"
+
 namespace render {
+namespace {
+
+// The window's icon: our camp's badge, drawn like the forts.
+void SetIcon(SDL_Window* window) {
+  Pixels badge = RasteriseToken({TokenShape::Badge, 64, 64, 0, kIconColor, 1});
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(badge.rgba.data(), badge.width, badge.height, 32,
+                                                         badge.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
 
 std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::string* error) {
   if (options.offscreen) {
@@ -33,6 +49,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
     if (error) *error = std::string("SDL: ") + SDL_GetError();
     return nullptr;
   }
+  SetIcon(display->window_);
   return display;
 }
 

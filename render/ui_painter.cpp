@@ -39,10 +39,7 @@ void UiPainter::Draw(const std::vector<const engine::Canvas*>& canvases, engine:
   sorted_.assign(canvases.begin(), canvases.end());
   std::stable_sort(sorted_.begin(), sorted_.end(),
                    [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortOrder < b->sortOrder; });
-  for (const engine::Canvas* canvas : sorted_) {
-    const engine::GameObject& root = canvas->gameObject();
-    for (size_t i = 0, n = root.childCount(); i < n; ++i) DrawObject(*root.GetChild(i), nullptr);
-  }
+  for (const engine::Canvas* canvas : sorted_) DrawObject(canvas->gameObject(), nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -63,25 +63,29 @@ void WorldPainter::Place(const Visual& visual, const Projection& projection, con
       break;
   }
   if (item.token.width < 1 || item.token.height < 1) return;
-  if (visual.kind == Visual::Kind::Box || visual.kind == Visual::Kind::Badge) {
-    // Standing shapes cast a soft shadow on the paper, a little to the right and front.
-    float depth = visual.kind == Visual::Kind::Box ? std::fabs(size.z) : std::fabs(size.x);
-    ScreenPoint foot = projection.Project(object.position() + engine::Vec3{0.14f * std::fabs(size.x), -std::fabs(size.y) / 2, -0.12f * depth});
-    Item shadow;
-    shadow.depth = foot.depth;
-    shadow.order = visual.order - 1;
-    shadow.token = {TokenShape::Shadow, WholePixels(std::fabs(size.x) * kShadowSpread * projection.LengthX()),
-                    WholePixels(depth * kShadowSpread * projection.LengthZ()), 0, kShadowColor};
-    shadow.x = int(std::lround(foot.x - shadow.token.width / 2.0f));
-    shadow.y = int(std::lround(foot.y - shadow.token.height / 2.0f));
-    shadow.sequence = uint32_t(shadows_.size());
-    if (shadow.token.width > 0 && shadow.token.height > 0) shadows_.push_back(shadow);
-  }
+  if (visual.kind == Visual::Kind::Box || visual.kind == Visual::Kind::Badge) CastShadow(visual, size, projection);
   item.x = int(std::lround(at.x - item.token.width / 2.0f));
   item.y = int(std::lround(at.y - item.token.height / 2.0f));
   auto& list = visual.kind == Visual::Kind::Plate ? ground_ : visual.kind == Visual::Kind::Shadow ? shadows_ : standing_;
   item.sequence = uint32_t(list.size());
   list.push_back(item);
+}
+
+void WorldPainter::CastShadow(const Visual& visual, engine::Vec3 size, const Projection& projection) {
+  // A soft shadow on the paper, a little to the right of and in front of the foot.
+  float depth = visual.kind == Visual::Kind::Box ? std::fabs(size.z) : std::fabs(size.x);
+  engine::Vec3 foot{0.14f * std::fabs(size.x), -std::fabs(size.y) / 2, -0.12f * depth};
+  ScreenPoint at = projection.Project(visual.gameObject().position() + foot);
+  Item shadow;
+  shadow.depth = at.depth;
+  shadow.order = visual.order - 1;
+  shadow.token = {TokenShape::Shadow, WholePixels(std::fabs(size.x) * kShadowSpread * projection.LengthX()),
+                  WholePixels(depth * kShadowSpread * projection.LengthZ()), 0, kShadowColor};
+  if (shadow.token.width < 1 || shadow.token.height < 1) return;
+  shadow.x = int(std::lround(at.x - shadow.token.width / 2.0f));
+  shadow.y = int(std::lround(at.y - shadow.token.height / 2.0f));
+  shadow.sequence = uint32_t(shadows_.size());
+  shadows_.push_back(shadow);
 }
 
 void WorldPainter::DrawItems(const std::vector<Item>& items) {

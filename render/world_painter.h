@@ -42,6 +42,8 @@ class WorldPainter {
     engine::Color tint{1, 1, 1, 1};
   };
   void Place(const engine::Visual& visual, const Projection& projection, const engine::Resources& resources);
+  // Standing shapes (blocks, badges) cast a shadow onto the ground layer.
+  void CastShadow(const engine::Visual& visual, engine::Vec3 size, const Projection& projection);
   void DrawItems(const std::vector<Item>& items);
   void DrawPaper(engine::Color background, int width, int height);
   void DrawGround(engine::Color background, int width, int height);

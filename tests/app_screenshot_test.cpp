@@ -1,0 +1,51 @@
+// xueba screenshot: a PNG of the start screen or of a battle at a battle time.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/program_run.h"
+
+namespace {
+
+std::string TempPng(const char* name) {
+  std::string path = (std::filesystem::temp_directory_path() / name).string();
+  std::filesystem::remove(path);
+  return path;
+}
+
+TEST(XuebaScreenshot, WritesAPictureOfTheAskedSize) {
+  struct Case {
+    std::string args;
+    int width, height;
+  };
+  for (const Case& c : {Case{"", 540, 960}, Case{"--level 1 --at 2 --screen 300x400", 300, 400}}) {
+    std::string out = TempPng("xueba_screenshot_test.png");
+    const ProgramRun run = RunXueba("screenshot --out " + out + " " + c.args);
+    ASSERT_EQ(run.code, 0) << c.args << "\n" << run.out;
+    SDL_Surface* png = IMG_Load(out.c_str());
+    ASSERT_TRUE(png) << c.args;
+    EXPECT_EQ(png->w, c.width);
+    EXPECT_EQ(png->h, c.height);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(out);
+  }
+}
+
+TEST(XuebaScreenshot, RefusesBadArgumentsAndUnwritableFiles) {
+  struct Case {
+    std::string args;
+    int code;
+  };
+  for (const Case& c : {Case{"", 2},  // no --out
+                        Case{"--out /tmp/x.png --screen big", 2}, Case{"--out /tmp/x.png --screen 0x10", 2},
+                        Case{"--out /tmp/x.png --bot clever", 2},
+                        Case{"--out /no-such-folder/x.png", 1}}) {
+    const ProgramRun run = RunXueba("screenshot " + c.args);
+    EXPECT_EQ(run.code, c.code) << c.args << "\n" << run.out;
+    EXPECT_FALSE(run.out.empty()) << c.args;
+  }
+}
+
+}  // namespace
