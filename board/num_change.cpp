@@ -99,28 +99,32 @@ void NumChange::ReshShowNum() {
   if (engine::Label* label = LabelOf(gameObject(), "NumText")) label->text = TroopText(nums);
 }
 
-void NumChange::SoidCome(const std::string& cometag, engine::GameObject& cometr, int damagenum) {
+bool NumChange::Clash(const std::string& cometag, int damagenum) {
   if (cometag == gameObject().tag()) {
-    if (auto* logic = gameObject().GetComponent<LogicSkill>()) damagenum = logic->ChangedNum(damagenum);
     nums += damagenum;
     ReshShowNum();
-    return;
+    return false;
   }
-  if (nums < 0) return;
+  if (nums < 0) return false;
   const int before = nums;
   nums -= damagenum;
   const bool captured = nums <= 0;
-  if (captured) {
-    nums = damagenum - before;
-    if (const NumChange* sender = FortOf(cometr.parent())) {
-      const int percent = sender->oneattribute[0] + CampAttribute(3, cometag);
-      nums += std::min(sender->oneattribute[1], static_cast<int>(numLimit * static_cast<float>(percent) / 100.0f));
-    }
-  }
+  if (captured) nums = damagenum - before;
   ReshShowNum();
+  return captured;
+}
+
+void NumChange::SoidCome(const std::string& cometag, engine::GameObject& cometr, int damagenum) {
+  if (cometag == gameObject().tag())
+    if (auto* logic = gameObject().GetComponent<LogicSkill>()) damagenum = logic->ChangedNum(damagenum);
   // A main fort that is hit shakes (with vibration for the player's soldiers) once the
   // battle feedback is built.
-  if (!captured) return;
+  if (!Clash(cometag, damagenum)) return;
+  if (const NumChange* sender = FortOf(cometr.parent())) {
+    const int percent = sender->oneattribute[0] + CampAttribute(3, cometag);
+    nums += std::min(sender->oneattribute[1], static_cast<int>(numLimit * static_cast<float>(percent) / 100.0f));
+    ReshShowNum();
+  }
   gameObject().set_tag(cometag);
   if (IsGround()) {
     ChangeGround();
@@ -137,22 +141,9 @@ void NumChange::Capture() {
 }
 
 void NumChange::CheatCome(const std::string& cometag, int damagenum) {
-  if (cometag == gameObject().tag()) {
-    nums += damagenum;
-    ReshShowNum();
-    return;
-  }
-  if (nums < 0) return;
-  const int before = nums;
-  nums -= damagenum;
-  if (nums <= 0) {
-    nums = damagenum - before;
-    ReshShowNum();
-    gameObject().set_tag(cometag);
-    Capture();
-    return;
-  }
-  ReshShowNum();
+  if (!Clash(cometag, damagenum)) return;
+  gameObject().set_tag(cometag);
+  Capture();
 }
 
 void NumChange::ChangeCamp() {

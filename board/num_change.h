@@ -83,6 +83,9 @@ class NumChange : public engine::Component {
  private:
   // The fort is now of its new tag: new figures, looks and controller.
   void Capture();
+  // Own soldiers add to the troops, others cost one each; what is left over after a capture
+  // becomes the new owner's garrison. True when the fort falls to `cometag`.
+  bool Clash(const std::string& cometag, int damagenum);
   static constexpr float kNameSize = 0.3f;   // letter height of a name of two characters
   static constexpr float kNameWidth = 0.8f;  // longer names shrink to fit this width
 };
