@@ -83,6 +83,16 @@ TEST(UnitsBattle, DragOverTwoOwnFortsMakesBothSend) {
   EXPECT_EQ(b.At(2).GetComponent<OurSquar>()->pathtarget.get(), &b.At(kNeutral));
 }
 
+TEST(UnitsBattle, FreshBoardAnswersTheSamePointerAtTheSameFrame) {
+  // The forts share one pick per frame; a new board at the same frame count and pointer
+  // position must still be picked on its own.
+  for (int round = 0; round < 2; ++round) {
+    UnitsBattle b(1);
+    b.Drag({kOur}, kNeutral);
+    EXPECT_EQ(b.At(kOur).GetComponent<OurSquar>()->pathtarget.get(), &b.At(kNeutral)) << "round " << round;
+  }
+}
+
 TEST(UnitsBattle, ReleaseOnSourceOrEmptyBoardStartsNothing) {
   for (int target : {kOur, 201}) {
     UnitsBattle b(1);

@@ -1,6 +1,7 @@
 #include "units/our_squar.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "board/a_star.h"
 #include "board/ground_script.h"
@@ -53,7 +54,24 @@ void OurSquar::OnDestroy() {
 engine::GameObject* OurSquar::UnderPointer() const {
   const engine::Camera* camera = scene().mainCamera();
   if (!camera) return nullptr;
-  return camera->Pick(scene().input().mousePosition(), scene().LayerNumber("Default"), kPickDistance);
+  const engine::Vec2 pointer = scene().input().mousePosition();
+  // Every own fort asks while the pointer is held; one ray per frame answers them all.
+  // The handles keep a finished board's objects from being answered to the next one.
+  struct LastPick {
+    engine::Handle<engine::GameObject> camera;
+    uint64_t frame = 0;
+    engine::Vec2 pointer{};
+    bool hitSomething = false;
+    engine::Handle<engine::GameObject> hit;
+  };
+  static LastPick last;
+  const bool fresh = last.camera.Is(&camera->gameObject()) && last.frame == scene().frameCount() &&
+                     last.pointer == pointer && (!last.hitSomething || last.hit);
+  if (fresh) return last.hit.get();
+  engine::GameObject* hit = camera->Pick(pointer, scene().LayerNumber("Default"), kPickDistance);
+  last = {camera->gameObject().handle(), scene().frameCount(), pointer, hit != nullptr,
+          hit ? hit->handle() : engine::Handle<engine::GameObject>()};
+  return hit;
 }
 
 void OurSquar::Highlight() {
