@@ -2,12 +2,9 @@
 // forts carry every subject behaviour at once, against the same board without them.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
+#include "bench/region_map.h"
 #include "board/map_scripts.h"
 #include "board/node_manager.h"
 #include "data/game_data.h"
@@ -20,36 +17,10 @@
 #include "units/enemy_ai.h"
 
 namespace {
-constexpr int kBlocksX = 5, kBlocksY = 4, kBlockW = 8, kBlockH = 7;
-
-// Region r's main fort in the middle of its 8 x 7 block with its 15 tiles around it;
-// regions 1 to 4 start with the four camps, the rest neutral.
-std::string WriteSkillsMap() {
-  const int w = kBlocksX * kBlockW, h = kBlocksY * kBlockH;
-  std::vector<std::vector<std::string>> cells(h, std::vector<std::string>(w, "0"));
-  static const int tileOffsets[15][2] = {{-2, -2}, {0, -2}, {2, -2}, {-2, 0}, {2, 0},  {-2, 2}, {0, 2}, {2, 2},
-                                         {-3, -1}, {3, -1}, {-3, 1}, {3, 1},  {-1, -3}, {1, -3}, {-1, 3}};
-  for (int region = 1; region <= 17; ++region) {
-    const int cx = (region - 1) % kBlocksX * kBlockW + 4, cy = (region - 1) / kBlocksX * kBlockH + 3;
-    char code[8];
-    std::snprintf(code, sizeof code, "%d:%02d", region <= 4 ? region + 1 : 6, region);
-    cells[cy][cx] = code;
-    std::snprintf(code, sizeof code, "1:%02d", region);
-    for (const auto& o : tileOffsets) cells[cy + o[1]][cx + o[0]] = code;
-  }
-  const std::string dir = (std::filesystem::temp_directory_path() / "xueba_skills_bench").string();
-  std::filesystem::create_directories(dir + "/maps");
-  std::ofstream out(dir + "/maps/map1.csv", std::ios::trunc);
-  out << "skills map\nrise,1,0.5,1\nlimit,60,30,60";
-  for (int y = 0; y < h; ++y) {
-    out << "\nr" << y;
-    for (int x = 0; x < w; ++x) out << ',' << cells[y][x];
-  }
-  return dir;
-}
+using region_map::kBlocksX, region_map::kBlockW, region_map::kBlockH;
 
 void BM_BattleFrame(benchmark::State& state) {
-  static const std::string data = WriteSkillsMap();
+  static const std::string data = region_map::Write("xueba_skills_bench", "skills map", "rise,1,0.5,1");
   engine::FakeServices services(data, 3);
   engine::ResetSingletons();
   {

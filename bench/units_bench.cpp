@@ -2,11 +2,10 @@
 // and the enemy AI deciding.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/region_map.h"
 #include "board/a_star.h"
 #include "board/map_scripts.h"
 #include "board/node_manager.h"
@@ -22,37 +21,9 @@
 #include "units/squad_dispatch.h"
 
 namespace {
-constexpr int kBlocksX = 5, kBlocksY = 4, kBlockW = 8, kBlockH = 7;
+using region_map::kBlocksX, region_map::kBlockW, region_map::kBlockH;
 constexpr int kSoldiers = 4000;
 constexpr int kExtraForts = 28;  // 17 main forts + 255 tiles + these = 300
-
-// 17 regions in blocks of 8 x 7 cells: a main fort in the middle of each block and its
-// 15 ground tiles around it; regions 1 to 4 start with the four camps.
-std::string WriteLoadMap() {
-  const int w = kBlocksX * kBlockW, h = kBlocksY * kBlockH;
-  std::vector<std::vector<std::string>> cells(h, std::vector<std::string>(w, "0"));
-  static const int tileOffsets[15][2] = {{-2, -2}, {0, -2}, {2, -2}, {-2, 0}, {2, 0},  {-2, 2}, {0, 2}, {2, 2},
-                                         {-3, -1}, {3, -1}, {-3, 1}, {3, 1},  {-1, -3}, {1, -3}, {-1, 3}};
-  for (int region = 1; region <= 17; ++region) {
-    int bx = (region - 1) % kBlocksX, by = (region - 1) / kBlocksX;
-    int cx = bx * kBlockW + 4, cy = by * kBlockH + 3;
-    char code[8];
-    int type = region <= 4 ? region + 1 : 6;
-    std::snprintf(code, sizeof code, "%d:%02d", type, region);
-    cells[cy][cx] = code;
-    std::snprintf(code, sizeof code, "1:%02d", region);
-    for (auto& o : tileOffsets) cells[cy + o[1]][cx + o[0]] = code;
-  }
-  std::string dir = (std::filesystem::temp_directory_path() / "xueba_units_bench").string();
-  std::filesystem::create_directories(dir + "/maps");
-  std::ofstream out(dir + "/maps/map1.csv", std::ios::trunc);
-  out << "load map\nrise,1,0,1\nlimit,60,30,60";
-  for (int y = 0; y < h; ++y) {
-    out << "\nr" << y;
-    for (int x = 0; x < w; ++x) out << ',' << cells[y][x];
-  }
-  return dir;
-}
 
 struct LoadedBoard {
   engine::FakeServices services;
@@ -125,7 +96,7 @@ struct LoadedBoard {
 };
 
 void BM_FullLoadFrame(benchmark::State& state) {
-  static const std::string data = WriteLoadMap();
+  static const std::string data = region_map::Write("xueba_units_bench", "load map", "rise,1,0,1");
   LoadedBoard board(data);
   board.TopUp();
   board.loop.RunFrames(30);  // soldiers leave their forts, contacts settle
