@@ -1,5 +1,5 @@
 #pragma once
-// What the front end draws for a board object: a shape with a colour, and world labels.
+// What the front end draws for a world object: a shape with a colour, and world labels.
 #include <string>
 
 #include "engine/component.h"
@@ -8,7 +8,8 @@
 namespace engine {
 
 // A flat or solid shape centred on the object, sized in world units (scaled by the
-// object's world scale). `mark` tells camps apart for colour-blind players.
+// object's world scale). `mark` is a pattern drawn over the colour, so shapes can be
+// told apart without seeing colours.
 class Visual : public Component {
  public:
   enum class Kind { Box, Disc, Badge, Plate, Sprite, Shadow };
@@ -16,12 +17,12 @@ class Visual : public Component {
   Vec3 size{1, 1, 1};
   Color color{1, 1, 1, 1};
   std::string picture;  // "Texture/..." for Sprite
-  int mark = 0;         // 0 none; 1..4 camp marks
+  int mark = 0;         // 0 none; patterns 1..4
   int order = 0;        // draw order among objects at the same depth
   bool visible = true;
 };
 
-// Text standing in the world above an object (troop counts, region names).
+// Text standing in the world above an object (counts, names).
 class Label : public Component {
  public:
   std::string text;
