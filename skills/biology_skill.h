@@ -6,7 +6,4 @@
 class BiologySkill : public SubjectSkill {
  public:
   BiologySkill() : SubjectSkill(5) {}
-
- protected:
-  void RunningUpdate(float) override { TrackCamp(); }
 };

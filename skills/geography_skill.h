@@ -6,7 +6,4 @@
 class GeographySkill : public SubjectSkill {
  public:
   GeographySkill() : SubjectSkill(7) {}
-
- protected:
-  void RunningUpdate(float) override { TrackCamp(); }
 };

@@ -6,7 +6,4 @@
 class PsychologySkill : public SubjectSkill {
  public:
   PsychologySkill() : SubjectSkill(14) {}
-
- protected:
-  void RunningUpdate(float) override { TrackCamp(); }
 };

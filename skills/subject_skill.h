@@ -37,7 +37,9 @@ class SubjectSkill : public engine::Component {
 
  protected:
   explicit SubjectSkill(int subject) : subject_(subject) {}
-  virtual void RunningUpdate(float dt) = 0;
+  // Each running frame. A behaviour that others read when they act only keeps its numbers
+  // for the camp that holds the fort.
+  virtual void RunningUpdate(float) { TrackCamp(); }
   // After SetPara has read the numbers: what a behaviour records besides.
   virtual void OnSetPara() {}
   // When the fort's camp differs from the last one seen: stores it, re-reads the numbers
