@@ -32,13 +32,27 @@ double FirstArrivalSeconds(SkillBattle& battle) {
   }
   return -1;
 }
+// A chance-driven effect measured by `measure` in the same battle without the skill and at
+// levels 1 and 2: none without, about `level1` and `level2`, and more at the higher level.
+template <class Measure>
+void ExpectShareByLevel(int subject, double level1, double level2, Measure measure) {
+  double share[3];
+  for (int i = 0; i < 3; ++i) {
+    const Level l = For(subject, kLevels[i]);
+    SkillBattle battle("lanes.csv", l.subject, l.level);
+    measure(battle, share[i]);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_EQ(share[0], 0);
+  EXPECT_NEAR(share[1], level1, 0.1);
+  EXPECT_NEAR(share[2], level2, 0.1);
+  EXPECT_GT(share[2], share[1]);
+}
 }  // namespace
 
 TEST(BiologySkill, SomeSoldiersHitHarder) {
-  double share[3];
-  for (int i = 0; i < 3; ++i) {
-    const Level l = For(5, kLevels[i]);
-    SkillBattle battle("lanes.csv", l.subject, l.level);
+  // 20 % of +1 at level 1, 33 % at level 2
+  ExpectShareByLevel(5, 0.20, 0.33, [](SkillBattle& battle, double& share) {
     SkillBattle::Fort(kACol, kARow).setSquarText(99);  // soldiers of 1
     NumChange& target = SkillBattle::Fort(kNCol, kNRow);
     target.setSquarText(500);
@@ -46,37 +60,23 @@ TEST(BiologySkill, SomeSoldiersHitHarder) {
     battle.RunSeconds(15);
     const int arrived = battle.Arrivals(kNCol, kNRow);
     ASSERT_GT(arrived, 90);
-    share[i] = static_cast<double>(500 - target.GetNum() - arrived) / arrived;
-  }
-  EXPECT_EQ(share[0], 0);
-  EXPECT_NEAR(share[1], 0.20, 0.1);  // 20 % of +1 at level 1
-  EXPECT_NEAR(share[2], 0.33, 0.1);  // 33 % at level 2
-  EXPECT_GT(share[2], share[1]);
+    share = static_cast<double>(500 - target.GetNum() - arrived) / arrived;
+  });
 }
 
 TEST(PsychologySkill, AttackersOftenFailToSetOff) {
-  double stopped[3];
-  for (int i = 0; i < 3; ++i) {
-    const Level l = For(14, kLevels[i]);
-    SkillBattle battle("lanes.csv", l.subject, l.level);
+  ExpectShareByLevel(14, 0.45, 0.55, [](SkillBattle& battle, double& stopped) {
     SkillBattle::Fort(kECol, kERow).setSquarText(99);
     SkillBattle::Order(kECol, kERow, kACol, kARow, 900);
     battle.RunSeconds(12);
     const int sent = battle.Sent(kECol, kERow);
     ASSERT_GT(sent, 90);
-    stopped[i] = 1.0 - static_cast<double>(battle.Arrivals(kACol, kARow)) / sent;
-  }
-  EXPECT_EQ(stopped[0], 0);
-  EXPECT_NEAR(stopped[1], 0.45, 0.1);
-  EXPECT_NEAR(stopped[2], 0.55, 0.1);
-  EXPECT_GT(stopped[2], stopped[1]);
+    stopped = 1.0 - static_cast<double>(battle.Arrivals(kACol, kARow)) / sent;
+  });
 }
 
 TEST(LogicSkill, ReinforcementsSometimesBringMore) {
-  double extra[3];
-  for (int i = 0; i < 3; ++i) {
-    const Level l = For(16, kLevels[i]);
-    SkillBattle battle("lanes.csv", l.subject, l.level);
+  ExpectShareByLevel(16, 0.20, 0.33, [](SkillBattle& battle, double& extra) {
     SkillBattle::Fort(kBCol, kBRow).setSquarText(99);
     NumChange& logic = SkillBattle::Fort(kACol, kARow);
     const int before = logic.GetNum();
@@ -84,12 +84,8 @@ TEST(LogicSkill, ReinforcementsSometimesBringMore) {
     battle.RunSeconds(15);
     const int arrived = battle.Arrivals(kACol, kARow);
     ASSERT_GT(arrived, 90);
-    extra[i] = static_cast<double>(logic.GetNum() - before - arrived) / arrived;
-  }
-  EXPECT_EQ(extra[0], 0);
-  EXPECT_NEAR(extra[1], 0.20, 0.1);
-  EXPECT_NEAR(extra[2], 0.33, 0.1);
-  EXPECT_GT(extra[2], extra[1]);
+    extra = static_cast<double>(logic.GetNum() - before - arrived) / arrived;
+  });
 }
 
 TEST(GeographySkill, SupportArrivesAtOnceAndLeavesFaster) {
