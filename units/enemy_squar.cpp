@@ -97,12 +97,8 @@ void EnemySquar::Send(float dt) {
     return;
   }
   int n = fort->GetNum();
-  int sent = 0;
-  const engine::Vec3* lanes[] = {&localPos1, &localPos2, &localPos3};
-  for (int i = 0; i < rows && n > 0; ++i)
-    sent += SendRow(*fort, n, basedamage, [&](int lane) {
-      CreateSoldiers(soldier, *lanes[lane - 1], &gameObject(), 0.04f * static_cast<float>(i));
-    });
+  const int sent = SendWave(*fort, n, rows, basedamage, {localPos1, localPos2, localPos3},
+                           [&](engine::Vec3 lane, float delay) { CreateSoldiers(soldier, lane, &gameObject(), delay); });
   engine::GameObject* goal = Destination.get();
   if (sent > 0) TraceSent(scene(), gameObject(), goal, sent);
   bool tileWon = goal && NameHas(*goal, "Ground") && goal->tag() == tag;

@@ -191,12 +191,8 @@ void OurSquar::Send(float dt) {
   if (m_timer < WaveInterval(rows, rate)) return;
   m_timer = 0;
   int n = fort->GetNum();
-  int sent = 0;
-  const engine::Vec3* lanes[] = {&localPos1, &localPos2, &localPos3};
-  for (int i = 0; i < rows; ++i)
-    sent += SendRow(*fort, n, basedamage, [&](int lane) {
-      CreateSoldiers(*lanes[lane - 1], gameObject(), 0.04f * static_cast<float>(i));
-    });
+  const int sent = SendWave(*fort, n, rows, basedamage, {localPos1, localPos2, localPos3},
+                           [&](engine::Vec3 lane, float delay) { CreateSoldiers(lane, gameObject(), delay); });
   if (sent > 0) TraceSent(scene(), gameObject(), goal, sent);
   engine::GameObject* tile = nowattground.get();
   if ((tile && tile->tag() == gameObject().tag()) || n < basedamage) {

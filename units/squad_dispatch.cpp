@@ -32,23 +32,23 @@ int WaveDamage(int troops, float riseSpeed) {
   return troops / 100 + static_cast<int>(std::floor(riseSpeed / 10.0f)) + 1;
 }
 
-int SendRow(NumChange& fort, int& n, int basedamage, const std::function<void(int lane)>& create) {
-  int soldiers = 0;
-  if (n >= 3 * basedamage)
-    soldiers = 3;
-  else if (n >= 2 * basedamage)
-    soldiers = 2;
-  else if (n >= basedamage)
-    soldiers = 1;
-  if (soldiers == 0) return 0;
-  if (soldiers == 1) {
-    create(2);
-  } else {
-    for (int lane = 1; lane <= soldiers; ++lane) create(lane);
+int SendWave(NumChange& fort, int& n, int rows, int basedamage, const std::array<engine::Vec3, 3>& lanes,
+             const std::function<void(engine::Vec3 lane, float delay)>& create) {
+  int sent = 0;
+  for (int row = 0; row < rows && n > 0; ++row) {
+    const int soldiers = n >= 3 * basedamage ? 3 : n >= 2 * basedamage ? 2 : n >= basedamage ? 1 : 0;
+    if (soldiers == 0) break;
+    const float delay = 0.04f * static_cast<float>(row);
+    if (soldiers == 1) {
+      create(lanes[1], delay);  // a lone soldier takes the middle lane
+    } else {
+      for (int lane = 0; lane < soldiers; ++lane) create(lanes[static_cast<size_t>(lane)], delay);
+    }
+    fort.DelNum(soldiers * basedamage);
+    n -= soldiers * basedamage;
+    sent += soldiers;
   }
-  fort.DelNum(soldiers * basedamage);
-  n -= soldiers * basedamage;
-  return soldiers;
+  return sent;
 }
 
 Soldier* SpawnSoldier(engine::GameObject& fort, int skin, engine::Vec3 localPos, const std::vector<int>& path,

@@ -1,5 +1,6 @@
 #pragma once
 // What the player's and the enemy's dispatch share: lanes, wave timing, rows, soldier spawning.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,9 +21,12 @@ int RowsPerWave(int rate);
 float WaveInterval(int rows, int rate);
 // Troops each soldier of the next wave carries.
 int WaveDamage(int troops, float riseSpeed);
-// One row of a wave from a fort that still holds `n` troops: three, two or one soldiers as
-// the troops allow; `create(lane)` makes the soldier of lane 1, 2 or 3. Returns the soldiers.
-int SendRow(NumChange& fort, int& n, int basedamage, const std::function<void(int lane)>& create);
+// One wave of `rows` rows from a fort that still holds `n` troops, each row leaving 0.04 s
+// after the one before; a row is three, two or one soldiers as the troops allow, and the
+// wave stops when they run out. `create(lane position, delay)` makes one soldier.
+// Returns the soldiers.
+int SendWave(NumChange& fort, int& n, int rows, int basedamage, const std::array<engine::Vec3, 3>& lanes,
+             const std::function<void(engine::Vec3 lane, float delay)>& create);
 // A soldier from the template of that skin, under the fort at the lane offset, configured
 // with its route, camp, start delay and damage.
 Soldier* SpawnSoldier(engine::GameObject& fort, int skin, engine::Vec3 localPos, const std::vector<int>& path,
