@@ -43,3 +43,11 @@ bool BattleRunning() {
 bool NameHas(const engine::GameObject& object, const char* part) {
   return object.name().find(part) != std::string::npos;
 }
+
+void SinkWhenAimed(engine::GameObject& fort, float restY, bool aimed) {
+  engine::GameObject* cube = fort.Find("citycube");
+  if (!cube) return;
+  engine::Vec3 p = cube->localPosition();
+  p.y = aimed ? restY - 0.2f : restY;
+  cube->SetLocalPosition(p);
+}

@@ -20,3 +20,5 @@ engine::Vec3 NodeCentre(int node);
 // A battle runs and is not paused: what moves the battle acts only then.
 bool BattleRunning();
 bool NameHas(const engine::GameObject& object, const char* part);
+// A fort the player aims at sinks its cube a little below its resting height `restY`.
+void SinkWhenAimed(engine::GameObject& fort, float restY, bool aimed);

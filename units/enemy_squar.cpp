@@ -49,12 +49,7 @@ void EnemySquar::Sparkling(engine::GameObject& object, bool on_off) {
 }
 
 void EnemySquar::Highlight(float dt) {
-  auto* cube = gameObject().Find("citycube");
-  if (cube) {
-    engine::Vec3 p = cube->localPosition();
-    p.y = isSpark ? nowy - 0.2f : nowy;
-    cube->SetLocalPosition(p);
-  }
+  SinkWhenAimed(gameObject(), nowy, isSpark);
   if (!isSpark) {
     Sparkling(gameObject(), false);
     return;

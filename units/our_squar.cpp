@@ -20,7 +20,6 @@
 namespace {
 constexpr float kPickDistance = 1000;
 constexpr float kDoubleTap = 0.2f;
-constexpr float kSink = 0.2f;
 
 // Where the pointer ray meets the board's plane at the height of `atHeight`.
 bool PointerOnBoard(const engine::Scene& scene, engine::Vec2 screen, float atHeight, engine::Vec3& out) {
@@ -75,14 +74,8 @@ engine::GameObject* OurSquar::UnderPointer() const {
 }
 
 void OurSquar::Highlight() {
-  auto* cube = gameObject().Find("citycube");
-  auto* light = gameObject().Find("Light");
-  if (cube) {
-    engine::Vec3 p = cube->localPosition();
-    p.y = isSpark ? nowy - kSink : nowy;
-    cube->SetLocalPosition(p);
-  }
-  if (light) light->SetActive(isSpark && isBright);
+  SinkWhenAimed(gameObject(), nowy, isSpark);
+  if (auto* light = gameObject().Find("Light")) light->SetActive(isSpark && isBright);
 }
 
 void OurSquar::FollowPointer() {
