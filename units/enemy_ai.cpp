@@ -20,15 +20,16 @@
 #include "units/battle_trace.h"
 #include "units/enemy_squar.h"
 #include "units/scripted_orders.h"
+#include "units/soldier.h"
+#include "units/squad_dispatch.h"
 
 namespace {
 constexpr int kNoRoute = 99999999;
 
-std::vector<int> RouteBetween(int start, int goal, int pathtype) {
-  auto& search = AStar::GetInstance();
-  std::vector<int> route = search.FindPath(start, goal, pathtype, 1);
-  if (route.empty()) route = search.FindPath(start, goal, pathtype, 2);
-  return route;
+// A fort drawn evenly from `forts`, or none from an empty list.
+engine::GameObject* AnyOf(const std::vector<engine::GameObject*>& forts) {
+  if (forts.empty()) return nullptr;
+  return forts[static_cast<size_t>(engine::Services::Get().random->Range(0, static_cast<int>(forts.size())))];
 }
 }  // namespace
 
@@ -144,16 +145,11 @@ engine::GameObject* EnemyAI::ChooseSmallCity(engine::GameObject& source) {
   std::vector<engine::GameObject*> tiles;
   for (const auto& tile : fort->GetOtherSmallCityList())
     if (tile) tiles.push_back(tile.get());
-  if (tiles.empty()) return nullptr;
-  return tiles[engine::Services::Get().random->Range(0, static_cast<int>(tiles.size()))];
+  return AnyOf(tiles);
 }
 
 engine::GameObject* EnemyAI::FortWar(int start) {
-  auto& random = *engine::Services::Get().random;
-  if (!(isBest > 100 * Draw())) {
-    if (fortCamp.empty()) return nullptr;
-    return fortCamp[random.Range(0, static_cast<int>(fortCamp.size()))];
-  }
+  if (!(isBest > 100 * Draw())) return AnyOf(fortCamp);
   engine::GameObject* choice = nullptr;
   int best = kNoRoute;
   int ties = 1;
@@ -172,7 +168,6 @@ engine::GameObject* EnemyAI::FortWar(int start) {
 }
 
 engine::GameObject* EnemyAI::PlayerWar(int start, engine::GameObject& source) {
-  auto& random = *engine::Services::Get().random;
   engine::GameObject* target = nullptr;
   if (isBest > 100 * Draw()) {
     int best = 9999999;  // below the no-route score: unreachable forts are never chosen
@@ -183,8 +178,8 @@ engine::GameObject* EnemyAI::PlayerWar(int start, engine::GameObject& source) {
         target = fort;
       }
     }
-  } else if (!enemyCamp.empty()) {
-    target = enemyCamp[random.Range(0, static_cast<int>(enemyCamp.size()))];
+  } else {
+    target = AnyOf(enemyCamp);
   }
   if (GetNum(source) >= numLimit && 100 * Draw() < 20) {
     // A full fort now and then reinforces its camp's weakest fort instead.
@@ -225,7 +220,7 @@ void EnemyAI::ActionAI() {
     if (!target) continue;
 
     int goal = Coordinate(*target);
-    std::vector<int> route = RouteBetween(start, goal, NameHas(*target, "Ground") ? 2 : 1);
+    std::vector<int> route = OrderRoute(start, goal, NameHas(*target, "Ground") ? 2 : 1);
     if (route.size() < 2) continue;
     int cost = NodeManager::GetInstance().GetCostNum(route, source.tag());
     int troops = GetNum(source);
@@ -351,14 +346,7 @@ void EnemyAI::SetArrow(engine::GameObject& tr, engine::Vec3 start, engine::Vec3 
   s.z += centre.z;
   float dx = e.x - s.x, dy = e.y - s.y;
   float length = std::sqrt(dx * dx + dy * dy + (e.z - s.z) * (e.z - s.z));
-  constexpr float kDeg = 57.29578f;
-  float angle = 0;
-  if (dy > 0)
-    angle = dx > 0 ? std::atan(dy / dx) * kDeg : (dx == 0 ? 90.0f : 180.0f + std::atan(dy / dx) * kDeg);
-  else if (dy < 0)
-    angle = dx > 0 ? std::atan(dy / dx) * kDeg : (dx == 0 ? 270.0f : -180.0f + std::atan(dy / dx) * kDeg);
-  else
-    angle = dx < 0 ? 180.0f : 0.0f;
+  const float angle = Soldier::GetAngle(dx, dy);
 
   engine::GameObject* image = nullptr;
   for (size_t i = 0; i < arrowgolist.size(); ++i)

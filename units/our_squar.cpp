@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "board/a_star.h"
 #include "board/ground_script.h"
 #include "board/num_change.h"
 #include "engine/camera.h"
@@ -152,8 +151,7 @@ void OurSquar::Release(engine::GameObject* hit) {
   if (!ReleaseTargetValid(*hit)) return;
   bool ground = NameHas(*hit, "Ground");
   endNode = NodeOf(*hit);
-  std::vector<int> route = AStar::GetInstance().FindPath(startNode, endNode, ground ? 2 : 1, 1);
-  if (route.empty()) route = AStar::GetInstance().FindPath(startNode, endNode, ground ? 2 : 1, 2);
+  std::vector<int> route = OrderRoute(startNode, endNode, ground ? 2 : 1);
   if (route.empty()) return;  // an earlier sending goes on untouched
   path = std::move(route);
   OutSoldier = true;

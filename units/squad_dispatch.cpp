@@ -4,10 +4,18 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "board/a_star.h"
 #include "board/num_change.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "units/soldier.h"
+
+std::vector<int> OrderRoute(int start, int goal, int pathtype) {
+  AStar& search = AStar::GetInstance();
+  std::vector<int> route = search.FindPath(start, goal, pathtype, 1);
+  if (route.empty()) route = search.FindPath(start, goal, pathtype, 2);
+  return route;
+}
 
 void ChooseLanes(const std::vector<int>& path, engine::Vec3& lane1, engine::Vec3& lane2, engine::Vec3& lane3) {
   size_t n = path.size();

@@ -13,6 +13,9 @@ class GameObject;
 class NumChange;
 class Soldier;
 
+// The route of an order: round main forts where possible, else over them (walls always
+// block). Empty when there is none; see AStar::FindPath for the order and `pathtype`.
+std::vector<int> OrderRoute(int start, int goal, int pathtype);
 // Lanes lie side by side across the route's first step (its last two entries).
 void ChooseLanes(const std::vector<int>& path, engine::Vec3& lane1, engine::Vec3& lane2, engine::Vec3& lane3);
 // Rows per wave for a release rate, and the seconds between waves; a rate of 0 or less
