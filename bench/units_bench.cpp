@@ -11,11 +11,13 @@
 #include "board/node_manager.h"
 #include "data/game_data.h"
 #include "engine/frame_loop.h"
+#include "engine/input.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/singleton.h"
 #include "scene/game_scene.h"
+#include "units/camp_controller.h"
 #include "units/enemy_ai.h"
 #include "units/soldier.h"
 #include "units/squad_dispatch.h"
@@ -120,4 +122,23 @@ void BM_FullLoadFrame(benchmark::State& state) {
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FullLoadFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame while the player holds the pointer on a board where every fort is the player's:
+// what the drag handling of 300 own forts costs.
+void BM_HeldPointerFrame(benchmark::State& state) {
+  static const std::string data = region_map::Write("xueba_units_bench", "load map", "rise,1,0,1");
+  LoadedBoard board(data);
+  for (auto* fort : board.forts) {
+    fort->set_tag("Our");
+    SwapCampController(*fort);
+  }
+  board.loop.Step();
+  engine::Input& input = board.scene.input();
+  const engine::ScreenSize screen = board.scene.screen();
+  input.SetPointer(true, {static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2});
+  board.loop.Step();
+  for (auto _ : state) board.loop.Step();
+  state.counters["own_forts"] = static_cast<double>(board.forts.size());
+}
+BENCHMARK(BM_HeldPointerFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
