@@ -1,14 +1,13 @@
 #include "board/ground_script.h"
 
 #include "board/num_change.h"
-#include "engine/camera.h"
+#include "board/pointer_pick.h"
 #include "engine/input.h"
 #include "engine/scene.h"
 
 namespace {
 constexpr float kRestSize = 0.8f;
 constexpr float kFlatHeight = 0.1f;
-constexpr float kPickDistance = 1000;
 }  // namespace
 
 void GroundScript::Awake() {
@@ -45,10 +44,7 @@ void GroundScript::Update(float) {
   if (!ischoose) return;
   engine::Input& input = scene().input();
   if (input.GetMouseButton()) {
-    const engine::Camera* camera = scene().mainCamera();
-    const engine::GameObject* hit =
-        camera ? camera->Pick(input.mousePosition(), scene().LayerNumber("Default"), kPickDistance) : nullptr;
-    if (hit != &gameObject()) Unchoose();
+    if (PickUnderPointer(scene()) != &gameObject()) Unchoose();
   } else if (input.GetMouseButtonUp()) {
     Unchoose();
   }

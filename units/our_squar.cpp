@@ -1,10 +1,10 @@
 #include "units/our_squar.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "board/ground_script.h"
 #include "board/num_change.h"
+#include "board/pointer_pick.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -17,7 +17,6 @@
 #include "units/squad_dispatch.h"
 
 namespace {
-constexpr float kPickDistance = 1000;
 constexpr float kDoubleTap = 0.2f;
 
 // Where the pointer ray meets the board's plane at the height of `atHeight`.
@@ -47,29 +46,6 @@ void OurSquar::OnDestroy() {
   // A fort that leaves the player takes its arrow and its highlights with it.
   if (auto* ai = EnemyAI::Of(gameObject())) ai->CloseArrow(gameObject());
   if (!target.Is(&gameObject())) ChangeTarget(target.get(), false);
-}
-
-engine::GameObject* OurSquar::UnderPointer() const {
-  const engine::Camera* camera = scene().mainCamera();
-  if (!camera) return nullptr;
-  const engine::Vec2 pointer = scene().input().mousePosition();
-  // Every own fort asks while the pointer is held; one ray per frame answers them all.
-  // The handles keep a finished board's objects from being answered to the next one.
-  struct LastPick {
-    engine::Handle<engine::GameObject> camera;
-    uint64_t frame = 0;
-    engine::Vec2 pointer{};
-    bool hitSomething = false;
-    engine::Handle<engine::GameObject> hit;
-  };
-  static LastPick last;
-  const bool fresh = last.camera.Is(&camera->gameObject()) && last.frame == scene().frameCount() &&
-                     last.pointer == pointer && (!last.hitSomething || last.hit);
-  if (fresh) return last.hit.get();
-  engine::GameObject* hit = camera->Pick(pointer, scene().LayerNumber("Default"), kPickDistance);
-  last = {camera->gameObject().handle(), scene().frameCount(), pointer, hit != nullptr,
-          hit ? hit->handle() : engine::Handle<engine::GameObject>()};
-  return hit;
 }
 
 void OurSquar::Highlight() {
@@ -199,7 +175,7 @@ void OurSquar::Update(float dt) {
   if (isstartstop) stoptimer += dt;
   const engine::Input& input = scene().input();
   bool pressed = input.GetMouseButtonDown(), held = input.GetMouseButton(), released = input.GetMouseButtonUp();
-  engine::GameObject* hit = (pressed || held || released) ? UnderPointer() : nullptr;
+  engine::GameObject* hit = (pressed || held || released) ? PickUnderPointer(scene()) : nullptr;
   if (pressed) Press(hit);
   if (held) Hold(hit);
   if (released) Release(hit);

@@ -46,7 +46,6 @@ class OurSquar : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::GameObject* UnderPointer() const;
   void Highlight();
   void FollowPointer();
   void Press(engine::GameObject* hit);
