@@ -79,18 +79,15 @@ BattleRunner::Result BattleRunner::Begin() {
     PlayerData::GetInstance().setLevelInfo(options_.level);
   auto* map = scene_->root().GetComponentInChildren<MapScripts>();
   auto* ai = BoardAI(*scene_);
-  if (!map || !ai) {
+  GameManage* game = SpData::GetInstance().GetGameManage();
+  if (!map || !ai || !game) {
     refusal_ = "the scene has no board";
     return Result::Refused;
   }
   map->SetRandName();  // forts and tiles are named from the name table, as at start-up
-  // The battle controller prepares the map as the menus do; without one the builder starts at once.
-  if (GameManage* game = SpData::GetInstance().GetGameManage()) {
-    game->initMap();
-  } else {
-    ai->clear();
-    map->initGrounds();
-  }
+  // The battle controller prepares the board as the menus do, so the builder takes the
+  // battle's mode and the canvas shows the level being played.
+  game->initMap();
   ai->isaiaction = options_.scripted;
   if (map->mapRefused()) {
     refusal_ = map->lastMapError();

@@ -6,6 +6,7 @@
 #include "app/bot.h"
 #include "app/button_press.h"
 #include "app/device_services.h"
+#include "board/map_scripts.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
@@ -43,6 +44,7 @@ class CampaignPlayer {
 
   bool Play() {
     // The start screen: play, wait for the board, then choose the level in the menus.
+    if (MapRefused()) return false;
     WaitUntilShown("playBtn");
     if (!Press("playBtn")) return false;
     WaitWhileLoading();
@@ -66,6 +68,15 @@ class CampaignPlayer {
     return false;
   }
   void Step() { loop_->Step(); }
+
+  // A map the board refuses ends the run with the builder's reason; the game itself has
+  // gone back to the level list.
+  bool MapRefused() {
+    MapScripts* map = SpData::GetInstance().GetMapScripts();
+    if (!map || !map->mapRefused()) return false;
+    Fail("map refused: " + map->lastMapError());
+    return true;
+  }
 
   void WaitUntilShown(const std::string& name) {
     for (int frame = 0; frame < kPatienceFrames; ++frame) {
@@ -118,6 +129,7 @@ class CampaignPlayer {
   }
 
   std::string PlayBattle() {
+    if (MapRefused()) return {};
     Bot bot(Bot::Kind::Greedy, *scene_);
     EnemyAI* ai = SpData::GetInstance().GetEnemyAI();
     if (!ai) {

@@ -65,7 +65,8 @@ void AddSimCommand(CLI::App& app) {
   command->add_option("--level", args->options.level, "Level number")->check(CLI::Range(1, 100000));
   command->add_option("--mode", args->mode, "Game mode")
       ->check(CLI::IsMember({"campaign", "endless", "exam", "boss", "scuffle"}));
-  command->add_option("--bot", args->options.bot, "Who plays the player's side")
+  command->add_option("--bot", args->options.bot, "Who plays the player's side: greedy attacks, idle sends nothing")
+      ->capture_default_str()
       ->check(CLI::IsMember({"greedy", "idle"}));
   command->add_option("--seed", args->options.seed, "Random seed");
   command->add_option("--max-seconds", args->options.maxSeconds, "Battle seconds before a timeout")

@@ -112,8 +112,9 @@ void ChooseLevel::ItemChoose(int nowtype, int num) {
   }
   if (chapternum < 1 || chapternum > static_cast<int>(levelin.size())) return;
   GameData::GetInstance().nowlevel = num + beforelevel[static_cast<size_t>(chapternum - 1)];
-  if (GameManage* game = SpData::GetInstance().GetGameManage()) game->initMap();
+  // The list goes first: a map that is refused brings it straight back.
   gameObject().SetActive(false);
+  if (GameManage* game = SpData::GetInstance().GetGameManage()) game->initMap();
 }
 
 void ChooseLevel::UnLockMaxLev(int num, engine::GameObject* go) {

@@ -12,6 +12,7 @@
 #include "flow/ui_helpers.h"
 #include "meta/canvas_ui.h"
 #include "meta/coin_resh.h"
+#include "meta/screen_notice.h"
 #include "modes/boss_data.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr float kEntranceSeconds = 0.3f;
 constexpr int kLastModeLevel = 10;  // exam and scuffle chapters have ten levels
+// The reason goes to the developer log; the player only needs to know to pick again.
+constexpr const char* kMapRefusedNotice = "这一关的地图有误，无法开始";
 
 MapScripts* BoardBuilder(engine::GameObject* map) { return map ? map->GetComponent<MapScripts>() : nullptr; }
 
@@ -43,12 +46,11 @@ void GameManage::StartUp() {
   FirstGameResh();
   if (player.GetUnlockLevel() < player.getLevelInfo()) player.SetUnlockLevel(player.getLevelInfo());
   initUI();
-  if (MapScripts* builder = BoardBuilder(map)) {
-    builder->SetRandName();
-    builder->DelayInt();
+  if (MapScripts* builder = BoardBuilder(map)) builder->SetRandName();
+  if (BuildBoard()) {
+    SetShown(backgroundlose, true);
+    SetShown(playBtn, true);
   }
-  SetShown(backgroundlose, true);
-  SetShown(playBtn, true);
   AnalyticsHelp::instance().initAnalytics();
   AdFunctionScript::Instance().LoadNormalFullscreenV();
   AnalyticsHelp::instance().ReportStartUp();
@@ -77,7 +79,19 @@ void GameManage::initMap() {
   initUI();
   ClearEnemyAI();
   if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) canvasui->SetSkinbtn();
-  if (MapScripts* builder = BoardBuilder(map)) builder->DelayInt();
+  BuildBoard();
+}
+
+bool GameManage::BuildBoard() {
+  MapScripts* builder = BoardBuilder(map);
+  if (!builder) return false;
+  builder->DelayInt();
+  if (!builder->mapRefused()) return true;
+  // The builder has logged why (file:line: reason).
+  GameData::GetInstance().SetGameIsStart(false);
+  ReturnChoose();
+  if (notice) notice->Show(kMapRefusedNotice);
+  return false;
 }
 
 void GameManage::ClearHolder(engine::GameObject* holder) {
@@ -219,34 +233,36 @@ void GameManage::ReturnChoose() {
   ClearEnemyAI();
   switch (GameData::GetInstance().gamemode) {
     case 1:
-      if (chooselist) {
-        SetShown(chooselist, true);
-        SetShown(chooselist->parent(), true);
-        if (auto* levels = chooselist->GetComponent<ChooseLevel>()) levels->StartChange();
-      }
-      break;
+      if (!chooselist) break;
+      SetShown(chooselist, true);
+      SetShown(chooselist->parent(), true);
+      if (auto* levels = chooselist->GetComponent<ChooseLevel>()) levels->StartChange();
+      return;
     case 2:
+      if (!endless) break;
       SetShown(endless, true);
       // The endless screen takes over here (EndlessMode.Win) once endless mode is built.
-      break;
+      return;
     case 3:
+      if (!subchooselist) break;
       SetShown(subchooselist, true);
       // The exam list rebuilds here (SubChoose.StartChange) once exam mode is built.
-      break;
+      return;
     default:
       // Boss and scuffle battles return to their own screens (the boss screen, the
       // scuffle list) once those are built; never to the exam list, whose entries
-      // would build the wrong mode's map. Until then: the mode menu.
-      if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) canvasui->OpenModeSelect(2);
+      // would build the wrong mode's map.
       break;
   }
+  // A mode whose own screen is not there yet goes back to the mode menu.
+  if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) canvasui->OpenModeSelect(2);
 }
 
 void GameManage::RefeshDeBug() {
   cleanMap();
   initUI();
   ClearEnemyAI();
-  if (MapScripts* builder = BoardBuilder(map)) builder->DelayInt();
+  if (!BuildBoard()) return;
   SetShown(backgroundlose, true);
   SetShown(playBtn, true);
 }

@@ -6,6 +6,8 @@
 #include "engine/game_object.h"
 #include "engine/math.h"
 
+class ScreenNotice;
+
 class GameManage : public engine::Component {
  public:
   // Set by the scene.
@@ -28,6 +30,7 @@ class GameManage : public engine::Component {
   engine::GameObject* damagedir = nullptr;  // boss damage panel
   engine::GameObject* bossdir = nullptr;    // boss selection
   engine::GameObject* bossdamagenum = nullptr;
+  ScreenNotice* notice = nullptr;  // tells the player why a battle could not start
 
   int losenum = 0;  // replay requests since the difficulty offer was last shown
 
@@ -57,6 +60,10 @@ class GameManage : public engine::Component {
   engine::Vec3 panelscale{1, 1, 1};
 
  private:
+  // Asks the map builder for the board of the current mode and level. A refused map
+  // builds nothing and starts no battle: the player is told and goes back to the mode's
+  // list. Returns whether the board is being built.
+  bool BuildBoard();
   void PanelEntrance(engine::GameObject* panel);
   // Hands the result panel's buttons on: later the skill trial and the quiz come first.
   void OfferButtons(engine::GameObject* first, engine::GameObject* second);

@@ -37,13 +37,16 @@ void GameMode::EnterMode(int mode) {
   for (size_t i = 0; i < modeinterface.size(); ++i) SetShown(modeinterface[i], static_cast<int>(i) + 1 == mode);
 }
 
-void GameMode::ChangMode1() {
-  EnterMode(1);
+void GameMode::EnterListMode(int mode) {
+  EnterMode(mode);
   SetShown(levelmessage, true);
   SetShown(reshbtn, true);
-  if (GameManage* game = SpData::GetInstance().GetGameManage()) game->ReturnChoose();
+  // The menu goes first: a mode whose list is not there yet brings it back.
   CloseThis();
+  if (GameManage* game = SpData::GetInstance().GetGameManage()) game->ReturnChoose();
 }
+
+void GameMode::ChangMode1() { EnterListMode(1); }
 
 void GameMode::ChangMode2() {
   if (!endlessisopen) return;
@@ -55,12 +58,7 @@ void GameMode::ChangMode2() {
 }
 
 void GameMode::ChangMode3() {
-  if (!mode3isopen) return;
-  EnterMode(3);
-  SetShown(levelmessage, true);
-  SetShown(reshbtn, true);
-  if (GameManage* game = SpData::GetInstance().GetGameManage()) game->ReturnChoose();
-  CloseThis();
+  if (mode3isopen) EnterListMode(3);
 }
 
 void GameMode::ChangMode4() {

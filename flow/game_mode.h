@@ -35,4 +35,6 @@ class GameMode : public engine::Component {
  private:
   // Pauses the battle, switches the mode and shows that mode's screen alone.
   void EnterMode(int mode);
+  // A mode chosen from a level list: the battle controller opens that list.
+  void EnterListMode(int mode);
 };

@@ -16,6 +16,7 @@ void BuildMenus(engine::Scene& scene) {
     builder->background = game.backgroundlose;
   }
   BuildModeMenu(canvas, *levels.gameObject().parent());
+  game.notice = &BuildNotice(canvas);
 }
 
 void StartGameScene(engine::Scene&) {

@@ -7,6 +7,7 @@
 class GameManage;
 class GameMode;
 class ChooseLevel;
+class ScreenNotice;
 
 // Template paths of the list entries.
 inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
@@ -24,3 +25,4 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene);                  // "
 GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas);
 ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
+ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen

@@ -168,3 +168,17 @@ TEST(Campaign, CampaignAndSingleBattleOptionsDoNotMix) {
   const std::string out = RunProgram("", "sim --campaign 2 --level 5");
   EXPECT_NE(out.find("excludes"), std::string::npos) << out;
 }
+
+TEST(Campaign, ARefusedMapStopsTheRunWithTheReason) {
+  // In the fixture folder level 1 is malformed, level 2 sound and level 3 missing.
+  const std::string data = std::string(XUEBA_FIXTURES_DIR) + "/flow";
+  struct Case { int progress, battles; std::string lines, why; };
+  for (const Case& c : {Case{1, 1, "", "map refused: maps/map1.csv:5: grid row has 3 fields, the first has 4"},
+                        Case{2, 2, "battle 1 level=2 result=victory\n", "map refused: maps/map3.csv:1: no such map file"}}) {
+    engine::MemoryKvStore store;
+    store.Set("levelInfo", c.progress);
+    std::ostringstream out;
+    EXPECT_EQ(RunCampaign({c.battles, 1, data}, &store, out), c.why) << c.progress;
+    EXPECT_EQ(out.str(), c.lines) << c.progress;
+  }
+}

@@ -24,7 +24,7 @@
 class FlowGame {
  public:
   // The store is filled before anything reads it; StartUp() runs the program's start-up.
-  FlowGame() : services_(XUEBA_ASSETS_DATA_DIR) {
+  explicit FlowGame(std::string dataRoot = XUEBA_ASSETS_DATA_DIR) : services_(std::move(dataRoot)) {
     engine::ResetSingletons();
     scene_ = std::make_unique<engine::Scene>();
     loop_ = std::make_unique<engine::FrameLoop>(*scene_);
