@@ -45,6 +45,8 @@ class BattleRunner {
   double battleSeconds() const { return battle_frames_ * static_cast<double>(engine::kFrameStep); }
   uint64_t frames() const { return frames_; }
   const std::string& refusal() const { return refusal_; }
+  // The developer log of this battle.
+  const engine::RecordingLog& log() const { return services_.log; }
   // "t=30 our=2/45 enemy=3/60 neutral=1/10": forts and troops per side.
   std::string ProgressLine() const;
   // The result line `sim` ends with.

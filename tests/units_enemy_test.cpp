@@ -37,6 +37,16 @@ TEST(EnemySquar, OrderRunsUntilTroopsRunLowAndFreesTheCamp) {
   EXPECT_EQ(b.Ai().actionNum[0], 0);
 }
 
+TEST(EnemySquar, FortsOfTheBoardSendFromTheirSoldierTemplate) {
+  UnitsBattle b(1);
+  auto* squad = b.At(kEnemy).GetComponent<EnemySquar>();
+  b.Ai().ChangeActionNum(2, 1);
+  squad->SetAI(true, Route(kEnemy, kNeutral), &b.At(kNeutral), 900);
+  b.RunSeconds(2);
+  EXPECT_GT(b.Count("sent"), 0);
+  EXPECT_FALSE(b.runner_->log().Contains("NO Creat!"));
+}
+
 TEST(EnemySquar, ZeroReleaseRateStillSendsAndEnds) {
   UnitsBattle b(1);
   SkillData::GetInstance().SetCampAttribute(1, 1, 0);

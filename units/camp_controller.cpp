@@ -6,10 +6,11 @@
 #include "units/our_squar.h"
 
 void AttachCampController(engine::GameObject& fort) {
+  // The controller comes set up with its soldier template, as a fort prefab carries it.
   if (fort.CompareTag("Our"))
-    fort.AddComponent<OurSquar>();
+    fort.AddComponent<OurSquar>().getSoldier();
   else
-    fort.AddComponent<EnemySquar>();
+    fort.AddComponent<EnemySquar>().getSoldier();
 }
 
 void SwapCampController(engine::GameObject& fort) {
