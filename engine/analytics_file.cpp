@@ -1,30 +1,12 @@
 #include "engine/analytics_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/json_text.h"
 #include "engine/utc_time.h"
 
 namespace engine {
-
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 void FileAnalytics::Start(std::string_view /*appKey*/, std::string_view channel) { channel_ = std::string(channel); }
 

@@ -36,7 +36,4 @@ class LogAds : public Ads {
   void Preload(std::string_view request) override;
 };
 
-// A JSON string literal of the text (quotes, backslashes and control bytes escaped).
-std::string JsonString(std::string_view text);
-
 }  // namespace engine

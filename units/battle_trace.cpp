@@ -1,34 +1,15 @@
 #include "units/battle_trace.h"
 
-#include <cstdio>
-
 #include "engine/game_object.h"
+#include "engine/json_text.h"
 #include "engine/scene.h"
 #include "units/battle_rules.h"
 
-std::string BattleTrace::Text(std::string_view value) {
-  std::string out = "\"";
-  for (char c : value) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
-      out += buffer;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 std::string BattleTrace::Line(unsigned long long frame, std::string_view kind, const std::vector<Field>& fields) const {
-  std::string line = "{\"frame\":" + Num(static_cast<long long>(frame)) + ",\"kind\":" + Text(kind);
+  std::string line = "{\"frame\":" + Num(static_cast<long long>(frame)) + ",\"kind\":" + engine::JsonString(kind);
   for (const auto& [key, value] : fields) {
     line += ",";
-    line += Text(key);
+    line += engine::JsonString(key);
     line += ":";
     line += value;
   }
@@ -72,7 +53,7 @@ void TraceSent(engine::Scene& scene, const engine::GameObject& source, const eng
     t->Record(scene.frameCount(), "sent",
               {{"from", BattleTrace::Num(NodeOf(source))},
                {"to", BattleTrace::Num(target ? NodeOf(*target) : -1)},
-               {"camp", BattleTrace::Text(source.tag())},
+               {"camp", engine::JsonString(source.tag())},
                {"count", BattleTrace::Num(count)}});
 }
 
@@ -84,12 +65,12 @@ void TraceArrival(engine::Scene& scene, const engine::GameObject& fort, const st
   if (fort.tag() != campBefore)
     t->RecordFirst(scene.frameCount(), "camp",
                    {{"node", BattleTrace::Num(node)},
-                    {"from", BattleTrace::Text(campBefore)},
-                    {"to", BattleTrace::Text(fort.tag())}});
+                    {"from", engine::JsonString(campBefore)},
+                    {"to", engine::JsonString(fort.tag())}});
   t->RecordFirst(scene.frameCount(), "arrival",
                  {{"node", BattleTrace::Num(node)},
-                  {"soldier", BattleTrace::Text(soldierCamp)},
-                  {"camp", BattleTrace::Text(campBefore)},
+                  {"soldier", engine::JsonString(soldierCamp)},
+                  {"camp", engine::JsonString(campBefore)},
                   {"before", BattleTrace::Num(troopsBefore)},
                   {"after", BattleTrace::Num(troopsAfter)}});
 }
@@ -97,12 +78,12 @@ void TraceArrival(engine::Scene& scene, const engine::GameObject& fort, const st
 void TraceOrder(engine::Scene& scene, int camp, int from, int to, int count) {
   if (auto* t = Active())
     t->Record(scene.frameCount(), "order",
-              {{"camp", BattleTrace::Text(CampTag(camp))},
+              {{"camp", engine::JsonString(CampTag(camp))},
                {"from", BattleTrace::Num(from)},
                {"to", BattleTrace::Num(to)},
                {"count", BattleTrace::Num(count)}});
 }
 
 void TraceEnd(engine::Scene& scene, std::string_view result) {
-  if (auto* t = Active()) t->Record(scene.frameCount(), "end", {{"result", BattleTrace::Text(result)}});
+  if (auto* t = Active()) t->Record(scene.frameCount(), "end", {{"result", engine::JsonString(result)}});
 }

@@ -20,7 +20,6 @@ class BattleTrace : public engine::Singleton<BattleTrace> {
   // One field of an event: its key and its value already written as JSON.
   using Field = std::pair<std::string_view, std::string>;
   static std::string Num(long long value) { return std::to_string(value); }
-  static std::string Text(std::string_view value);
 
   void SetSink(Sink sink) { sink_ = std::move(sink); }
   bool on() const { return static_cast<bool>(sink_); }

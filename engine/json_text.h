@@ -1,0 +1,11 @@
+#pragma once
+// JSON text for the line formats the game writes (analytics, battle traces).
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A JSON string literal of the text (quotes, backslashes and control bytes escaped).
+std::string JsonString(std::string_view text);
+
+}  // namespace engine
