@@ -41,19 +41,20 @@ ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas) 
   RegisterEntryTemplates(scene);
   // The grouping the battle controller shows with the list; it draws nothing.
   engine::GameObject& screen = MakeGroup(canvas, "LevelSelect", false);
-  engine::GameObject& list = MakePanel(screen, "chooselist", {0, 0}, {1000, 1500}, menu_colors::kPaper, true);
+  // Clear of the top bar's buttons (retry, settings) and the bottom row.
+  engine::GameObject& list = MakePanel(screen, "chooselist", {0, 25}, {1000, 1400}, menu_colors::kPaper, true);
   auto& levels = list.AddComponent<ChooseLevel>();
 
   engine::GameObject& chapters = MakeGroup(list, "chapterinterface", true);
   MakeText(chapters, "Title", "选择章节", {0, -620}, {800, 120}, 64);
   levels.chapterlist = &MakeGroup(chapters, "chapterlist", true);
-  MakeButton(chapters, "CloseChoose", "返回", {0, 660}, {300, 110}, [&levels] { levels.CloseChoose(); });
+  MakeButton(chapters, "CloseChoose", "返回", {0, 630}, {300, 110}, [&levels] { levels.CloseChoose(); });
   levels.chapterinterface = &chapters;
 
   engine::GameObject& stage = MakeGroup(list, "levelinterface", false);
   levels.chaptername = &MakeText(stage, "chaptername", "", {0, -620}, {800, 120}, 64);
   levels.levellist = &MakeGroup(stage, "levellist", true);
-  MakeButton(stage, "ReturnChapter", "返回", {0, 660}, {300, 110}, [&levels] { levels.ReturnChapter(); });
+  MakeButton(stage, "ReturnChapter", "返回", {0, 630}, {300, 110}, [&levels] { levels.ReturnChapter(); });
   levels.levelinterface = &stage;
 
   levels.chapteritem = kChapterItemPrefab;
