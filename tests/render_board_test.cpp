@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "board_fixture.h"
+#include "tests/sdl_mouse.h"
 #include "tests/units_fixture.h"
 #include "units/our_squar.h"
 #include "render/window_session.h"
@@ -136,20 +137,6 @@ TEST(RenderBoard, TheLoadingCardShowsWhileTheRowsAreBuilt) {
   board.FinishBuild();
   drawn.Draw(board.scene());
   EXPECT_FALSE(Near(atReference(300, -120), card, 4));
-}
-
-void PushMouse(Uint32 type, engine::Vec2 at) {
-  SDL_Event e{};
-  e.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    e.motion.x = int(at.x);
-    e.motion.y = int(at.y);
-  } else {
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = int(at.x);
-    e.button.y = int(at.y);
-  }
-  SDL_PushEvent(&e);
 }
 
 TEST(RenderBoard, APressDragReleaseInTheWindowSendsSoldiers) {

@@ -28,6 +28,7 @@
 #include "render/sdl_audio.h"
 #include "render/token_art.h"
 #include "render/window_session.h"
+#include "tests/sdl_mouse.h"
 
 namespace {
 
@@ -259,21 +260,6 @@ class RenderUiTest : public RenderTest {
   }
   Vec2 ButtonCentre() const { return {buttonRect.x + buttonRect.w / 2, buttonRect.y + buttonRect.h * 0.15f}; }
 
-  void Mouse(Uint32 type, Vec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = int(at.x);
-      e.motion.y = int(at.y);
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.x = int(at.x);
-      e.button.y = int(at.y);
-    }
-    SDL_PushEvent(&e);
-  }
-
   engine::Image* image = nullptr;
   engine::Button* button = nullptr;
   engine::Rect buttonRect;
@@ -284,18 +270,18 @@ TEST_F(RenderUiTest, AClickOnTheButtonsRectangleReachesItsHandler) {
   render::WindowSession session(*display, scene, *renderer);
   engine::FrameLoop loop(scene);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  Mouse(SDL_MOUSEBUTTONDOWN, ButtonCentre());
+  PushMouse(SDL_MOUSEBUTTONDOWN, ButtonCentre());
   ASSERT_TRUE(session.HandleEvents());
   loop.Step();
-  Mouse(SDL_MOUSEBUTTONUP, ButtonCentre());
+  PushMouse(SDL_MOUSEBUTTONUP, ButtonCentre());
   session.HandleEvents();
   loop.Step();
   EXPECT_EQ(clicks, 1);
   // Pressed outside and released outside: no click.
-  Mouse(SDL_MOUSEBUTTONDOWN, {5, 5});
+  PushMouse(SDL_MOUSEBUTTONDOWN, {5, 5});
   session.HandleEvents();
   loop.Step();
-  Mouse(SDL_MOUSEBUTTONUP, {5, 5});
+  PushMouse(SDL_MOUSEBUTTONUP, {5, 5});
   session.HandleEvents();
   loop.Step();
   EXPECT_EQ(clicks, 1);
