@@ -57,7 +57,9 @@ class Component {
   friend class Scene;
   GameObject* object_ = nullptr;
   bool enabled_ = true;
-  bool started_ = false;
+  bool started_ = false;   // Start has run, or there is none to run
+  bool updates_ = true;    // has an Update of its own
+  bool in_pass_ = true;    // still listed for the update pass
   bool removing_ = false;
   bool destroyed_ = false;  // OnDestroy has run (or never will: attached to a gone object)
   uint64_t creation_index_ = 0;

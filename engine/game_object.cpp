@@ -41,9 +41,17 @@ GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&sc
 GameObject::~GameObject() { *alive_ = false; }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  if (active_checked_at_ != hierarchy_changes_) {
+    active_in_hierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy());
+    active_checked_at_ = hierarchy_changes_;
+  }
+  return active_in_hierarchy_;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  ++hierarchy_changes_;
 }
 
 Vec3 GameObject::position() const { return WorldOf(*this).position; }
@@ -77,6 +85,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
   parent_ = &target;
+  ++hierarchy_changes_;
   target.children_.push_back(std::move(self));
   if (keepWorldPosition) SetPosition(world);
 }
@@ -118,9 +127,11 @@ GameObject* GameObject::FindDeep(std::string_view name) const {
 
 GameObject& GameObject::CreateChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool updates, bool starts) {
   Component& c = *component;
   c.object_ = this;
+  c.updates_ = updates;
+  c.started_ = !starts;
   components_.push_back(std::move(component));
   if (!*alive_) {
     // Attached to an object that is already gone: it never joins the scene.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/component.h"
@@ -42,8 +43,10 @@ class GameObject {
   void set_layer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return active_; }
+  // Active itself and under active parents. Asked for every component every frame, so
+  // the answer is kept until some object anywhere is switched on or off or moved.
   bool activeInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
 
   // Transform. Local values are relative to the parent; world values compose
   // parent position, rotation and scale (scale per axis, no shear).
@@ -88,7 +91,10 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component));
+    // Only components with a Start or an Update of their own join the frame's update pass.
+    constexpr bool updates = !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
+    constexpr bool starts = !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+    Attach(std::move(component), updates, starts);
     return ref;
   }
   template <class T>
@@ -127,7 +133,7 @@ class GameObject {
  private:
   friend class Scene;
   GameObject(Scene& scene, std::string name, uint64_t id);
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, bool updates, bool starts);
   void Detach(Component& component);
 
   Scene* scene_;
@@ -136,6 +142,11 @@ class GameObject {
   int layer_ = 0;
   bool active_ = true;
   bool destroying_ = false;
+  // The kept activeInHierarchy answer and the tree state it was worked out for.
+  mutable bool active_in_hierarchy_ = true;
+  mutable uint64_t active_checked_at_ = 0;
+  // Counts the changes of any object's active flag or parent; 0 is never current.
+  static inline uint64_t hierarchy_changes_ = 1;
   uint64_t id_;
   Vec3 local_position_{};
   Vec3 local_scale_{1, 1, 1};

@@ -84,7 +84,8 @@ class Scene {
   void FinishRemovals();
   void AdvanceClock(float dt);
 
-  // Every component in creation order (live ones; used by the update pass and tools).
+  // The components of the update pass in creation order: live ones with an Update of
+  // their own, or a Start still to run.
   const std::vector<Component*>& componentsInOrder() const { return ordered_; }
 
  private:
@@ -104,7 +105,7 @@ class Scene {
   std::vector<Component*> pending_component_removal_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   bool defer_compaction_ = false;  // a pass walks ordered_ by index: keep removed entries in place
-  bool order_has_dead_ = false;    // ordered_ holds components that were removed
+  bool order_has_dead_ = false;    // ordered_ holds components that were removed or left the pass
   uint64_t next_object_id_ = 1;
   uint64_t next_component_index_ = 1;
   uint64_t frame_count_ = 0;

@@ -80,6 +80,17 @@ TEST(EngineScene, ActiveInHierarchyFollowsParents) {
   a.SetActive(false);
   EXPECT_TRUE(b.activeSelf());
   EXPECT_FALSE(b.activeInHierarchy());
+  // Answers asked before a change follow it: switching back, moving under another
+  // parent, and a child born under an inactive parent.
+  a.SetActive(true);
+  EXPECT_TRUE(b.activeInHierarchy());
+  GameObject& off = scene.CreateObject("Off");
+  off.SetActive(false);
+  b.SetParent(&off);
+  EXPECT_FALSE(b.activeInHierarchy());
+  EXPECT_FALSE(off.CreateChild("C").activeInHierarchy());
+  b.SetParent(&a);
+  EXPECT_TRUE(b.activeInHierarchy());
 }
 
 TEST(EngineScene, WorldTransformsCompose) {
@@ -139,7 +150,30 @@ TEST(EngineScene, ComponentsAddedFoundAndRemovedByType) {
   EXPECT_EQ(journal, std::vector<std::string>{"p.OnDestroy"});  // no update once removing
   EXPECT_FALSE(handle);
   EXPECT_EQ(fort.components().size(), 0u);
-  EXPECT_EQ(scene.componentsInOrder().size(), 1u);
+  EXPECT_TRUE(scene.componentsInOrder().empty()) << "Other, without hooks of its own, never joined the pass";
+}
+
+struct StartOnly : engine::Component {
+  explicit StartOnly(int* starts) : starts(starts) {}
+  void Start() override { ++*starts; }
+  int* starts;
+};
+
+TEST(EngineScene, AComponentWithoutUpdateStartsOnceWhenActiveAndLeavesThePass) {
+  Scene scene;
+  engine::FrameLoop loop(scene);
+  GameObject& sleeping = scene.CreateObject("Sleeping");
+  sleeping.SetActive(false);
+  int starts = 0;
+  sleeping.AddComponent<StartOnly>(&starts);
+  scene.CreateObject("Plain").AddComponent<Other>();
+  EXPECT_EQ(scene.componentsInOrder().size(), 1u) << "only the one with a Start waits in the pass";
+  loop.RunFrames(3);
+  EXPECT_EQ(starts, 0) << "not while its object is inactive";
+  sleeping.SetActive(true);
+  loop.RunFrames(3);
+  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(scene.componentsInOrder().empty());
 }
 
 TEST(EngineScene, UpdatesRunInCreationOrderAndSkipInactiveOrDisabled) {
