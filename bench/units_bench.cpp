@@ -121,7 +121,7 @@ void BM_FullLoadFrame(benchmark::State& state) {
   state.counters["ns_per_soldier"] = benchmark::Counter(static_cast<double>(soldierFrames),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FullLoadFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullLoadFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);  // ten battle seconds, the same frames each run
 
 // A frame while the player holds the pointer on a board where every fort is the player's:
 // what the drag handling of 300 own forts costs.

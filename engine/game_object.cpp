@@ -34,6 +34,10 @@ WorldTransform WorldTransform::Child(const GameObject& child) const {
   return {TransformPoint(child.localPosition()), rotation * child.localRotation(), Vec3::Scale(scale, child.localScale())};
 }
 
+Vec3 WorldTransform::InverseTransformPoint(Vec3 world) const {
+  return Vec3::Scale(InverseScale(scale), rotation.Inverse().Rotate(world - position));
+}
+
 WorldTransform GameObject::worldTransform() const { return WorldOf(*this); }
 
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&scene), name_(std::move(name)), id_(id) {}
@@ -66,10 +70,7 @@ Quat GameObject::rotation() const { return WorldOf(*this).rotation; }
 
 Vec3 GameObject::TransformPoint(Vec3 local) const { return WorldOf(*this).TransformPoint(local); }
 
-Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-  WorldTransform w = WorldOf(*this);
-  return Vec3::Scale(InverseScale(w.scale), w.rotation.Inverse().Rotate(world - w.position));
-}
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const { return WorldOf(*this).InverseTransformPoint(world); }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   GameObject& target = parent ? *parent : scene_->root();

@@ -22,6 +22,8 @@ struct WorldTransform {
   Quat rotation;
   Vec3 scale{1, 1, 1};
   Vec3 TransformPoint(Vec3 local) const { return position + rotation.Rotate(Vec3::Scale(scale, local)); }
+  // The local point of a world point (a zero scale collapses that axis).
+  Vec3 InverseTransformPoint(Vec3 world) const;
   // The world transform of a child of the object this one belongs to.
   WorldTransform Child(const GameObject& child) const;
 };
@@ -136,10 +138,9 @@ class GameObject {
   void Attach(std::unique_ptr<Component> component, bool updates, bool starts);
   void Detach(Component& component);
 
-  Scene* scene_;
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  // What the frame's passes read of every object (activity, parent, transform) comes
+  // first and together; names and bookkeeping follow.
+  GameObject* parent_ = nullptr;
   bool active_ = true;
   bool destroying_ = false;
   // The kept activeInHierarchy answer and the tree state it was worked out for.
@@ -147,11 +148,14 @@ class GameObject {
   mutable uint64_t active_checked_at_ = 0;
   // Counts the changes of any object's active flag or parent; 0 is never current.
   static inline uint64_t hierarchy_changes_ = 1;
-  uint64_t id_;
   Vec3 local_position_{};
-  Vec3 local_scale_{1, 1, 1};
   Quat local_rotation_{};
-  GameObject* parent_ = nullptr;
+  Vec3 local_scale_{1, 1, 1};
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  uint64_t id_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Liveness alive_ = std::make_shared<bool>(true);

@@ -137,10 +137,18 @@ engine::Vec3 Soldier::StraightTarget() const {
 }
 
 void Soldier::MoveTo(engine::Vec3 target) {
-  engine::Vec3 here = gameObject().position();
+  engine::GameObject& self = gameObject();
+  // The source fort's place in the world, worked out once for the read and the write.
+  const engine::GameObject* source = self.parent();
+  const engine::WorldTransform up = source ? source->worldTransform() : engine::WorldTransform{};
+  engine::Vec3 here = up.TransformPoint(self.localPosition());
   engine::Vec3 d{target.x - here.x, 0, target.z - here.z};
-  if (auto* rot = rot_.get()) rot->SetLocalEulerAngles({0, GetAngle(d.z, d.x), 0});
-  gameObject().SetPosition(here + d);
+  if (float heading = GetAngle(d.z, d.x); heading != heading_)
+    if (auto* rot = rot_.get()) {
+      rot->SetLocalEulerAngles({0, heading, 0});
+      heading_ = heading;
+    }
+  self.SetLocalPosition(up.InverseTransformPoint(here + d));
 }
 
 void Soldier::Update(float dt) {

@@ -10,19 +10,20 @@
 
 class Soldier : public engine::Component {
  public:
-  std::string yan;              // smoke effect template
-  int camp = 0;
-  std::vector<int> Road;        // source node first, target node last
-  float moveSpeed = 3;          // cells per second
-  float totalTime = 0;
-  float oneTime = 0;
-  float startTime = 0;
-  bool starttrigetime = false;  // has left the trigger volume of its source fort
-  int damagenum = 1;
-  std::vector<engine::Vec3> roadCenter;
+  // What every frame reads comes first, so a step touches as little memory as it can.
   float m_timer = 0;            // negative while the soldier waits to start
-  float delaytimer = 0;
+  float oneTime = 0;
+  float moveSpeed = 3;          // cells per second
   bool isscuskill3 = false;     // walks a straight line
+  bool starttrigetime = false;  // has left the trigger volume of its source fort
+  std::vector<engine::Vec3> roadCenter;
+  std::vector<int> Road;        // source node first, target node last
+  int camp = 0;
+  int damagenum = 1;
+  float totalTime = 0;
+  float startTime = 0;
+  float delaytimer = 0;
+  std::string yan;              // smoke effect template
 
   // Path search gives routes target first; Road keeps them source first.
   void setRoad(const std::vector<int>& roadx);
@@ -50,7 +51,8 @@ class Soldier : public engine::Component {
   void MoveTo(engine::Vec3 target);
   bool Counts(engine::GameObject& other) const;
 
-  engine::Handle<engine::GameObject> rot_;  // the turned model, when the template has one
   bool prepared_ = false;
+  float heading_ = -1000;  // the turned model's angle; it is only touched when that changes
+  engine::Handle<engine::GameObject> rot_;  // the turned model, when the template has one
   bool absorbed_ = false;  // removal waits for the frame's end; strength is handed over once
 };
