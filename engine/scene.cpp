@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input.h"
+#include "engine/prefetch.h"
 #include "engine/resources.h"
 #include "engine/sequence_runner.h"
 #include "engine/triggers.h"
@@ -150,6 +151,9 @@ void Scene::UpdateComponents(float dt) {
   // By index over the count at the start: components added during the pass wait for the
   // next frame, and removed ones stay in place (flagged) until the pass ends.
   for (size_t i = 0, n = ordered_.size(); i < n; ++i) {
+    // Components lie all over the heap: ask for the ones a few steps ahead early, so
+    // their loads overlap instead of waiting one after the other.
+    if (i + kPrefetchAhead < n) __builtin_prefetch(ordered_[i + kPrefetchAhead]);
     Component& c = *ordered_[i];
     if (!c.isActiveAndEnabled()) continue;
     if (!c.started_) {

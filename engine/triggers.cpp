@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/game_object.h"
+#include "engine/prefetch.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -223,7 +224,13 @@ void Triggers::GatherVolumes() {
   moving_.clear();
   standing_.clear();
   chain_.clear();
-  for (const Entry& e : colliders_) {
+  for (size_t i = 0, n = colliders_.size(); i < n; ++i) {
+    // As in the update pass: start the loads of the colliders a few steps ahead.
+    if (i + kPrefetchAhead < n) {
+      __builtin_prefetch(colliders_[i + kPrefetchAhead].collider);
+      __builtin_prefetch(colliders_[i + kPrefetchAhead].object);
+    }
+    const Entry& e = colliders_[i];
     Collider& c = *e.collider;
     WorldTransform world;
     if (!Considered(c, *e.object, world)) continue;
