@@ -6,5 +6,5 @@ source tools/setup.sh
 
 xueba_install_missing
 xueba_configure build-release Release
-cmake --build build-release
+cmake --build build-release --target xueba
 exec build-release/xueba "$@"

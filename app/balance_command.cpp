@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "app/balance_table.h"
 #include "app/campaign_battle.h"
 #include "app/commands.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "app/commands.h"
 #include "app/data_dir.h"
 #include "board/data_check.h"

@@ -1,6 +1,9 @@
 #pragma once
 // The sub-commands of the xueba program; each registers itself on the top-level app.
-#include <CLI/CLI.hpp>
+// Declared only: including CLI11 costs every file that does, so the command files do it.
+namespace CLI {
+class App;
+}
 
 void AddSaveInfoCommand(CLI::App& app);
 void AddCheckDataCommand(CLI::App& app);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <CLI/CLI.hpp>
+
 #include "app/commands.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <CLI/CLI.hpp>
+
 #include "app/battle_runner.h"
 #include "app/campaign_run.h"
 #include "app/commands.h"

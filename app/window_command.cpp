@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <CLI/CLI.hpp>
+
 #include "app/asset_paths.h"
 #include "app/commands.h"
 #include "app/data_dir.h"

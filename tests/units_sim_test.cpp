@@ -6,6 +6,7 @@
 
 #include "app/battle_runner.h"
 #include "app/commands.h"
+#include "tests/command_parse.h"
 #include "tests/program_run.h"
 #include "tests/temp_folder.h"
 
@@ -52,10 +53,7 @@ TEST(Sim, RefusesUnknownModesAndBots) {
   for (std::vector<std::string> args : {std::vector<std::string>{"sim", "--mode", "arcade"},
                                         {"sim", "--bot", "clever"},
                                         {"sim", "--level", "0"}}) {
-    CLI::App app;
-    AddSimCommand(app);
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    EXPECT_THROW(app.parse(reversed), CLI::ValidationError) << args[1];
+    EXPECT_EQ(ParseCommand(AddSimCommand, args).error, "ValidationError") << args[1];
   }
 }
 
