@@ -15,6 +15,18 @@ using engine::Visual;
 
 int WholePixels(float v) { return int(std::lround(std::max(v, 0.0f))); }
 
+// The window's own format when the renderer can draw into it: the layer is opaque, and
+// copying it to the screen each frame is then a plain copy instead of a conversion.
+Uint32 OpaqueLayerFormat(SDL_Renderer* renderer) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  const Uint32 screen = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+  SDL_RendererInfo info;
+  if (screen != SDL_PIXELFORMAT_UNKNOWN && SDL_GetRendererInfo(renderer, &info) == 0)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+      if (info.texture_formats[i] == screen) return screen;
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 WorldPainter::~WorldPainter() {
@@ -153,7 +165,7 @@ void WorldPainter::DrawGround(engine::Color background, int width, int height) {
 void WorldPainter::EnsureGroundLayer(int width, int height) {
   if (ground_layer_ && layer_width_ == width && layer_height_ == height) return;
   if (ground_layer_) SDL_DestroyTexture(ground_layer_);
-  ground_layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  ground_layer_ = SDL_CreateTexture(renderer_, OpaqueLayerFormat(renderer_), SDL_TEXTUREACCESS_TARGET, width, height);
   layer_width_ = width;
   layer_height_ = height;
   ground_signature_ = 0;
