@@ -26,7 +26,21 @@ TTF_Font* TextCache::FontAt(int pixelSize, int outline) {
   return font;
 }
 
-const CachedTexture* TextCache::Get(std::string_view text, int pixelSize, int wrapWidth, int outline) {
+SDL_Surface* TextCache::Render(TTF_Font* font, std::string_view text, SDL_Color color, int wrapWidth) {
+  std::string owned(text);
+  return wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), color, Uint32(wrapWidth))
+                       : TTF_RenderUTF8_Blended(font, owned.c_str(), color);
+}
+
+// Makes the texture of a rendered surface, files it under the current key and frees it.
+const CachedTexture* TextCache::Keep(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  CachedTexture run{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  return runs_.Put(key_, run);
+}
+
+const CachedTexture* TextCache::Get(std::string_view text, int pixelSize, int wrapWidth) {
   if (text.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   key_.assign(text);
@@ -34,19 +48,38 @@ const CachedTexture* TextCache::Get(std::string_view text, int pixelSize, int wr
   key_ += std::to_string(pixelSize);
   key_ += '/';
   key_ += std::to_string(wrapWidth);
-  key_ += '/';
-  key_ += std::to_string(outline);
   if (auto* run = runs_.Find(key_)) return run;
-  TTF_Font* font = FontAt(pixelSize, outline);
+  TTF_Font* font = FontAt(pixelSize, 0);
   if (!font) return nullptr;
-  std::string owned(text);
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), white, Uint32(wrapWidth))
-                                       : TTF_RenderUTF8_Blended(font, owned.c_str(), white);
-  if (!surface) return nullptr;
-  CachedTexture run{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
-  SDL_FreeSurface(surface);
-  return runs_.Put(key_, run);
+  return Keep(Render(font, text, SDL_Color{255, 255, 255, 255}, wrapWidth));
+}
+
+const CachedTexture* TextCache::GetHaloed(std::string_view text, int pixelSize, int outline, engine::Color ink,
+                                          engine::Color halo) {
+  if (text.empty()) return nullptr;
+  pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+  const SDL_Color front = ToSdl(ink), back = ToSdl(halo);
+  key_.assign(text);
+  key_ += '\x1e';
+  for (int v : {pixelSize, outline, int(front.r), int(front.g), int(front.b), int(front.a), int(back.r), int(back.g),
+                int(back.b), int(back.a)}) {
+    key_ += std::to_string(v);
+    key_ += '/';
+  }
+  if (auto* run = runs_.Find(key_)) return run;
+  TTF_Font* plain = FontAt(pixelSize, 0);
+  TTF_Font* outlined = FontAt(pixelSize, outline);
+  if (!plain || !outlined) return nullptr;
+  SDL_Surface* under = Render(outlined, text, back, 0);
+  SDL_Surface* over = Render(plain, text, front, 0);
+  if (under && over) {
+    // The run sits in the middle of its halo, which surrounds every one of its pixels.
+    SDL_SetSurfaceBlendMode(over, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{(under->w - over->w) / 2, (under->h - over->h) / 2, over->w, over->h};
+    SDL_BlitSurface(over, nullptr, under, &at);
+  }
+  if (over) SDL_FreeSurface(over);
+  return Keep(under);
 }
 
 void DrawTinted(SDL_Renderer* renderer, const CachedTexture& texture, float x, float y, engine::Color color) {

@@ -1,6 +1,6 @@
 #pragma once
 // Rendered text runs, kept as textures so unchanged labels are not rendered again each
-// frame. Runs are rendered white and tinted when drawn, so one run serves every colour.
+// frame. Plain runs are rendered white and tinted when drawn, so one serves every colour.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -21,10 +21,13 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The run for a text at a letter height in pixels; wrapWidth > 0 breaks lines to fit;
-  // outline > 0 gives the run's halo of that many pixels (drawn under the run, it keeps
-  // labels readable on any colour). nullptr for an empty text or a font that cannot be opened.
-  const CachedTexture* Get(std::string_view text, int pixelSize, int wrapWidth = 0, int outline = 0);
+  // The run for a text at a letter height in pixels, white for tinting; wrapWidth > 0
+  // breaks lines to fit. nullptr for an empty text or a font that cannot be opened.
+  const CachedTexture* Get(std::string_view text, int pixelSize, int wrapWidth = 0);
+  // The run in `ink` already laid over its halo in `halo` (outline pixels thick; it keeps
+  // labels readable on any colour): one texture, drawn in one go.
+  const CachedTexture* GetHaloed(std::string_view text, int pixelSize, int outline, engine::Color ink,
+                                 engine::Color halo);
   void EndFrame() { runs_.EndFrame(); }
   uint64_t rendered() const { return runs_.made(); }  // cache misses so far
 
@@ -33,6 +36,8 @@ class TextCache {
 
  private:
   TTF_Font* FontAt(int pixelSize, int outline);
+  SDL_Surface* Render(TTF_Font* font, std::string_view text, SDL_Color color, int wrapWidth);
+  const CachedTexture* Keep(SDL_Surface* surface);
 
   SDL_Renderer* renderer_;
   FontFile font_file_;

@@ -177,16 +177,13 @@ void WorldPainter::DrawLabels(const SceneContents& contents, const Projection& p
     const engine::GameObject& object = label->gameObject();
     int size = int(std::lround(label->size * std::fabs(object.lossyScale().y) * projection.PixelsPerUnit()));
     int halo = std::max(1, size / kLabelHaloDivisor);
-    const CachedTexture* run = texts_.Get(label->text, size);
-    const CachedTexture* back = texts_.Get(label->text, size, 0, halo);
+    engine::Color ink = label->color;
+    ink.a = 1;
+    const CachedTexture* run = texts_.GetHaloed(label->text, size, halo, ink, kPaperHalo);
     if (!run) continue;
     ScreenPoint at = projection.Project(object.position());
-    if (back) {
-      engine::Color paper = kPaperHalo;
-      paper.a *= label->color.a;
-      DrawTinted(renderer_, *back, at.x - back->width / 2.0f, at.y - back->height / 2.0f, paper);
-    }
-    DrawTinted(renderer_, *run, at.x - run->width / 2.0f, at.y - run->height / 2.0f, label->color);
+    // A fading label fades as a whole, halo and all.
+    DrawTinted(renderer_, *run, at.x - run->width / 2.0f, at.y - run->height / 2.0f, {1, 1, 1, label->color.a});
   }
 }
 

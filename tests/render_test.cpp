@@ -220,6 +220,31 @@ TEST_F(RenderTest, ALabelDrawsInkInsideItsBox) {
   EXPECT_GT(renderer->texts().rendered(), rendered);
 }
 
+TEST_F(RenderTest, ALabelShowsItsOwnColourAndFadesWithItsHalo) {
+  Thing("Board", {0, 0, 0}, Visual::Kind::Plate, {0.1f, 0.1f, 0.3f, 1}, {4, 0.02f, 4});  // dark, so the halo shows
+  auto& fort = scene.CreateObject("Fort");
+  fort.SetLocalPosition({0, 0.5f, 0});
+  auto& label = fort.AddComponent<engine::Label>();
+  label.text = "数学";
+  label.size = 0.6f;
+  auto marks = [&](auto counts) {
+    renderer->Draw(scene);
+    Vec2 at = OnScreen(fort);
+    int n = 0;
+    for (int y = int(at.y) - 20; y <= int(at.y) + 20; ++y)
+      for (int x = int(at.x) - 40; x <= int(at.x) + 40; ++x) n += counts(Pixel(display->renderer(), x, y));
+    return n;
+  };
+  auto red = [](SDL_Color c) { return c.r > 150 && c.g < 90 && c.b < 90; };
+  auto haloWhite = [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 190; };
+  label.color = {0.9f, 0.1f, 0.1f, 1};
+  EXPECT_GT(marks(red), 40) << "red ink";
+  EXPECT_GT(marks(haloWhite), 40) << "a light halo around it";
+  label.color.a = 0;
+  EXPECT_EQ(marks(red), 0) << "a faded label leaves no ink";
+  EXPECT_EQ(marks(haloWhite), 0) << "nor its halo";
+}
+
 TEST_F(RenderTest, TheGroundLayerIsRedrawnOnlyWhenItChanges) {
   auto& plate = Thing("Plate", {0, 0, 0}, Visual::Kind::Plate, {0.2f, 0.6f, 0.9f, 1}, {2, 0.1f, 2});
   auto& walker = Thing("Soldier", {1.5f, 0.3f, 0}, Visual::Kind::Sprite, {1, 0, 0, 1}, {0.3f, 0.3f, 0.3f});
