@@ -14,6 +14,11 @@ namespace {
 
 using engine::Color;
 
+// Trigger and pointer volumes: a fort's as tall as its cube; a tile's low, just above the
+// bottom of a walking soldier (0.18).
+constexpr float kFortVolumeHeight = 0.7f;
+constexpr float kTileVolumeHeight = 0.25f;
+
 void RegisterMaterials(engine::Resources& resources) {
   struct Entry {
     const char* path;
@@ -44,8 +49,10 @@ engine::Visual& AddVisual(engine::GameObject& parent, const char* name, engine::
 // The parts every fort and tile has: a region-coloured back plate, the troop count over
 // its middle and its name along the lower edge of the cell, so that under the tilted
 // camera the labels of one row stay clear of the next row's; a standing trigger volume
-// the soldiers and the pointer hit.
-void AddFortParts(engine::GameObject& object, float labelHeight) {
+// the soldiers and the pointer hit, as tall as what is drawn (a flat tile's must not hide
+// the lower half of the fort behind it from the pointer), and never below the soldiers'
+// walking height.
+void AddFortParts(engine::GameObject& object, float labelHeight, float volumeHeight) {
   AddVisual(object, "Back", engine::Visual::Kind::Plate, {1, 0.02f, 1}, {0.9f, 0.9f, 0.88f, 1}, 0);
   engine::GameObject& troops = object.CreateChild("NumText");
   troops.SetLocalPosition({0, labelHeight, 0.1f});
@@ -54,8 +61,8 @@ void AddFortParts(engine::GameObject& object, float labelHeight) {
   name.SetLocalPosition({0, 0.02f, -0.32f});
   name.AddComponent<engine::Label>();  // sized by the fort when it is named
   auto& volume = object.AddComponent<engine::Collider>();
-  volume.size = {0.9f, 1, 0.9f};
-  volume.center = {0, 0.5f, 0};
+  volume.size = {0.9f, volumeHeight, 0.9f};
+  volume.center = {0, volumeHeight / 2, 0};
 }
 
 void BuildFort(engine::GameObject& fort, const FortPrefab& camp, int mark, const engine::Resources& resources) {
@@ -69,7 +76,7 @@ void BuildFort(engine::GameObject& fort, const FortPrefab& camp, int mark, const
   // The glow under a fort the player aims a drag at.
   AddVisual(fort, "Light", engine::Visual::Kind::Disc, {1.1f, 1.1f, 1.1f}, {1.0f, 0.92f, 0.3f, 0.8f}, 0)
       .gameObject().SetActive(false);
-  AddFortParts(fort, 0.4f);
+  AddFortParts(fort, 0.4f, kFortVolumeHeight);
   fort.AddComponent<NumChange>();
   AttachCampController(fort);
 }
@@ -80,7 +87,7 @@ void BuildGround(engine::GameObject& tile, const engine::Resources& resources) {
   engine::Visual& model = AddVisual(tile, "Model", engine::Visual::Kind::Disc, {1, 1, 1},
                                     colour ? colour->color : Color{}, 1);
   model.gameObject().SetLocalScale({0.8f, 0.1f, 0.8f});
-  AddFortParts(tile, 0.1f);
+  AddFortParts(tile, 0.1f, kTileVolumeHeight);
   tile.AddComponent<NumChange>();
   tile.AddComponent<GroundScript>();
 }

@@ -1,6 +1,7 @@
 // Whole battles on fixture maps, played through the pointer.
 #include <gtest/gtest.h>
 
+#include "engine/camera.h"
 #include "engine/services.h"
 #include "tests/units_fixture.h"
 #include "units/enemy_squar.h"
@@ -91,6 +92,23 @@ TEST(UnitsBattle, FreshBoardAnswersTheSamePointerAtTheSameFrame) {
     b.Drag({kOur}, kNeutral);
     EXPECT_EQ(b.At(kOur).GetComponent<OurSquar>()->pathtarget.get(), &b.At(kNeutral)) << "round " << round;
   }
+}
+
+TEST(UnitsBattle, EveryDrawnPartOfAFortAnswersThePointerEvenWithATileInFront) {
+  UnitsBattle b(6);  // the player's fort at node 0, its region's tile right in front (node 1)
+  const engine::Camera& camera = *b.scene().mainCamera();
+  const int layer = b.scene().LayerNumber("Default");
+  auto pickAt = [&](engine::Vec3 world) {
+    engine::Vec3 p = camera.WorldToScreenPoint(world);
+    return camera.Pick({p.x, p.y}, layer, 1000);
+  };
+  // The cube's front face from near its foot to its top, and its top face.
+  for (float height : {0.12f, 0.35f, 0.65f})
+    EXPECT_EQ(pickAt({0, height, -0.35f}), &b.At(0)) << "front face at height " << height;
+  EXPECT_EQ(pickAt({0, 0.7f, 0}), &b.At(0)) << "top face";
+  EXPECT_EQ(pickAt({0, 0.05f, -1}), &b.At(1)) << "the tile itself";
+  auto* above = pickAt({0, 1.0f, 0.5f});
+  EXPECT_EQ(above, nullptr) << "empty paper above the cube: " << (above ? above->name() : "");
 }
 
 TEST(UnitsBattle, ReleaseOnSourceOrEmptyBoardStartsNothing) {
