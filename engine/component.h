@@ -55,11 +55,13 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  // Listed for the update pass: something still to run each frame, or a Start to come.
+  bool inPass() const { return updates_ || !started_; }
+
   GameObject* object_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;   // Start has run, or there is none to run
   bool updates_ = true;    // has an Update of its own
-  bool in_pass_ = true;    // still listed for the update pass
   bool removing_ = false;
   bool destroyed_ = false;  // OnDestroy has run (or never will: attached to a gone object)
   uint64_t creation_index_ = 0;

@@ -89,8 +89,7 @@ void Scene::RegisterLayer(std::string name, int number) { layers_.insert_or_assi
 
 void Scene::Register(Component& component) {
   component.creation_index_ = next_component_index_++;
-  component.in_pass_ = component.updates_ || !component.started_;
-  if (component.in_pass_) ordered_.push_back(&component);
+  if (component.inPass()) ordered_.push_back(&component);
 }
 
 // Every object of the subtree is queued, so a child moved out from under a dying parent
@@ -142,7 +141,7 @@ void Scene::RemoveNow(GameObject& object) {
 
 void Scene::CompactOrder() {
   if (!order_has_dead_ || defer_compaction_) return;
-  std::erase_if(ordered_, [](Component* c) { return !c->in_pass_ || !*c->liveness(); });
+  std::erase_if(ordered_, [](Component* c) { return !c->inPass() || !*c->liveness(); });
   order_has_dead_ = false;
 }
 
@@ -161,7 +160,6 @@ void Scene::UpdateComponents(float dt) {
       c.Start();
       if (!c.updates_) {
         // Started and nothing more to do each frame: leaves the pass.
-        c.in_pass_ = false;
         order_has_dead_ = true;
         continue;
       }

@@ -61,11 +61,11 @@ const CachedTexture* TextCache::GetHaloed(std::string_view text, int pixelSize, 
   const SDL_Color front = ToSdl(ink), back = ToSdl(halo);
   key_.assign(text);
   key_ += '\x1e';
-  for (int v : {pixelSize, outline, int(front.r), int(front.g), int(front.b), int(front.a), int(back.r), int(back.g),
-                int(back.b), int(back.a)}) {
-    key_ += std::to_string(v);
-    key_ += '/';
-  }
+  key_ += std::to_string(pixelSize);
+  key_ += '/';
+  key_ += std::to_string(outline);
+  // The two colours as their eight bytes: the key is built for every label every frame.
+  for (Uint8 byte : {front.r, front.g, front.b, front.a, back.r, back.g, back.b, back.a}) key_ += char(byte);
   if (auto* run = runs_.Find(key_)) return run;
   TTF_Font* plain = FontAt(pixelSize, 0);
   TTF_Font* outlined = FontAt(pixelSize, outline);
