@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "app/campaign_battle.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
+#include "app/seconds_check.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ struct BalanceArguments {
 };
 
 constexpr int kHighestLevel = 100000;
+constexpr int kLongestBattle = 24 * 60 * 60;  // seconds
 
 // A level number and nothing else; 0 when the text is not one.
 int ParseLevel(const std::string& text) {
@@ -72,6 +75,12 @@ void RunBalance(BalanceArguments& args) {
     rows.push_back(SummariseLevel(tasks[first].level, ofLevel));
   }
   std::cout << FormatTable(rows) << '\n' << FormatSummary(rows) << std::flush;
+  // A table of battles that were never played is no result: say why, once per reason.
+  std::set<std::string> reasons;
+  for (const BattleOutcome& outcome : outcomes)
+    if (!outcome.refusal.empty() && reasons.insert(outcome.refusal).second)
+      std::cerr << "xueba: " << outcome.refusal << '\n';
+  if (!reasons.empty()) throw CLI::RuntimeError(1);
 }
 
 }  // namespace
@@ -89,7 +98,7 @@ void AddBalanceCommand(CLI::App& app) {
   command->add_option("--jobs", args->jobs, "Battles played at once (default: one per processor)")
       ->check(CLI::Range(1, 256));
   command->add_option("--max-seconds", args->battle.maxSeconds, "Battle seconds before a timeout")
-      ->check(CLI::PositiveNumber);
+      ->check(SecondsBetween(0, kLongestBattle, true));
   command->add_option("--data", args->battle.dataDir, "Data folder")->check(CLI::ExistingDirectory);
   command->callback([args] { RunBalance(*args); });
 }

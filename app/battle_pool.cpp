@@ -17,11 +17,15 @@ struct Worker {
   std::string report;
 };
 
-// One line, "victory 21.883333 1385"; a result name never holds a space.
+// One line, "victory 21.883333 1385" or "refused 0.000000 0 map refused: …"; a result
+// name never holds a space.
 std::string Encode(const BattleOutcome& outcome) {
   char buffer[96];
-  std::snprintf(buffer, sizeof buffer, " %.6f %" PRIu64 "\n", outcome.seconds, outcome.frames);
-  return outcome.result + buffer;
+  std::snprintf(buffer, sizeof buffer, " %.6f %" PRIu64, outcome.seconds, outcome.frames);
+  std::string refusal = outcome.refusal;
+  for (char& c : refusal)
+    if (c == '\n') c = ' ';
+  return outcome.result + buffer + (refusal.empty() ? "" : " " + refusal) + "\n";
 }
 
 BattleOutcome Decode(const std::string& report, int status) {
@@ -29,11 +33,15 @@ BattleOutcome Decode(const std::string& report, int status) {
   char result[32] = {};
   double seconds = 0;
   uint64_t frames = 0;
+  int read = 0;
   const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  if (exited && std::sscanf(report.c_str(), "%31s %lf %" SCNu64, result, &seconds, &frames) == 3) {
+  if (exited && std::sscanf(report.c_str(), "%31s %lf %" SCNu64 "%n", result, &seconds, &frames, &read) == 3) {
     outcome.result = result;
     outcome.seconds = seconds;
     outcome.frames = frames;
+    const size_t end = report.find('\n');
+    const size_t from = static_cast<size_t>(read) + 1;
+    if (end != std::string::npos && from < end) outcome.refusal = report.substr(from, end - from);
   } else {
     outcome.result = "crashed";
   }

@@ -17,6 +17,7 @@ struct BattleOutcome {
   std::string result;  // "victory", "defeat", "timeout", "refused" or "crashed"
   double seconds = 0;  // battle seconds
   uint64_t frames = 0;
+  std::string refusal;  // why a refused battle was refused, one line
   bool won() const { return result == "victory"; }
 };
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "app/battle_access.h"
 #include "app/bot.h"
+#include "app/device_services.h"
 #include "board/map_scripts.h"
 #include "board/num_change.h"
 #include "data/game_data.h"
@@ -11,6 +13,7 @@
 #include "flow/game_manage.h"
 #include "engine/singleton.h"
 #include "scene/game_scene.h"
+#include "services/analytics_help.h"
 #include "units/battle_trace.h"
 #include "units/enemy_ai.h"
 
@@ -51,6 +54,7 @@ BattleRunner::BattleRunner(BattleOptions options, engine::KvStore* store)
     withStore.store = store;
     engine::Services::Install(withStore);
   }
+  if (options_.analyticsFile) device_ = std::make_unique<DeviceServices>();
   engine::ResetSingletons();
 }
 
@@ -59,6 +63,7 @@ BattleRunner::~BattleRunner() {
   scene_.reset();
   // Nothing of this battle may outlive its scene in the process-wide state.
   engine::ResetSingletons();
+  device_.reset();
   engine::Services::Install(previous_);
 }
 
@@ -71,12 +76,16 @@ BattleRunner::Result BattleRunner::Begin() {
   data.SetGameMode(options_.mode);
   data.SetNowLevel(options_.level);
   data.SetMainSubNum(options_.subject);
-  // Outside an exam the subject is the player's own choice, as the start screen stores it.
-  if (options_.subject > 0) PlayerData::GetInstance().SetSubSelect(options_.subject);
   // A battle kept in memory is played as by a player who has come that far, so the level
   // asked for is the one built (and the opponents take the pace of that level).
   if (!external_store_ && options_.mode == 1 && PlayerData::GetInstance().getLevelInfo() < options_.level)
     PlayerData::GetInstance().setLevelInfo(options_.level);
+  // The builder would play another level than the one asked for, or none.
+  refusal_ = WhyBattleNotPlayable(*scene_, external_store_);
+  if (!refusal_.empty()) return Result::Refused;
+  // Outside an exam the subject is the player's own choice, as the start screen stores it.
+  if (options_.subject > 0) PlayerData::GetInstance().SetSubSelect(options_.subject);
+  AnalyticsHelp::GetInstance().initAnalytics();  // as at start-up, before any event
   auto* map = scene_->root().GetComponentInChildren<MapScripts>();
   auto* ai = BoardAI(*scene_);
   GameManage* game = SpData::GetInstance().GetGameManage();
@@ -90,7 +99,7 @@ BattleRunner::Result BattleRunner::Begin() {
   game->initMap();
   ai->isaiaction = options_.scripted;
   if (map->mapRefused()) {
-    refusal_ = map->lastMapError();
+    refusal_ = "map refused: " + map->lastMapError();
     return Result::Refused;
   }
   if (options_.bot == "greedy" || options_.bot == "idle")

@@ -11,6 +11,7 @@
 #include "engine/services.h"
 
 class Bot;
+class DeviceServices;
 
 struct BattleOptions {
   int level = 1;
@@ -22,19 +23,23 @@ struct BattleOptions {
   int subject = 0;             // exam subject
   bool scripted = false;       // the opponents replay their level's scripted orders
   std::function<void(const std::string&)> trace;  // one JSON line per battle event
+  bool analyticsFile = false;  // the analytics events go to the analytics file, as the game's do
 };
 
 class BattleRunner {
  public:
   enum class Result { Running, Victory, Defeat, Timeout, Refused };
 
-  // `store`: where progress goes; nullptr keeps it in memory.
+  // `store`: the player's save, where progress goes; nullptr keeps it in memory, for a
+  // player whose progress has just reached the level.
   explicit BattleRunner(BattleOptions options, engine::KvStore* store = nullptr);
   ~BattleRunner();
   BattleRunner(const BattleRunner&) = delete;
   BattleRunner& operator=(const BattleRunner&) = delete;
 
-  // Builds the scene and starts the map; Refused (with refusal()) for a map the board refuses.
+  // Builds the scene and starts the map of the level asked for. Refused (with refusal())
+  // for a battle that cannot be played as asked: no such map, a map the board refuses, a
+  // level past the campaign or one the save has not opened.
   Result Begin();
   // One frame: the bot feeds the pointer, then the frame runs.
   Result Step();
@@ -44,6 +49,7 @@ class BattleRunner {
   engine::Scene& scene() { return *scene_; }
   double battleSeconds() const { return battle_frames_ * static_cast<double>(engine::kFrameStep); }
   uint64_t frames() const { return frames_; }
+  // Why the battle was refused, ready to show ("map refused: maps/map71.csv: …").
   const std::string& refusal() const { return refusal_; }
   // The developer log of this battle.
   const engine::RecordingLog& log() const { return services_.log; }
@@ -56,6 +62,7 @@ class BattleRunner {
   BattleOptions options_;
   engine::FakeServices services_;
   engine::Services previous_;
+  std::unique_ptr<DeviceServices> device_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::FrameLoop> loop_;
   std::unique_ptr<Bot> bot_;

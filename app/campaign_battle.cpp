@@ -1,7 +1,6 @@
 #include "app/campaign_battle.h"
 
 #include "app/battle_runner.h"
-#include "engine/kv_store.h"
 
 BattleOutcome PlayCampaignLevel(const BattleTask& task, const CampaignBattleSettings& settings) {
   BattleOptions options;
@@ -11,10 +10,9 @@ BattleOutcome PlayCampaignLevel(const BattleTask& task, const CampaignBattleSett
   options.seed = task.seed;
   options.maxSeconds = settings.maxSeconds;
   options.dataDir = settings.dataDir;
-  engine::MemoryKvStore store;
-  store.Set("levelInfo", task.level);
-  BattleRunner runner(options, &store);
+  // Kept in memory, the progress is that of a player who has just reached the level.
+  BattleRunner runner(options);
   BattleRunner::Result result = runner.Begin();
   if (result != BattleRunner::Result::Refused) result = runner.Run();
-  return {ResultName(result), runner.battleSeconds(), runner.frames()};
+  return {ResultName(result), runner.battleSeconds(), runner.frames(), runner.refusal()};
 }

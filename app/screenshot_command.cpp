@@ -9,6 +9,7 @@
 #include "app/battle_runner.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
+#include "app/seconds_check.h"
 #include "engine/frame_loop.h"
 #include "engine/services.h"
 #include "render/offscreen_capture.h"
@@ -67,7 +68,7 @@ void TakeScreenshot(const ScreenshotArguments& args) {
   options.maxSeconds = args.at + 1;
   BattleRunner runner(options);
   BattleRunner::Result result = runner.Begin();
-  if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError("map refused: " + runner.refusal(), kBadArguments);
+  if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError(runner.refusal(), kBadArguments);
   runner.scene().SetScreen(screen);
   while (result == BattleRunner::Result::Running && runner.battleSeconds() < args.at) result = runner.Step();
   Capture(runner.scene(), args.out);
@@ -81,7 +82,7 @@ void AddScreenshotCommand(CLI::App& app) {
   auto args = std::make_shared<ScreenshotArguments>();
   command->add_option("--out", args->out, "PNG file to write")->required();
   command->add_option("--level", args->level, "Campaign level to play (none: the start screen)")->check(CLI::Range(1, 100000));
-  command->add_option("--at", args->at, "Battle seconds to play before the picture")->check(CLI::Range(0.0, 3600.0));
+  command->add_option("--at", args->at, "Battle seconds to play before the picture")->check(SecondsBetween(0, 3600));
   command->add_option("--bot", args->bot, "Who plays our side meanwhile")->check(CLI::IsMember({"greedy", "idle"}));
   command->add_option("--screen", args->screen, "Picture size WIDTHxHEIGHT (default 540x960)");
   command->add_option("--seed", args->seed, "Random seed");

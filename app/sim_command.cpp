@@ -1,5 +1,4 @@
 // xueba sim: one battle headless through the real scene, as fast as the machine goes.
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -11,12 +10,15 @@
 #include "app/campaign_run.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
+#include "app/seconds_check.h"
+#include "app/trace_file.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 
 namespace {
 
 constexpr int kBadArguments = 2;
+constexpr int kLongestBattle = 24 * 60 * 60;  // seconds
 
 struct SimArguments {
   BattleOptions options;
@@ -39,11 +41,10 @@ void RunSim(SimArguments& args) {
     store = engine::SqliteKvStore::Open(args.save, log);
     if (!store) throw CLI::RuntimeError("cannot open save " + args.save, kBadArguments);
   }
-  std::ofstream traceFile;
+  TraceFile traceFile;
   if (!args.trace.empty()) {
-    traceFile.open(args.trace, std::ios::trunc);
-    if (!traceFile) throw CLI::RuntimeError("cannot write trace " + args.trace, kBadArguments);
-    options.trace = [&traceFile](const std::string& line) { traceFile << line << '\n'; };
+    if (!traceFile.Open(args.trace)) throw CLI::RuntimeError("cannot write trace " + args.trace, kBadArguments);
+    options.trace = [&traceFile](const std::string& line) { traceFile.Write(line); };
   }
 
   if (args.campaign > 0) {
@@ -52,11 +53,17 @@ void RunSim(SimArguments& args) {
     if (!why.empty()) throw CLI::RuntimeError("campaign stopped: " + why, 1);
     return;
   }
+  // A battle on a save records its analytics events as the game does, so the funnel
+  // step it moves in the save and the events recorded agree.
+  options.analyticsFile = store != nullptr;
   BattleRunner runner(options, store.get());
   BattleRunner::Result result = runner.Begin();
-  if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError("map refused: " + runner.refusal(), kBadArguments);
+  if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError(runner.refusal(), kBadArguments);
   result = runner.Run([](const std::string& line) { std::cout << line << '\n'; });
   std::cout << runner.ResultLine(result) << std::endl;
+  if (args.trace.empty()) return;
+  const std::string why = traceFile.Close();
+  if (!why.empty()) throw CLI::RuntimeError("cannot write trace " + args.trace + ": " + why, 1);
 }
 
 }  // namespace
@@ -72,7 +79,7 @@ void AddSimCommand(CLI::App& app) {
       ->check(CLI::IsMember({"greedy", "idle"}));
   command->add_option("--seed", args->options.seed, "Random seed");
   command->add_option("--max-seconds", args->options.maxSeconds, "Battle seconds before a timeout")
-      ->check(CLI::PositiveNumber);
+      ->check(SecondsBetween(0, kLongestBattle, true));
   command->add_option("--save", args->save, "Save file (default: kept in memory)");
   command->add_option("--data", args->options.dataDir, "Data folder")->check(CLI::ExistingDirectory);
   command->add_option("--subject", args->options.subject, "The player's subject (1 to 17; in exams the exam subject)")->check(CLI::Range(1, 17));

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "render/art_style.h"
 #include "render/token_art.h"
 
@@ -80,8 +83,18 @@ bool Display::SavePng(const std::string& path, std::string* error) const {
   engine::ScreenSize size = DrawableSize();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
   bool ok = surface &&
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
-            IMG_SavePNG(surface, path.c_str()) == 0;
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+  if (ok) {
+    // Closed here, not by the writer: a full disk often shows only when the last buffered
+    // bytes go out, and the writer would not say so.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    ok = file && IMG_SavePNG_RW(surface, file, 0) == 0;
+    errno = 0;
+    if (file && SDL_RWclose(file) != 0) {
+      if (ok && errno) SDL_SetError("%s", std::strerror(errno));
+      ok = false;
+    }
+  }
   if (!ok && error) *error = std::string("cannot write ") + path + ": " + SDL_GetError();
   if (surface) SDL_FreeSurface(surface);
   return ok;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "app/balance_table.h"
@@ -11,13 +12,16 @@
 #include "app/campaign_battle.h"
 #include "app/commands.h"
 #include "tests/command_parse.h"
+#include "tests/program_run.h"
 
 namespace {
 
-// A stand-in battle: its figures tell which task it played.
+// A stand-in battle: its figures tell which task it played; every other one is refused.
 BattleOutcome FakeBattle(const BattleTask& task) {
-  return {task.seed % 2 ? "victory" : "defeat", task.level * 10 + static_cast<double>(task.seed) / 4,
-          static_cast<uint64_t>(task.level * 1000 + task.seed)};
+  const bool refused = task.seed % 2 == 0;
+  return {refused ? "refused" : "victory", task.level * 10 + static_cast<double>(task.seed) / 4,
+          static_cast<uint64_t>(task.level * 1000 + task.seed),
+          refused ? "no map: level " + std::to_string(task.level) + "\nseed " + std::to_string(task.seed) : ""};
 }
 
 std::vector<BattleTask> Tasks(int levels, int seeds) {
@@ -41,6 +45,10 @@ TEST(BattlePool, OutcomesComeBackInTaskOrderWhateverTheNumberOfWorkers) {
       EXPECT_EQ(outcomes[i].result, expected.result) << i;
       EXPECT_DOUBLE_EQ(outcomes[i].seconds, expected.seconds) << i;
       EXPECT_EQ(outcomes[i].frames, expected.frames) << i;
+      // One line: a reason is reported whole, its line breaks as spaces.
+      std::string refusal = expected.refusal;
+      std::replace(refusal.begin(), refusal.end(), '\n', ' ');
+      EXPECT_EQ(outcomes[i].refusal, refusal) << i;
     }
   }
 }
@@ -50,7 +58,7 @@ TEST(BattlePool, BattlesRunOutsideTheCallingProcess) {
   const pid_t self = getpid();
   const auto outcomes = PlayInWorkers(Tasks(2, 2), 2, [self](const BattleTask& task) {
     ++playedHere;
-    return BattleOutcome{getpid() == self ? "here" : "victory", 1, task.seed};
+    return BattleOutcome{getpid() == self ? "here" : "victory", 1, task.seed, ""};
   });
   EXPECT_EQ(playedHere, 0);
   for (const auto& outcome : outcomes) EXPECT_EQ(outcome.result, "victory");
@@ -79,7 +87,8 @@ TEST(BalanceTable, MedianOfOddEvenAndNoValues) {
 
 TEST(BalanceTable, ARowCountsWinsAndNamesTheOtherEnds) {
   const LevelRow row = SummariseLevel(
-      7, {{"victory", 30, 1900}, {"defeat", 50, 3100}, {"timeout", 900, 54100}, {"defeat", 40, 2500}, {"victory", 20, 1300}});
+      7, {{"victory", 30, 1900, ""}, {"defeat", 50, 3100, ""}, {"timeout", 900, 54100, ""}, {"defeat", 40, 2500, ""},
+          {"victory", 20, 1300, ""}});
   EXPECT_EQ(row.wins, 2);
   EXPECT_EQ(row.battles, 5);
   EXPECT_DOUBLE_EQ(row.medianSeconds, 40);
@@ -154,5 +163,19 @@ TEST(BalanceCommand, GreedyBotWinsEachOfTheFirstTenLevelsInFourOfFiveSeeds) {
   for (int level = 1; level <= 10; ++level) {
     const std::vector<BattleOutcome> ofLevel(outcomes.begin() + (level - 1) * 5, outcomes.begin() + level * 5);
     EXPECT_GE(SummariseLevel(level, ofLevel).wins, 4) << "level " << level;
+  }
+}
+
+TEST(BalanceCommand, ARefusedBattleEndsWithOneAndItsReasonOnce) {
+  // Level 71 has no map: whether every battle or only some were refused, the run fails
+  // and says why once, after the table of what was played.
+  for (const char* levels : {"71", "2,71"}) {
+    const ProgramRun run = RunXueba(std::string("balance --levels ") + levels + " --seeds 3 --data " XUEBA_ASSETS_DATA_DIR);
+    EXPECT_EQ(run.code, 1) << levels << "\n" << run.out;
+    const std::string reason = "xueba: map refused: maps/map71.csv: no such map file\n";
+    const size_t at = run.out.find(reason);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(reason, at + 1), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("| 71 | 0/3 | 0 | 0 | 3 refused |"), std::string::npos) << run.out;
   }
 }

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/battle_runner.h"
 #include "board/map_scripts.h"
+#include "data/local_data.h"
+#include "engine/kv_store.h"
 #include "engine/ui.h"
 #include "tests/program_run.h"
+#include "tests/temp_folder.h"
 
 namespace {
 std::string FlowData() { return std::string(XUEBA_FIXTURES_DIR) + "/flow"; }
@@ -39,4 +43,88 @@ TEST(BattleRunner, SimPlaysTheGreedyBotUnlessToldOtherwise) {
   ProgramRun idle = RunXueba("sim --bot idle" + data);
   EXPECT_NE(played.out.find("result=victory level=2 "), std::string::npos) << played.out;
   EXPECT_NE(idle.out.find("result=defeat level=2 "), std::string::npos) << idle.out;
+}
+
+namespace {
+
+struct Progress {
+  const char* key;
+  int value;
+};
+
+// The level named by a result line: "result=victory level=12 battle_seconds=…" -> 12.
+int NamedLevel(const std::string& line) {
+  const size_t at = line.find(" level=") + 7;
+  return std::stoi(line.substr(at, line.find(' ', at) - at));
+}
+
+}  // namespace
+
+TEST(BattleRunner, TheLevelItReportsIsTheLevelItBuilt) {
+  // A battle on a save plays only what that save has opened; one kept in memory plays any
+  // level up to the last, as by a player whose progress has just reached it.
+  struct Case {
+    bool onSave;
+    std::vector<Progress> progress;
+    int level;
+    bool built;
+  };
+  const std::vector<Case> cases = {
+      {false, {}, 1, true},       {false, {}, 60, true},       {false, {}, 95, true},
+      {false, {}, 1001, true},    {false, {}, 1002, false},    {false, {}, 5000, false},
+      {true, {}, 1, true},        {true, {}, 10, true},        {true, {}, 11, false},
+      {true, {}, 25, false},      {true, {}, 60, false},       {true, {}, 1000, false},
+      {true, {{"levelInfo", 25}}, 25, true},                   {true, {{"levelInfo", 60}}, 60, true},
+      {true, {{"levelInfo", 60}}, 61, false},                  {true, {{"levelInfo", 40}, {"unlocklevel", 45}}, 45, true},
+      {true, {{"levelInfo", 80}}, 71, false},                  {true, {{"levelInfo", 95}}, 95, true},
+      {true, {{"levelInfo", 1000}}, 1000, true},               {true, {{"levelInfo", 1000}}, 1001, false},
+      {true, {{"levelInfo", 1001}}, 1002, false}};
+  const std::string data = XUEBA_ASSETS_DATA_DIR;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + (c.onSave ? " on a save" : " in memory"));
+    engine::MemoryKvStore save;
+    for (const Progress& p : c.progress) save.Set(p.key, p.value);
+    BattleOptions options;
+    options.level = c.level;
+    options.dataDir = data;
+    BattleRunner runner(options, c.onSave ? &save : nullptr);
+    const BattleRunner::Result result = runner.Begin();
+    if (!c.built) {
+      EXPECT_EQ(result, BattleRunner::Result::Refused);
+      EXPECT_FALSE(runner.refusal().empty());
+      continue;
+    }
+    ASSERT_EQ(result, BattleRunner::Result::Running) << runner.refusal();
+    const int named = NamedLevel(runner.ResultLine(result));
+    EXPECT_EQ(named, c.level);
+    auto* map = runner.scene().root().GetComponentInChildren<MapScripts>();
+    const std::string file = ReadBytes(data + "/maps/map" + std::to_string(named) + ".csv");
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(*map->infoDatas, LocalData::CutLines(file));
+  }
+}
+
+TEST(BattleRunner, ASaveRefusesAModeOrExamLevelItHasNotOpened) {
+  struct Case {
+    std::vector<Progress> progress;
+    std::string refusal;  // empty: played
+  };
+  // Exam level 3 of subject 2 in the fixture folder; exams open at campaign level 20, and
+  // a subject's levels one by one as its exam progress rises.
+  for (const Case& c : {Case{{}, "exam mode is not open in this save"},
+                        Case{{{"levelInfo", 19}, {"subjectlevelnum1", 10}}, "exam mode is not open in this save"},
+                        Case{{{"levelInfo", 20}, {"subjectlevelnum1", 2}}, "exam level 3 of subject 2 is not open in this save (open up to 2)"},
+                        Case{{{"levelInfo", 20}, {"subjectlevelnum1", 3}}, ""}}) {
+    engine::MemoryKvStore save;
+    for (const Progress& p : c.progress) save.Set(p.key, p.value);
+    BattleOptions options;
+    options.mode = 3;
+    options.level = 3;
+    options.subject = 2;
+    options.dataDir = FlowData();
+    BattleRunner runner(options, &save);
+    const BattleRunner::Result result = runner.Begin();
+    EXPECT_EQ(result, c.refusal.empty() ? BattleRunner::Result::Running : BattleRunner::Result::Refused) << c.refusal;
+    EXPECT_EQ(runner.refusal(), c.refusal);
+  }
 }

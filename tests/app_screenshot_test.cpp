@@ -41,7 +41,8 @@ TEST(XuebaScreenshot, RefusesBadArgumentsAndUnwritableFiles) {
   for (const Case& c : {Case{"", 2},  // no --out
                         Case{"--out /tmp/x.png --screen big", 2}, Case{"--out /tmp/x.png --screen 0x10", 2},
                         Case{"--out /tmp/x.png --bot clever", 2},
-                        Case{"--out /no-such-folder/x.png", 1}}) {
+                        Case{"--out /no-such-folder/x.png", 1}, Case{"--out /dev/full", 1},
+                        Case{"--out /dev/full --level 1", 1}}) {
     const ProgramRun run = RunXueba("screenshot " + c.args);
     EXPECT_EQ(run.code, c.code) << c.args << "\n" << run.out;
     EXPECT_FALSE(run.out.empty()) << c.args;

@@ -81,7 +81,7 @@ TEST(Sim, RefusedMapEndsWithTwoAndTheReason) {
 TEST(Sim, WonBattleIsBookedInTheSaveFile) {
   if (!HaveFirstLevel()) GTEST_SKIP() << "no shipped first level";
   TempFolder folder;
-  ProgramRun run = RunXueba("sim --level 1 --bot greedy --save " + (folder / "progress.db"));
+  ProgramRun run = RunXueba("--no-analytics sim --level 1 --bot greedy --save " + (folder / "progress.db"));
   ASSERT_EQ(run.code, 0) << run.out;
   ProgramRun saved = RunXueba("save-info --save " + (folder / "progress.db"));
   EXPECT_NE(saved.out.find("levelInfo=2"), std::string::npos) << saved.out;
