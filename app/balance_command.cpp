@@ -27,7 +27,6 @@ struct BalanceArguments {
 };
 
 constexpr int kHighestLevel = 100000;
-constexpr int kLongestBattle = 24 * 60 * 60;  // seconds
 
 // A level number and nothing else; 0 when the text is not one.
 int ParseLevel(const std::string& text) {
@@ -98,7 +97,7 @@ void AddBalanceCommand(CLI::App& app) {
   command->add_option("--jobs", args->jobs, "Battles played at once (default: one per processor)")
       ->check(CLI::Range(1, 256));
   command->add_option("--max-seconds", args->battle.maxSeconds, "Battle seconds before a timeout")
-      ->check(SecondsBetween(0, kLongestBattle, true));
+      ->check(SecondsBetween(0, kLongestBattleSeconds, true));
   command->add_option("--data", args->battle.dataDir, "Data folder")->check(CLI::ExistingDirectory);
   command->callback([args] { RunBalance(*args); });
 }

@@ -3,5 +3,8 @@
 // ranges let "nan" through, and a huge number overflows the frame counts made from it.
 #include <CLI/CLI.hpp>
 
+// The longest battle a headless run may be given: a day.
+constexpr int kLongestBattleSeconds = 24 * 60 * 60;
+
 // From `least` to `most` seconds, both included unless `leastExcluded`.
 CLI::Validator SecondsBetween(int least, int most, bool leastExcluded = false);

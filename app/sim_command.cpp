@@ -1,4 +1,7 @@
 // xueba sim: one battle headless through the real scene, as fast as the machine goes.
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -11,14 +14,21 @@
 #include "app/commands.h"
 #include "app/data_dir.h"
 #include "app/seconds_check.h"
-#include "app/trace_file.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 
 namespace {
 
 constexpr int kBadArguments = 2;
-constexpr int kLongestBattle = 24 * 60 * 60;  // seconds
+
+// Why the trace could not be written out, empty when it was. Lines that did not fit on a
+// full disk fail the stream; the last buffered ones fail only as it closes.
+std::string CloseTrace(std::ofstream& file) {
+  errno = 0;
+  file.close();
+  if (!file.fail()) return {};
+  return errno ? std::strerror(errno) : "write failed";
+}
 
 struct SimArguments {
   BattleOptions options;
@@ -41,10 +51,11 @@ void RunSim(SimArguments& args) {
     store = engine::SqliteKvStore::Open(args.save, log);
     if (!store) throw CLI::RuntimeError("cannot open save " + args.save, kBadArguments);
   }
-  TraceFile traceFile;
+  std::ofstream traceFile;
   if (!args.trace.empty()) {
-    if (!traceFile.Open(args.trace)) throw CLI::RuntimeError("cannot write trace " + args.trace, kBadArguments);
-    options.trace = [&traceFile](const std::string& line) { traceFile.Write(line); };
+    traceFile.open(args.trace, std::ios::trunc);
+    if (!traceFile) throw CLI::RuntimeError("cannot write trace " + args.trace, kBadArguments);
+    options.trace = [&traceFile](const std::string& line) { traceFile << line << '\n'; };
   }
 
   if (args.campaign > 0) {
@@ -62,7 +73,7 @@ void RunSim(SimArguments& args) {
   result = runner.Run([](const std::string& line) { std::cout << line << '\n'; });
   std::cout << runner.ResultLine(result) << std::endl;
   if (args.trace.empty()) return;
-  const std::string why = traceFile.Close();
+  const std::string why = CloseTrace(traceFile);
   if (!why.empty()) throw CLI::RuntimeError("cannot write trace " + args.trace + ": " + why, 1);
 }
 
@@ -79,7 +90,7 @@ void AddSimCommand(CLI::App& app) {
       ->check(CLI::IsMember({"greedy", "idle"}));
   command->add_option("--seed", args->options.seed, "Random seed");
   command->add_option("--max-seconds", args->options.maxSeconds, "Battle seconds before a timeout")
-      ->check(SecondsBetween(0, kLongestBattle, true));
+      ->check(SecondsBetween(0, kLongestBattleSeconds, true));
   command->add_option("--save", args->save, "Save file (default: kept in memory)");
   command->add_option("--data", args->options.dataDir, "Data folder")->check(CLI::ExistingDirectory);
   command->add_option("--subject", args->options.subject, "The player's subject (1 to 17; in exams the exam subject)")->check(CLI::Range(1, 17));
