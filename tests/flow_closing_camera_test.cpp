@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "board/num_change.h"
 #include "flow_fixture.h"
 
 namespace {
@@ -18,17 +17,6 @@ void PickLevel(FlowGame& g, int level) {
   ASSERT_TRUE(g.Press("campaignbtn"));
   ASSERT_TRUE(g.Press(g.Entry("chapterlist", 1)));
   ASSERT_TRUE(g.Press(g.Entry("levellist", level)));
-}
-
-// Every main fort of the losing side falls to a strike, so the battle ends as a capture
-// ends it.
-void EndBattle(FlowGame& g, bool won) {
-  const std::string loser = won ? "Enemy" : "Our";
-  for (engine::GameObject* fort : g.Find("Grounds")->children()) {
-    if (fort->destroying() || fort->name() != "Fort" || fort->tag().rfind(loser, 0) != 0) continue;
-    auto* troops = fort->GetComponent<NumChange>();
-    troops->CheatCome(won ? "Our" : "Enemy1", troops->GetNum() + 1);
-  }
 }
 
 void ExpectRunningBattleWithoutPanels(FlowGame& g, const std::string& label) {
@@ -70,7 +58,7 @@ TEST(ClosingCamera, EndsWithTheBoardItWasStartedFor) {
     }
     ASSERT_TRUE(g.data().gameisstart) << label;
 
-    EndBattle(g, c.won);
+    g.EndBattle(c.won);
     ASSERT_FALSE(g.data().gameisstart) << label;
     g.loop().RunFrames(6);  // well inside the camera move (0.3 s lost, 0.7 s won)
     if (c.then == Then::OtherLevel) {
