@@ -22,7 +22,8 @@ void PickLevel(FlowGame& g, int level) {
 void ExpectRunningBattleWithoutPanels(FlowGame& g, const std::string& label) {
   EXPECT_TRUE(g.data().gameisstart) << label;
   EXPECT_FALSE(g.data().isstop) << label;
-  for (const char* panel : {"backgroundwin", "backgroundlose", "youwon", "gameOver", "nextBtn", "endBtn", "rePlayBtn"})
+  for (const char* panel :
+       {"backgroundwin", "backgroundlose", "youwon", "gameOver", "nextBtn", "endBtn", "rePlayBtn", "SettingUI"})
     EXPECT_FALSE(g.Shown(panel)) << label << ": " << panel;
 }
 
@@ -53,7 +54,6 @@ TEST(ClosingCamera, EndsWithTheBoardItWasStartedFor) {
     if (c.then == Then::OfferThenReplay) {  // the first request replays at once
       ASSERT_TRUE(g.Press("settingopen")) << label;
       ASSERT_TRUE(g.Press("RePlay")) << label;
-      ASSERT_TRUE(g.Press("CloseButton")) << label;
       g.FinishBuild();
     }
     ASSERT_TRUE(g.data().gameisstart) << label;
@@ -73,7 +73,6 @@ TEST(ClosingCamera, EndsWithTheBoardItWasStartedFor) {
       EXPECT_FALSE(g.Shown("youwon")) << label;
       EXPECT_FALSE(g.Shown("gameOver")) << label;
       EXPECT_EQ(g.data().nowlevel, kPlayed) << label;
-      ASSERT_TRUE(g.Press("CloseButton")) << label;
       ASSERT_TRUE(g.Press("no")) << label;
     }
     g.FinishBuild();
