@@ -20,7 +20,7 @@ void EnemySquar::Start() {
 }
 
 void EnemySquar::OnDestroy() {
-  // A fort the player takes while aiming at it: its cube comes back up.
+  // A fort taken (or turned neutral) while the player aims at it: its cube comes back up.
   SinkWhenAimed(gameObject(), kFortCubeHeight, false);  // also when removed before its Start
 }
 
