@@ -17,3 +17,7 @@ inline constexpr std::array<FortPrefab, 5> kFortPrefabs = {{
     {"Prefabs/Fort/fort", "Fort"},
 }};
 inline constexpr const char* kGroundPrefab = "Prefabs/Ground";
+
+// How high a main fort's cube ("citycube") stands over the fort while nobody aims at it:
+// its resting height, wherever a drag has sunk it at the moment.
+inline constexpr float kFortCubeHeight = 0.35f;

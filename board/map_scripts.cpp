@@ -280,6 +280,9 @@ void MapScripts::GetEquipSkill(int skillnum) {
 
 void MapScripts::VictoryCamera(int way) { StartSequence(VictorySequence(way)); }
 
+// The closing camera is the only sequence the map builder runs.
+void MapScripts::EndVictoryCamera() { StopAllSequences(); }
+
 engine::Sequence MapScripts::VictorySequence(int way) {
   if (way == 2) {
     co_await engine::Wait(0.4);

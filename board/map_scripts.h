@@ -52,6 +52,9 @@ class MapScripts : public engine::Component {
   RegionNameGrid GetRandName();
   void startAI();
   void VictoryCamera(int way);
+  // The closing camera belongs to the board it was started for: once that board is
+  // cleared, or the player has asked for another battle, it ends without handing over.
+  void EndVictoryCamera();
   void GetEquipSkill(int skillnum);
   void GetScuSkill();
   void SetMapRiseMessage();

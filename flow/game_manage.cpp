@@ -100,9 +100,14 @@ void GameManage::ClearHolder(engine::GameObject* holder) {
 }
 
 void GameManage::cleanMap() {
+  EndVictoryCamera();
   if (map) ClearHolder(map->Find("scuskill"));
   if (canvas) ClearHolder(canvas->Find("arrowlist"));
   if (map) ClearHolder(map->Find("Grounds"));
+}
+
+void GameManage::EndVictoryCamera() {
+  if (MapScripts* builder = BoardBuilder(map)) builder->EndVictoryCamera();
 }
 
 void GameManage::ClearEnemyAI() {
@@ -120,6 +125,9 @@ void GameManage::initUI() {
 void GameManage::Replay() { initMap(); }
 
 void GameManage::ReduceDif() {
+  // A replay asked for while the closing camera runs takes its place, also when the
+  // difficulty offer comes first.
+  EndVictoryCamera();
   losenum += 1;
   if (losenum < 2) {
     initMap();

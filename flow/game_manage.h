@@ -68,4 +68,5 @@ class GameManage : public engine::Component {
   // Hands the result panel's buttons on: later the skill trial and the quiz come first.
   void OfferButtons(engine::GameObject* first, engine::GameObject* second);
   void ClearHolder(engine::GameObject* holder);
+  void EndVictoryCamera();
 };

@@ -48,8 +48,12 @@ void GameMode::EnterListMode(int mode) {
 
 void GameMode::ChangMode1() { EnterListMode(1); }
 
+// Until a mode's own screen is there (endless, boss) its button leaves the menu and the
+// battle as they are: a board paused in a mode with nothing to show would stay paused,
+// and winning it after a resume would pay that mode's nothing instead of the campaign's
+// progress.
 void GameMode::ChangMode2() {
-  if (!endlessisopen) return;
+  if (!endlessisopen || !SpData::GetInstance().GetEndlessMode()) return;
   EnterMode(2);
   SetShown(levelmessage, false);
   SetShown(reshbtn, false);
@@ -62,7 +66,7 @@ void GameMode::ChangMode3() {
 }
 
 void GameMode::ChangMode4() {
-  if (!mode4isopen) return;
+  if (!mode4isopen || !SpData::GetInstance().GetBossChoose()) return;
   EnterMode(4);
   SetShown(levelmessage, false);
   SetShown(reshbtn, false);

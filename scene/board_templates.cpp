@@ -72,7 +72,7 @@ void BuildFort(engine::GameObject& fort, const FortPrefab& camp, int mark, const
   engine::Visual& cube = AddVisual(fort, "citycube", engine::Visual::Kind::Box, {0.7f, 0.7f, 0.7f},
                                    colour ? colour->color : Color{}, 1);
   cube.mark = mark;
-  cube.gameObject().SetLocalPosition({0, 0.35f, 0});
+  cube.gameObject().SetLocalPosition({0, kFortCubeHeight, 0});
   // The glow under a fort the player aims a drag at.
   AddVisual(fort, "Light", engine::Visual::Kind::Disc, {1.1f, 1.1f, 1.1f}, {1.0f, 0.92f, 0.3f, 0.8f}, 0)
       .gameObject().SetActive(false);

@@ -46,7 +46,11 @@ void BuildSettings(engine::GameObject& settings, CanvasUI& canvasui) {
   MakeText(panel, "shake", "震动", {-250, -20}, {200, 100}, 48);
   canvasui.ShakeON = &SettingButton(panel, "ShakeON", "开", {100, -20}, canvasui);
   canvasui.ShakeOFF = &SettingButton(panel, "ShakeOFF", "关", {100, -20}, canvasui, false);
-  SettingButton(panel, "RePlay", "重玩本关", {-280, 150}, canvasui).GetComponent<engine::RectTransform>()->sizeDelta = {260, 110};
+  engine::GameObject& replay = SettingButton(panel, "RePlay", "重玩本关", {-280, 150}, canvasui);
+  replay.GetComponent<engine::RectTransform>()->sizeDelta = {260, 110};
+  // The replay (or the lower-difficulty offer) takes over the screen: the settings go, or
+  // they would stay over the new battle once it runs.
+  replay.GetComponent<engine::Button>()->AddListener([&settings] { settings.SetActive(false); });
   SettingButton(panel, "CloseButton", "关闭", {280, 150}, canvasui).GetComponent<engine::RectTransform>()->sizeDelta = {260, 110};
   BuildDifficultySelector(settings, canvasui);
   engine::GameObject* selector = canvasui.difchoose;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/map_scripts.h"
+#include "board/num_change.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
@@ -76,6 +77,16 @@ class FlowGame {
     size_t count = 0;
     for (engine::GameObject* entry : Find(list)->children()) count += entry->destroying() ? 0 : 1;
     return count;
+  }
+  // Every main fort of the losing side falls to a strike, so the battle ends as a
+  // capture ends it.
+  void EndBattle(bool won) {
+    const std::string loser = won ? "Enemy" : "Our";
+    for (engine::GameObject* fort : Find("Grounds")->children()) {
+      if (fort->destroying() || fort->name() != "Fort" || fort->tag().rfind(loser, 0) != 0) continue;
+      auto* troops = fort->GetComponent<NumChange>();
+      troops->CheatCome(won ? "Our" : "Enemy1", troops->GetNum() + 1);
+    }
   }
   // Runs frames until the board is built (and one more).
   void FinishBuild() {

@@ -258,3 +258,22 @@ TEST(GameManage, PreparingAMapAsksForTheFullScreenVideoOnlyInCampaignAndExam) {
     EXPECT_EQ(g.services().ads.requests, mode == 1 || mode == 3 ? both : rewardOnly) << mode;
   }
 }
+
+TEST(GameManage, ReplayFromTheSettingsClosesThemOverTheNewBattle) {
+  FlowGame g;
+  g.StartUp();
+  g.FinishBuild();
+  for (bool offer : {false, true}) {  // the second request in a row offers the lower difficulty
+    ASSERT_TRUE(g.Press("settingopen"));
+    ASSERT_TRUE(g.Press("RePlay"));
+    EXPECT_FALSE(g.Shown("SettingUI")) << offer;
+    EXPECT_EQ(g.Shown("losedir"), offer) << offer;
+    if (offer) {
+      ASSERT_TRUE(g.Press("no"));
+    }
+    g.FinishBuild();
+    EXPECT_TRUE(g.data().gameisstart) << offer;
+    EXPECT_FALSE(g.data().isstop) << offer;
+    EXPECT_FALSE(g.Shown("SettingUI")) << offer;
+  }
+}

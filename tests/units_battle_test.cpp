@@ -218,6 +218,39 @@ TEST(UnitsBattle, AimedAtFortSinksAndGlows) {
   EXPECT_FALSE(b.At(kNeutral).Find("Light")->activeSelf());
 }
 
+TEST(UnitsBattle, AFortChangingCampWhileSunkKeepsItsOwnRestingHeight) {
+  // Map 5: own forts at 0 and 2, a neutral fort at 400, the enemy at 402. Map 1000: the
+  // player at 307, a neutral fort at 400, enemies at 0 and 700.
+  struct Case {
+    const char* label;
+    int map, picked, aimed, struck;
+    const char* striker;
+  };
+  for (const Case& c : {Case{"neutral taken while aimed at", 5, 0, 400, 400, "Our"},
+                        Case{"own fort lost while picked", 5, 2, 400, 2, "Enemy1"},
+                        Case{"own fort turned neutral while picked", 5, 2, 400, 2, "Fort"},
+                        Case{"enemy fort turned neutral while aimed at", 1000, 307, 0, 0, "Fort"}}) {
+    UnitsBattle b(c.map, {.progress = c.map});
+    engine::GameObject& cube = *b.At(c.struck).Find("citycube");
+    const float rest = cube.localPosition().y;
+    b.Pointer(true, b.Screen(c.picked), 2);
+    b.Pointer(true, b.Screen(c.aimed), 3);
+    ASSERT_NEAR(cube.localPosition().y, rest - 0.2f, 1e-5) << c.label;
+    b.Fort(c.struck).CheatCome(c.striker, b.Fort(c.struck).GetNum() + 1);
+    b.Pointer(true, b.Screen(c.aimed), 3);
+    b.Pointer(false, b.Screen(c.aimed));
+    b.RunSeconds(0.5);
+    ASSERT_EQ(b.At(c.struck).tag(), c.striker) << c.label;
+    EXPECT_NEAR(cube.localPosition().y, rest, 1e-5) << c.label;
+    if (auto* own = b.At(c.struck).GetComponent<OurSquar>()) {
+      EXPECT_NEAR(own->nowy, rest, 1e-5) << c.label;
+    }
+    if (auto* enemy = b.At(c.struck).GetComponent<EnemySquar>()) {
+      EXPECT_NEAR(enemy->nowy, rest, 1e-5) << c.label;
+    }
+  }
+}
+
 TEST(UnitsBattle, WaveSizeFollowsTheTroopsLeft) {
   struct Case {
     int troops, soldiers;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/board_prefabs.h"
 #include "board/num_change.h"
 #include "data/game_data.h"
 #include "engine/game_object.h"
@@ -14,7 +15,13 @@
 #include "units/squad_dispatch.h"
 
 void EnemySquar::Start() {
-  if (auto* cube = gameObject().Find("citycube")) nowy = cube->localPosition().y;
+  // Not read from the cube: a fort lost while the player picked it has its cube sunk.
+  nowy = kFortCubeHeight;
+}
+
+void EnemySquar::OnDestroy() {
+  // A fort taken (or turned neutral) while the player aims at it: its cube comes back up.
+  SinkWhenAimed(gameObject(), kFortCubeHeight, false);  // also when removed before its Start
 }
 
 void EnemySquar::SetAI(bool actionai, const std::vector<int>& road, engine::GameObject* tr1, int num) {

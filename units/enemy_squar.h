@@ -40,6 +40,7 @@ class EnemySquar : public engine::Component {
 
   void Start() override;
   void Update(float dt) override;
+  void OnDestroy() override;
 
  private:
   void Highlight(float dt);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/board_prefabs.h"
 #include "board/ground_script.h"
 #include "board/num_change.h"
 #include "board/pointer_pick.h"
@@ -39,13 +40,16 @@ void OurSquar::ChangeTarget(engine::GameObject* target, bool on_off) {
 
 void OurSquar::Start() {
   clickNum = 0;
-  if (auto* cube = gameObject().Find("citycube")) nowy = cube->localPosition().y;
+  // Not read from the cube: a fort taken while a drag aims at it has its cube sunk.
+  nowy = kFortCubeHeight;
 }
 
 void OurSquar::OnDestroy() {
-  // A fort that leaves the player takes its arrow and its highlights with it.
+  // A fort that leaves the player takes its arrow and its highlights with it, and its
+  // cube comes back up if it was picked.
   if (auto* ai = EnemyAI::Of(gameObject())) ai->CloseArrow(gameObject());
   if (!target.Is(&gameObject())) ChangeTarget(target.get(), false);
+  SinkWhenAimed(gameObject(), kFortCubeHeight, false);  // also when removed before its Start
 }
 
 void OurSquar::Highlight() {
