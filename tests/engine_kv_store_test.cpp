@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -340,4 +341,122 @@ TEST_F(SqliteStore, WritesCompletedBeforeAKillAreAllKept) {
   const size_t stored = store->All().size();
   EXPECT_GE(stored, reported.size());
   EXPECT_LE(stored, reported.size() + 1);
+}
+
+namespace {
+
+// Every file in the folder, by name.
+std::vector<std::string> FolderNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The type SQLite holds for a key's value in a file, read past any store.
+std::string StoredType(const std::string& path, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::string type = "cannot open";
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    type = "absent";
+    if (sqlite3_prepare_v2(db, "SELECT typeof(value) FROM kv WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(statement) == SQLITE_ROW) type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return type;
+}
+
+}  // namespace
+
+TEST_F(SqliteStore, ASecondOpenerIsRefusedWhileAnotherProcessOwnsTheSaveUntilItDies) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t owner = fork();
+  ASSERT_GE(owner, 0);
+  if (owner == 0) {
+    // The owner: writes, says so, and waits to be killed.
+    close(ready[0]);
+    auto store = SqliteKvStore::Open(path, log);
+    if (!store || !store->Set("CoinGold", 500)) _exit(2);
+    const char done = 1;
+    if (write(ready[1], &done, 1) != 1) _exit(3);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char done = 0;
+  ASSERT_EQ(read(ready[0], &done, 1), 1);
+  close(ready[0]);
+
+  // A second game would read 0 coins and then write over the owner's 500.
+  engine::SqliteKvStore::Refusal refusal = engine::SqliteKvStore::Refusal::kNone;
+  EXPECT_EQ(SqliteKvStore::Open(path, log, &refusal), nullptr);
+  EXPECT_EQ(refusal, engine::SqliteKvStore::Refusal::kInUse);
+  EXPECT_TRUE(log.Contains("in use")) << (log.lines.empty() ? "" : log.lines.back());
+
+  // However the owner ends, even killed outright, its claim goes with it.
+  kill(owner, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(owner, &status, 0), owner);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  auto store = SqliteKvStore::Open(path, log, &refusal);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(refusal, engine::SqliteKvStore::Refusal::kNone);
+  EXPECT_EQ(store->Get("CoinGold"), 500);
+  EXPECT_EQ(SqliteKvStore::Open(path, log), nullptr) << "this process owns it now";
+}
+
+TEST_F(SqliteStore, AWrongTypedValueIsDamageKeptAsideInACopyAndReadsAsNeverWritten) {
+  struct Case {
+    const char* type;
+    const char* value;
+  };
+  for (const Case& c : {Case{"text", "'abc'"}, Case{"text", "'12abc'"}, Case{"real", "2.5"}, Case{"blob", "x'0102'"}}) {
+    SCOPED_TRACE(c.value);
+    TempFolder temp;
+    const std::string path = temp / "progress.db";
+    RecordingLog log;
+    {
+      auto store = SqliteKvStore::Open(path, log);
+      ASSERT_TRUE(store);
+      ASSERT_TRUE(store->Set("levelInfo", 12));
+      ASSERT_TRUE(store->Set("CoinGold", 300));
+    }
+    RunSql(path, ("UPDATE kv SET value = " + std::string(c.value) + " WHERE key = 'CoinGold'").c_str());
+    ASSERT_EQ(StoredType(path, "CoinGold"), c.type);
+    const std::string original = ReadBytes(path);
+
+    auto store = SqliteKvStore::Open(path, log);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->movedAside(), "");
+    const std::string copy = store->copiedAside();
+    EXPECT_TRUE(IsMovedAsideName(copy, path)) << copy;
+    EXPECT_TRUE(ReadBytes(copy) == original) << "the copy differs from the original";
+    EXPECT_EQ(StoredType(copy, "CoinGold"), c.type);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("\"CoinGold\"")) << log.lines[0];
+    EXPECT_TRUE(log.Contains(std::string("holds ") + c.type)) << log.lines[0];
+    EXPECT_TRUE(log.Contains(copy)) << log.lines[0];
+    // The damaged key reads as never written; the rest of the save stays in use.
+    EXPECT_EQ(store->Find("CoinGold"), std::nullopt);
+    EXPECT_EQ(store->Get("levelInfo"), 12);
+    EXPECT_EQ(store->All(), (Entries{{"levelInfo", 12}}));
+    EXPECT_TRUE(store->Set("CoinGold", 5));
+    store.reset();
+
+    // Handled once: the next start finds a sound save and copies nothing more.
+    log.lines.clear();
+    auto again = SqliteKvStore::Open(path, log);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->copiedAside(), "");
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_EQ(again->Get("CoinGold"), 5);
+    const auto names = FolderNames(temp.path());
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [&](const std::string& name) { return IsMovedAsideName(temp / name, path); }),
+              1);
+  }
 }
