@@ -11,12 +11,14 @@
 #include "app/campaign_run.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
+#include "app/save_file.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 
 namespace {
 
 constexpr int kBadArguments = 2;
+constexpr int kProgressNotSaved = 1;
 
 struct SimArguments {
   BattleOptions options;
@@ -36,8 +38,9 @@ void RunSim(SimArguments& args) {
   engine::StreamLog log;
   std::unique_ptr<engine::SqliteKvStore> store;
   if (!args.save.empty()) {
-    store = engine::SqliteKvStore::Open(args.save, log);
-    if (!store) throw CLI::RuntimeError("cannot open save " + args.save, kBadArguments);
+    OpenedSave opened = OpenSave(args.save, log);
+    if (!opened.store) throw CLI::RuntimeError(opened.error, kBadArguments);
+    store = std::move(opened.store);
   }
   std::ofstream traceFile;
   if (!args.trace.empty()) {
@@ -57,6 +60,7 @@ void RunSim(SimArguments& args) {
   if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError("map refused: " + runner.refusal(), kBadArguments);
   result = runner.Run([](const std::string& line) { std::cout << line << '\n'; });
   std::cout << runner.ResultLine(result) << std::endl;
+  if (store && store->failedWrites() > 0) throw CLI::RuntimeError(UnsavedProgress(*store), kProgressNotSaved);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // fails the command with a message, and a save another xueba owns is refused.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,8 @@
 
 namespace {
 
-// Files may grow to this size and no further, as on a file system that is full: enough
-// for SQLite's shared index and a few commits of the log, then every write fails.
+// Files may grow to this size and no further, as on a file system that is full: just
+// enough for SQLite's shared index.
 constexpr rlim_t kFullDiskBytes = 32768;
 
 void LimitFileSize() {
@@ -25,6 +27,25 @@ void LimitFileSize() {
 }
 
 const std::string kData = XUEBA_ASSETS_DATA_DIR;
+
+// A save whose log, left unchecked-in by a game that stopped, has grown to the limit:
+// the next commit no longer fits.
+void NearlyFullSave(const std::string& path) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode=WAL;"
+                         "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  constexpr uintmax_t kFrame = 4096 + 24;
+  for (int i = 0; std::filesystem::file_size(path + "-wal") + kFrame <= kFullDiskBytes; ++i) {
+    const std::string insert = "INSERT INTO kv VALUES('filler" + std::to_string(i) + "', 0)";
+    ASSERT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  sqlite3_close(db);
+}
 
 }  // namespace
 
@@ -41,6 +62,7 @@ TEST(SaveFailure, CommandsOnAFullDiskSayProgressWasNotSavedAndFail) {
     SCOPED_TRACE(c.args[1]);
     TempFolder folder;
     const std::string save = folder / "progress.db";
+    NearlyFullSave(save);
     std::vector<std::string> args = {"--no-analytics"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     args.insert(args.end(), {"--save", save, "--data", kData});

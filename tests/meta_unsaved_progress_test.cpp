@@ -87,3 +87,40 @@ TEST(UnsavedProgressNotice, ASaveThatTakesEveryWriteShowsNothing) {
   g.StartUp();
   EXPECT_GE(SecondsUntilShown(g, 60), 60);
 }
+
+namespace {
+
+// A store that refuses every write for one cause.
+class RefusingStore : public engine::MemoryKvStore {
+ public:
+  explicit RefusingStore(engine::WriteFault fault) : fault_(fault) {}
+  bool Set(std::string_view, int32_t) override {
+    NoteFailedWrite(fault_, "refused");
+    return false;
+  }
+
+ private:
+  engine::WriteFault fault_;
+};
+
+}  // namespace
+
+TEST(UnsavedProgressNotice, SaysWhyInThePlayersWords) {
+  struct Case {
+    engine::WriteFault fault;
+    const char* text;
+  };
+  for (const Case& c : {Case{engine::WriteFault::kDiskFull, "进度无法保存：磁盘空间已满"},
+                        Case{engine::WriteFault::kNotWritable, "进度无法保存：存档文件不可写入"},
+                        Case{engine::WriteFault::kOther, "进度无法保存：写入存档时出错"}}) {
+    FlowGame g;
+    RefusingStore store(c.fault);
+    engine::Services::Get().store = &store;
+    g.StartUp();
+    g.loop().Step();
+    ASSERT_TRUE(g.Shown("notice")) << c.text;
+    EXPECT_EQ(NoticeText(g), c.text);
+    g.loop().Step();
+    engine::Services::Get().store = &g.store();  // before the store goes
+  }
+}
