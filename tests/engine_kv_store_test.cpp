@@ -444,7 +444,7 @@ TEST_F(SqliteStore, AWrongTypedValueIsDamageKeptAsideInACopyAndReadsAsNeverWritt
     EXPECT_EQ(store->Find("CoinGold"), std::nullopt);
     EXPECT_EQ(store->Get("levelInfo"), 12);
     EXPECT_EQ(store->All(), (Entries{{"levelInfo", 12}}));
-    EXPECT_TRUE(store->Set("CoinGold", 5));
+    EXPECT_TRUE(store->Set("IsFirstGame", 1));
     store.reset();
 
     // Handled once: the next start finds a sound save and copies nothing more.
@@ -453,7 +453,7 @@ TEST_F(SqliteStore, AWrongTypedValueIsDamageKeptAsideInACopyAndReadsAsNeverWritt
     ASSERT_TRUE(again);
     EXPECT_EQ(again->copiedAside(), "");
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
-    EXPECT_EQ(again->Get("CoinGold"), 5);
+    EXPECT_EQ(again->All(), (Entries{{"IsFirstGame", 1}, {"levelInfo", 12}}));
     const auto names = FolderNames(temp.path());
     EXPECT_EQ(std::count_if(names.begin(), names.end(),
                             [&](const std::string& name) { return IsMovedAsideName(temp / name, path); }),

@@ -74,7 +74,8 @@ TEST(UnsavedProgressNotice, TellsThePlayerAndRepeatsWhileWritesFailButNotEveryFr
   EXPECT_EQ(NoticeText(g).rfind("进度无法保存：", 0), 0u) << NoticeText(g);
   g.loop().RunSeconds(5);
 
-  // Writes that land again give no more notices.
+  // Writes that land again give no more notices, not even for a failure just before.
+  PlayerData::GetInstance().AddCoinGold(10);
   save.AllowWrites();
   PlayerData::GetInstance().AddCoinGold(10);
   EXPECT_EQ(PlayerData::GetInstance().GetCoinGold(), 10);
