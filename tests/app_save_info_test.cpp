@@ -15,6 +15,7 @@
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "tests/command_parse.h"
+#include "tests/save_fixture.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -75,20 +76,6 @@ TEST(SaveInfo, ReadsTheDefaultSaveUnderTheDataHome) {
 }
 
 namespace {
-
-std::vector<std::string> FolderNames(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-void RunSql(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
 
 // Runs save-info in a child process after `prepare`, which may give up rights the
 // test has; returns the exit code and what it printed.
@@ -205,27 +192,10 @@ TEST(SaveInfo, AReadOnlySaveInAReadOnlyFolderIsRead) {
 TEST(SaveInfo, ASaveARunningGameOwnsIsStillRead) {
   TempFolder folder;
   const std::string save = folder / "progress.db";
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t game = fork();
-  ASSERT_GE(game, 0);
-  if (game == 0) {
-    close(ready[0]);
-    engine::RecordingLog log;
-    auto store = engine::SqliteKvStore::Open(save, log);
-    if (!store || !store->Set("levelInfo", 9) || !store->Set("CoinGold", 40)) _exit(2);
-    const char done = 1;
-    if (write(ready[1], &done, 1) != 1) _exit(3);
-    for (;;) pause();
-  }
-  close(ready[1]);
-  char done = 0;
-  ASSERT_EQ(read(ready[0], &done, 1), 1);
-  close(ready[0]);
+  SaveOwner game(save, {{"levelInfo", 9}, {"CoinGold", 40}});
+  ASSERT_TRUE(game.ready());
 
   const ParsedCommand result = RunSaveInfo({"save-info", "--save", save});
-  kill(game, SIGKILL);
-  waitpid(game, nullptr, 0);
   EXPECT_EQ(result.code, 0) << result.message;
   EXPECT_EQ(result.out, "CoinGold=40\nlevelInfo=9\n");
 }

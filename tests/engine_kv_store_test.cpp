@@ -17,6 +17,7 @@
 
 #include "engine/log.h"
 #include "engine/utc_time.h"
+#include "save_fixture.h"
 #include "temp_folder.h"
 
 using engine::MemoryKvStore;
@@ -60,13 +61,6 @@ std::string IntegrityCheck(const std::string& path) {
   }
   sqlite3_close(db);
   return result;
-}
-
-void RunSql(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
 }
 
 // A healthy store file of many pages, written in one go.
@@ -345,14 +339,6 @@ TEST_F(SqliteStore, WritesCompletedBeforeAKillAreAllKept) {
 
 namespace {
 
-// Every file in the folder, by name.
-std::vector<std::string> FolderNames(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The type SQLite holds for a key's value in a file, read past any store.
 std::string StoredType(const std::string& path, const std::string& key) {
   sqlite3* db = nullptr;
@@ -373,23 +359,8 @@ std::string StoredType(const std::string& path, const std::string& key) {
 }  // namespace
 
 TEST_F(SqliteStore, ASecondOpenerIsRefusedWhileAnotherProcessOwnsTheSaveUntilItDies) {
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t owner = fork();
-  ASSERT_GE(owner, 0);
-  if (owner == 0) {
-    // The owner: writes, says so, and waits to be killed.
-    close(ready[0]);
-    auto store = SqliteKvStore::Open(path, log);
-    if (!store || !store->Set("CoinGold", 500)) _exit(2);
-    const char done = 1;
-    if (write(ready[1], &done, 1) != 1) _exit(3);
-    for (;;) pause();
-  }
-  close(ready[1]);
-  char done = 0;
-  ASSERT_EQ(read(ready[0], &done, 1), 1);
-  close(ready[0]);
+  SaveOwner owner(path, {{"CoinGold", 500}});
+  ASSERT_TRUE(owner.ready());
 
   // A second game would read 0 coins and then write over the owner's 500.
   engine::SqliteKvStore::Refusal refusal = engine::SqliteKvStore::Refusal::kNone;
@@ -398,10 +369,7 @@ TEST_F(SqliteStore, ASecondOpenerIsRefusedWhileAnotherProcessOwnsTheSaveUntilItD
   EXPECT_TRUE(log.Contains("in use")) << (log.lines.empty() ? "" : log.lines.back());
 
   // However the owner ends, even killed outright, its claim goes with it.
-  kill(owner, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(waitpid(owner, &status, 0), owner);
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  ASSERT_TRUE(owner.Kill());
   auto store = SqliteKvStore::Open(path, log, &refusal);
   ASSERT_TRUE(store);
   EXPECT_EQ(refusal, engine::SqliteKvStore::Refusal::kNone);
@@ -425,7 +393,7 @@ TEST_F(SqliteStore, AWrongTypedValueIsDamageKeptAsideInACopyAndReadsAsNeverWritt
       ASSERT_TRUE(store->Set("levelInfo", 12));
       ASSERT_TRUE(store->Set("CoinGold", 300));
     }
-    RunSql(path, ("UPDATE kv SET value = " + std::string(c.value) + " WHERE key = 'CoinGold'").c_str());
+    RunSql(path, "UPDATE kv SET value = " + std::string(c.value) + " WHERE key = 'CoinGold'");
     ASSERT_EQ(StoredType(path, "CoinGold"), c.type);
     const std::string original = ReadBytes(path);
 

@@ -1,7 +1,6 @@
 // The window tells the player when progress stops reaching the save: at once, again
 // while it goes on failing, but not on every frame.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -11,16 +10,10 @@
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "flow_fixture.h"
+#include "save_fixture.h"
 #include "temp_folder.h"
 
 namespace {
-
-void RunSql(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
 
 // The game on a real save file, which the test can make refuse every write.
 class SaveGame {
