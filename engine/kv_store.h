@@ -32,8 +32,9 @@ class KvStore {
   // Writes that failed since the store was opened: whoever would say that progress was
   // kept asks here first.
   uint64_t failedWrites() const { return failed_writes_; }
-  // Whether the latest write failed (failures that have stopped show here as false).
+  // Whether the latest write failed; false again once a write lands.
   bool writesFailing() const { return writes_failing_; }
+  // The latest failure's cause, as a kind and in the store's own words.
   WriteFault lastFault() const { return last_fault_; }
   const std::string& lastFailure() const { return last_failure_; }
 
