@@ -6,6 +6,7 @@
 #include "app/bot.h"
 #include "app/button_press.h"
 #include "app/device_services.h"
+#include "app/save_file.h"
 #include "board/map_scripts.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
@@ -54,6 +55,9 @@ class CampaignPlayer {
       const std::string result = PlayBattle();
       if (!failure_.empty()) return false;
       out_ << "battle " << battle << " level=" << level << " result=" << result << std::endl;
+      // Battles whose progress is lost are not worth playing on.
+      const std::string unsaved = UnsavedProgress(*engine::Services::Get().store);
+      if (!unsaved.empty()) return Fail(unsaved);
       if (result == "timeout") return Fail("battle " + std::to_string(battle) + " did not end");
       if (battle < options_.battles && !NextBattle(result == "victory")) return false;
     }

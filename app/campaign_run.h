@@ -16,6 +16,6 @@ struct CampaignOptions {
 };
 
 // Plays; `store` keeps the progress (nullptr: in memory). Returns why it had to stop
-// (a button missing, hidden, covered or not pressable; a battle that did not end),
-// or an empty text when every battle was played.
+// (a button missing, hidden, covered or not pressable; a battle that did not end;
+// progress that the store could not save), or an empty text when every battle was played.
 std::string RunCampaign(const CampaignOptions& options, engine::KvStore* store, std::ostream& out);

@@ -1,5 +1,6 @@
 // xueba save-info: prints the stored progress, one key=value per line, sorted by key.
-#include <filesystem>
+// It only looks: the save is read as it lies, even while a game owns it, and nothing is
+// made, moved or repaired; a damaged or unreadable save is reported with exit code 1.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -7,20 +8,23 @@
 #include <CLI/CLI.hpp>
 
 #include "app/commands.h"
-#include "engine/kv_store.h"
-#include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/save_snapshot.h"
 
 namespace {
 
+constexpr int kSaveNotReadable = 1;
+
 void PrintSaveInfo(const std::string& path) {
-  // Looking must not leave an empty save behind where there was none.
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;
-  engine::StreamLog log;
-  auto store = engine::SqliteKvStore::Open(path, log);
-  if (!store) throw CLI::RuntimeError("cannot open save " + path, 1);
-  for (const auto& [key, value] : store->All()) std::cout << key << '=' << value << '\n';
+  const engine::SaveSnapshot save = engine::ReadSaveSnapshot(path);
+  using State = engine::SaveSnapshot::State;
+  switch (save.state) {
+    case State::kAbsent: return;
+    case State::kDamaged: throw CLI::RuntimeError("the save " + path + " is damaged: " + save.reason, kSaveNotReadable);
+    case State::kUnusable: throw CLI::RuntimeError("cannot read the save " + path + ": " + save.reason, kSaveNotReadable);
+    case State::kRead: break;
+  }
+  for (const auto& [key, value] : save.entries) std::cout << key << '=' << value << '\n';
   std::cout.flush();
 }
 

@@ -13,6 +13,7 @@
 #include "app/campaign_run.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
+#include "app/save_file.h"
 #include "app/seconds_check.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int kBadArguments = 2;
+constexpr int kProgressNotSaved = 1;
 
 // Why the trace could not be written out, empty when it was. Lines that did not fit on a
 // full disk fail the stream; the last buffered ones fail only as it closes.
@@ -48,8 +50,9 @@ void RunSim(SimArguments& args) {
   engine::StreamLog log;
   std::unique_ptr<engine::SqliteKvStore> store;
   if (!args.save.empty()) {
-    store = engine::SqliteKvStore::Open(args.save, log);
-    if (!store) throw CLI::RuntimeError("cannot open save " + args.save, kBadArguments);
+    OpenedSave opened = OpenSave(args.save, log);
+    if (!opened.store) throw CLI::RuntimeError(opened.error, kBadArguments);
+    store = std::move(opened.store);
   }
   std::ofstream traceFile;
   if (!args.trace.empty()) {
@@ -72,9 +75,9 @@ void RunSim(SimArguments& args) {
   if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError(runner.refusal(), kBadArguments);
   result = runner.Run([](const std::string& line) { std::cout << line << '\n'; });
   std::cout << runner.ResultLine(result) << std::endl;
-  if (args.trace.empty()) return;
-  const std::string why = CloseTrace(traceFile);
-  if (!why.empty()) throw CLI::RuntimeError("cannot write trace " + args.trace + ": " + why, 1);
+  const std::string traceFault = args.trace.empty() ? std::string() : CloseTrace(traceFile);
+  if (store && store->failedWrites() > 0) throw CLI::RuntimeError(UnsavedProgress(*store), kProgressNotSaved);
+  if (!traceFault.empty()) throw CLI::RuntimeError("cannot write trace " + args.trace + ": " + traceFault, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "app/data_dir.h"
 #include "app/device_services.h"
+#include "app/save_file.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -21,6 +22,10 @@
 #include "scene/menus.h"
 
 namespace {
+
+constexpr int kCannotOpenSave = 1;
+constexpr int kProgressNotSaved = 1;
+constexpr int kSaveInUse = 2;
 
 struct WindowArguments {
   std::string save;
@@ -59,12 +64,12 @@ int RunWindowCommand() {
   const WindowArguments& args = Arguments();
   const std::string assets = AssetsDir();
   engine::StreamLog log;
-  std::unique_ptr<engine::SqliteKvStore> store =
-      engine::SqliteKvStore::Open(args.save.empty() ? engine::DefaultSavePath() : args.save, log);
-  if (!store) {
-    log.Write("xueba: cannot open the save file");
-    return 1;
+  OpenedSave opened = OpenSave(args.save.empty() ? engine::DefaultSavePath() : args.save, log);
+  if (!opened.store) {
+    log.Write("xueba: " + opened.error);
+    return opened.inUse ? kSaveInUse : kCannotOpenSave;
   }
+  std::unique_ptr<engine::SqliteKvStore> store = std::move(opened.store);
   engine::DataFolder data(args.data.empty() ? DefaultDataDir() : args.data);
   engine::Random random(uint64_t(std::time(nullptr)));
   LocalDate date;
@@ -89,5 +94,9 @@ int RunWindowCommand() {
     code = render::RunWindow(options);
   }
   engine::Services::Install(previous);
-  return code;
+  // The player was told on screen; the exit code and the log say it too.
+  const std::string unsaved = UnsavedProgress(*store);
+  if (unsaved.empty()) return code;
+  log.Write("xueba: " + unsaved);
+  return code == 0 ? kProgressNotSaved : code;
 }

@@ -11,6 +11,10 @@
 namespace engine {
 
 class Log;
+class OwnerLock;
+
+// Why a write did not reach the disk.
+enum class WriteFault { kNone, kDiskFull, kNotWritable, kOther };
 
 class KvStore {
  public:
@@ -24,6 +28,25 @@ class KvStore {
   virtual std::vector<std::pair<std::string, int32_t>> All() = 0;
   // A key that was never written reads as 0.
   int32_t Get(std::string_view key) { return Find(key).value_or(0); }
+
+  // Writes that failed since the store was opened: whoever would say that progress was
+  // kept asks here first.
+  uint64_t failedWrites() const { return failed_writes_; }
+  // Whether the latest write failed; false again once a write lands.
+  bool writesFailing() const { return writes_failing_; }
+  // The latest failure's cause, as a kind and in the store's own words.
+  WriteFault lastFault() const { return last_fault_; }
+  const std::string& lastFailure() const { return last_failure_; }
+
+ protected:
+  void NoteWrite() { writes_failing_ = false; }
+  void NoteFailedWrite(WriteFault fault, std::string why);
+
+ private:
+  uint64_t failed_writes_ = 0;
+  bool writes_failing_ = false;
+  WriteFault last_fault_ = WriteFault::kNone;
+  std::string last_failure_;
 };
 
 class MemoryKvStore : public KvStore {
@@ -39,13 +62,21 @@ class MemoryKvStore : public KvStore {
 // SQLite file: one table, prepared statements, WAL journal, each Set its own transaction.
 class SqliteKvStore : public KvStore {
  public:
-  // Opens or creates the file (and its folder). A file that cannot be opened, is no
-  // database, fails its integrity check or holds no usable table is moved aside (with
-  // its -wal/-shm companions) as "<file>.corrupt-<UTC time stamp YYYYMMDDTHHMMSSZ>", a
-  // counter appended if that name is taken; a line is logged and a fresh file is made.
-  // Returns nullptr (and logs why) only when no file can be used at all. The log must
-  // outlive the store. Reads are served from memory: the game is the file's one writer.
-  static std::unique_ptr<SqliteKvStore> Open(const std::string& path, Log& log);
+  // Why Open gave no store.
+  enum class Refusal { kNone, kInUse, kUnusable };
+  // Opens or creates the file (and its folder), and owns it while the store lives: a
+  // second opener, in this process or another, is refused (kInUse) until the owner
+  // closes or dies, however it dies; the claim is a lock on "<file>.lock".
+  // A file that cannot be opened, is no database, fails its integrity check or holds no
+  // usable table is moved aside (with its -wal/-shm companions) as "<file>.corrupt-<UTC
+  // time stamp YYYYMMDDTHHMMSSZ>", a counter appended if that name is taken; a line is
+  // logged and a fresh file is made. Values that are no whole number (text, real, blob)
+  // are damage too, of those keys only: the file is copied aside under the same kind of
+  // name, each key is logged, and the keys read as never written from then on.
+  // Returns nullptr (logging why, and saying why in `refusal`) only when the file
+  // cannot be used at all. The log must outlive the store. Reads are served from memory:
+  // the owner is the file's one writer.
+  static std::unique_ptr<SqliteKvStore> Open(const std::string& path, Log& log, Refusal* refusal = nullptr);
   ~SqliteKvStore() override;
   std::optional<int32_t> Find(std::string_view key) override;
   bool Set(std::string_view key, int32_t value) override;
@@ -53,12 +84,15 @@ class SqliteKvStore : public KvStore {
   const std::string& path() const { return path_; }
   // Where a broken file was moved at opening; empty when none was.
   const std::string& movedAside() const { return moved_aside_; }
+  // Where the copy of a file with wrong-typed values was made at opening; empty when none was.
+  const std::string& copiedAside() const;
 
  private:
   struct Impl;
-  SqliteKvStore(std::string path, std::unique_ptr<Impl> impl);
+  SqliteKvStore(std::string path, std::unique_ptr<OwnerLock> lock, std::unique_ptr<Impl> impl);
   std::string path_;
   std::string moved_aside_;
+  std::unique_ptr<OwnerLock> lock_;  // released after the connection is closed
   std::unique_ptr<Impl> impl_;
 };
 

@@ -1,6 +1,8 @@
-// The notice strip over the main canvas: a short message that hides itself.
+// The notice strip over the main canvas: a short message that hides itself. It also
+// tells the player when progress is not being saved.
 #include "engine/ui.h"
 #include "meta/screen_notice.h"
+#include "meta/unsaved_progress_notice.h"
 #include "scene/menus.h"
 #include "scene/ui_build.h"
 
@@ -10,5 +12,7 @@ ScreenNotice& BuildNotice(engine::GameObject& canvas) {
   strip.GetComponent<engine::Image>()->raycastTarget = false;
   auto& notice = strip.AddComponent<ScreenNotice>();
   notice.text = &MakeText(strip, "Text", "", {0, 0}, {860, 140}, 48, menu_colors::kWhiteInk);
+  // On the canvas, which stays active while the strip hides.
+  canvas.AddComponent<UnsavedProgressNotice>().notice = &notice;
   return notice;
 }

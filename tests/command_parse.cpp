@@ -18,6 +18,7 @@ ParsedCommand ParseCommand(void (*add)(CLI::App&), std::vector<std::string> args
   } catch (const CLI::Error& e) {
     parsed.code = e.get_exit_code();
     parsed.error = e.get_name();
+    parsed.message = e.what();
   }
   std::cout.rdbuf(previous);
   parsed.out = captured.str();

@@ -9,6 +9,7 @@
 struct ParsedCommand {
   int code = 0;          // the exit code the program would end with
   std::string error;     // the kind of parse error ("ValidationError", ...), empty without one
+  std::string message;   // what the error says
   std::string out;
 };
 

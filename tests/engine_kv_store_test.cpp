@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -16,6 +17,7 @@
 
 #include "engine/log.h"
 #include "engine/utc_time.h"
+#include "save_fixture.h"
 #include "temp_folder.h"
 
 using engine::MemoryKvStore;
@@ -59,13 +61,6 @@ std::string IntegrityCheck(const std::string& path) {
   }
   sqlite3_close(db);
   return result;
-}
-
-void RunSql(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
 }
 
 // A healthy store file of many pages, written in one go.
@@ -340,4 +335,96 @@ TEST_F(SqliteStore, WritesCompletedBeforeAKillAreAllKept) {
   const size_t stored = store->All().size();
   EXPECT_GE(stored, reported.size());
   EXPECT_LE(stored, reported.size() + 1);
+}
+
+namespace {
+
+// The type SQLite holds for a key's value in a file, read past any store.
+std::string StoredType(const std::string& path, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::string type = "cannot open";
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    type = "absent";
+    if (sqlite3_prepare_v2(db, "SELECT typeof(value) FROM kv WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(statement) == SQLITE_ROW) type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return type;
+}
+
+}  // namespace
+
+TEST_F(SqliteStore, ASecondOpenerIsRefusedWhileAnotherProcessOwnsTheSaveUntilItDies) {
+  SaveOwner owner(path, {{"CoinGold", 500}});
+  ASSERT_TRUE(owner.ready());
+
+  // A second game would read 0 coins and then write over the owner's 500.
+  engine::SqliteKvStore::Refusal refusal = engine::SqliteKvStore::Refusal::kNone;
+  EXPECT_EQ(SqliteKvStore::Open(path, log, &refusal), nullptr);
+  EXPECT_EQ(refusal, engine::SqliteKvStore::Refusal::kInUse);
+  EXPECT_TRUE(log.Contains("in use")) << (log.lines.empty() ? "" : log.lines.back());
+
+  // However the owner ends, even killed outright, its claim goes with it.
+  ASSERT_TRUE(owner.Kill());
+  auto store = SqliteKvStore::Open(path, log, &refusal);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(refusal, engine::SqliteKvStore::Refusal::kNone);
+  EXPECT_EQ(store->Get("CoinGold"), 500);
+  EXPECT_EQ(SqliteKvStore::Open(path, log), nullptr) << "this process owns it now";
+}
+
+TEST_F(SqliteStore, AWrongTypedValueIsDamageKeptAsideInACopyAndReadsAsNeverWritten) {
+  struct Case {
+    const char* type;
+    const char* value;
+  };
+  for (const Case& c : {Case{"text", "'abc'"}, Case{"text", "'12abc'"}, Case{"real", "2.5"}, Case{"blob", "x'0102'"}}) {
+    SCOPED_TRACE(c.value);
+    TempFolder temp;
+    const std::string path = temp / "progress.db";
+    RecordingLog log;
+    {
+      auto store = SqliteKvStore::Open(path, log);
+      ASSERT_TRUE(store);
+      ASSERT_TRUE(store->Set("levelInfo", 12));
+      ASSERT_TRUE(store->Set("CoinGold", 300));
+    }
+    RunSql(path, "UPDATE kv SET value = " + std::string(c.value) + " WHERE key = 'CoinGold'");
+    ASSERT_EQ(StoredType(path, "CoinGold"), c.type);
+    const std::string original = ReadBytes(path);
+
+    auto store = SqliteKvStore::Open(path, log);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->movedAside(), "");
+    const std::string copy = store->copiedAside();
+    EXPECT_TRUE(IsMovedAsideName(copy, path)) << copy;
+    EXPECT_TRUE(ReadBytes(copy) == original) << "the copy differs from the original";
+    EXPECT_EQ(StoredType(copy, "CoinGold"), c.type);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("\"CoinGold\"")) << log.lines[0];
+    EXPECT_TRUE(log.Contains(std::string("holds ") + c.type)) << log.lines[0];
+    EXPECT_TRUE(log.Contains(copy)) << log.lines[0];
+    // The damaged key reads as never written; the rest of the save stays in use.
+    EXPECT_EQ(store->Find("CoinGold"), std::nullopt);
+    EXPECT_EQ(store->Get("levelInfo"), 12);
+    EXPECT_EQ(store->All(), (Entries{{"levelInfo", 12}}));
+    EXPECT_TRUE(store->Set("IsFirstGame", 1));
+    store.reset();
+
+    // Handled once: the next start finds a sound save and copies nothing more.
+    log.lines.clear();
+    auto again = SqliteKvStore::Open(path, log);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->copiedAside(), "");
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_EQ(again->All(), (Entries{{"IsFirstGame", 1}, {"levelInfo", 12}}));
+    const auto names = FolderNames(temp.path());
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [&](const std::string& name) { return IsMovedAsideName(temp / name, path); }),
+              1);
+  }
 }
