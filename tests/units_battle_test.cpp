@@ -3,6 +3,7 @@
 
 #include "engine/camera.h"
 #include "engine/services.h"
+#include "skills/skill_data.h"
 #include "tests/units_fixture.h"
 #include "units/enemy_squar.h"
 #include "units/our_squar.h"
@@ -274,4 +275,27 @@ TEST(UnitsBattle, ClearingTheBoardTakesTheArrowsAlong) {
   EXPECT_TRUE(b.Ai().arrowlist.empty());
   b.Step();
   EXPECT_FALSE(alive) << "the arrow image itself is gone";
+}
+
+TEST(UnitsBattle, ReinforcingAnOwnFortLeavesFasterByAttributeSixOfThePlayer) {
+  // Map 5: own forts at 0 and 2, a neutral fort at 400. Rows leave every 2 * rows / rate
+  // seconds; attribute 6 raises the rate only when the target is own.
+  struct Case {
+    int attribute6, target, rate;
+  };
+  for (auto c : {Case{0, 2, 10}, {50, 2, 15}, {100, 2, 20}, {50, kNeutral, 10}}) {
+    UnitsBattle b(5);
+    SkillData::GetInstance().SetCampAttribute(6, 0, c.attribute6);
+    b.Fort(kOur).riseSpeed = 0;
+    b.Fort(kOur).setSquarText(900);
+    b.Drag({kOur}, c.target);
+    b.RunSeconds(0.9);  // nothing has arrived yet
+    const std::vector<std::string> waves = b.SentFrom(kOur);
+    ASSERT_GE(waves.size(), 2u) << c.attribute6;
+    const int rows = c.rate / 10;
+    const double frames = 60.0 * 2 * rows / c.rate;
+    EXPECT_NEAR(TraceNumber(waves[1], "frame") - TraceNumber(waves[0], "frame"), frames, 1.0)
+        << "attribute 6 = " << c.attribute6 << ", target " << c.target;
+    EXPECT_EQ(TraceNumber(waves[0], "count"), 3 * rows) << c.attribute6;
+  }
 }
