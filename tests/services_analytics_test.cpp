@@ -3,12 +3,15 @@
 #include <map>
 #include <string>
 
+#include "app/bot.h"
 #include "data/player_data.h"
 #include "engine/services.h"
+#include "flow_fixture.h"
 #include "engine/singleton.h"
 #include "services/analytics_help.h"
 #include "services/point_data.h"
 #include "temp_folder.h"
+#include "units/enemy_ai.h"
 
 namespace {
 
@@ -32,6 +35,22 @@ struct Fresh {
     return values;
   }
 };
+
+// Two small campaign maps whose enemy main fort a few drags take.
+std::string QuickWinData() { return std::string(XUEBA_FIXTURES_DIR) + "/analytics"; }
+
+// The battle on the board is played by pointer until it is won and the result panel
+// offers the next level.
+::testing::AssertionResult WinByPointer(FlowGame& g) {
+  Bot player(Bot::Kind::Greedy, g.scene());
+  for (int frame = 0; frame < 60 * 120 && !g.Shown("nextBtn"); ++frame) {
+    player.BeforeFrame();
+    g.loop().Step();
+  }
+  if (!g.Shown("nextBtn")) return ::testing::AssertionFailure() << "no victory within two minutes";
+  if (SpData::GetInstance().GetEnemyAI()->endWay() != 2) return ::testing::AssertionFailure() << "not a victory";
+  return ::testing::AssertionSuccess();
+}
 
 engine::EnvironmentLookup Environment(std::map<std::string, std::string> values) {
   return [values](std::string_view name) -> std::optional<std::string> {
@@ -132,4 +151,25 @@ TEST(Analytics, StartingHandsTheKeyToTheServiceAndNeverToTheLog) {
   EXPECT_EQ(f.fakes.analytics.channel, "TapTap");
   EXPECT_FALSE(f.fakes.log.Contains("secretkey42"));
   for (const Record& r : f.fakes.analytics.events) EXPECT_EQ(r.value.find("secretkey42"), std::string::npos);
+}
+
+TEST(Analytics, TheGameReportsANewPlayersFirstBattlesAsTheyArePlayed) {
+  FlowGame g(QuickWinData());
+  auto events = [&] {
+    std::vector<std::string> sent;
+    for (const Record& r : g.services().analytics.events) sent.push_back(r.id + ":" + r.value);
+    return sent;
+  };
+  g.StartUp();
+  EXPECT_EQ(events(), (std::vector<std::string>{"3:3001"})) << "the first map is chosen at step 1: nothing yet";
+  g.FinishBuild();
+  EXPECT_EQ(events(), (std::vector<std::string>{"3:3001", "3:3002"})) << "the battle started";
+  ASSERT_TRUE(WinByPointer(g));
+  EXPECT_EQ(events(), (std::vector<std::string>{"3:3001", "3:3002", "3:3003", "1:1"}));
+  ASSERT_TRUE(g.Press("nextBtn"));
+  EXPECT_EQ(events(), (std::vector<std::string>{"3:3001", "3:3002", "3:3003", "1:1", "3:3004"})) << "map 2 chosen";
+  g.FinishBuild();
+  ASSERT_TRUE(WinByPointer(g));
+  EXPECT_EQ(events(), (std::vector<std::string>{"3:3001", "3:3002", "3:3003", "1:1", "3:3004", "3:3005", "1:2"}));
+  EXPECT_EQ(g.store().Get("newpeoplepoint"), 5);
 }
