@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/game_data.h"
+#include "skills/skill_data.h"
 #include "skills_fixture.h"
 #include "tests/units_fixture.h"
 #include "units/enemy_squar.h"
@@ -13,11 +14,12 @@ namespace {
 // two ground tiles of region 1 at 100 and 200.
 constexpr int kEnemy = 2, kNeutral = 400, kTile = 200;
 
-EnemySquar& Order(UnitsBattle& b, int target, int soldiers) {
-  auto& squad = *b.At(kEnemy).GetComponent<EnemySquar>();
-  b.Ai().ChangeActionNum(2, 1);  // the controller books the order before giving it
+EnemySquar& Order(UnitsBattle& b, int from, int target, int soldiers) {
+  auto& squad = *b.At(from).GetComponent<EnemySquar>();
+  const int camp = GameData::GetTagNum(b.At(from).tag());
+  if (camp >= 2) b.Ai().ChangeActionNum(camp, 1);  // the controller books the order before giving it
   const bool tile = b.At(target).name().find("Ground") != std::string::npos;
-  squad.SetAI(true, OrderRoute(kEnemy, target, tile ? 2 : 1), &b.At(target), soldiers);
+  squad.SetAI(true, OrderRoute(from, target, tile ? 2 : 1), &b.At(target), soldiers);
   return squad;
 }
 }  // namespace
@@ -33,7 +35,7 @@ TEST(EnemySquar, SoldiersCarryTheTroopTermExceptInBossBattles) {
     GameData::GetInstance().SetGameMode(c.mode);
     b.Fort(kEnemy).setSquarText(500);
     b.Fort(kEnemy).riseSpeed = 20;
-    Order(b, kNeutral, 900);
+    Order(b, kEnemy, kNeutral, 900);
     b.Step();
     int soldiers = 0;
     for (engine::GameObject* child : b.At(kEnemy).children())
@@ -46,12 +48,33 @@ TEST(EnemySquar, SoldiersCarryTheTroopTermExceptInBossBattles) {
   }
 }
 
+TEST(EnemySquar, FortsReleaseAtTheRateOfTheirOwnCamp) {
+  // Attribute 1 is 40 for the player, 20 for Enemy1; the neutral camp has no column and
+  // releases at the start value 10. Rows per wave: rate / 10, one wave every 0.2 s.
+  struct Case {
+    int from, target, rows;
+  };
+  for (auto c : {Case{kEnemy, kNeutral, 2}, Case{kNeutral, kEnemy, 1}}) {
+    UnitsBattle b(1);
+    SkillData::GetInstance().SetCampAttribute(1, 0, 40);
+    SkillData::GetInstance().SetCampAttribute(1, 1, 20);
+    b.Fort(c.from).riseSpeed = 0;
+    b.Fort(c.from).setSquarText(900);
+    Order(b, c.from, c.target, 900);
+    b.RunSeconds(0.5);  // nothing has arrived yet
+    const std::vector<std::string> waves = b.SentFrom(c.from);
+    ASSERT_GE(waves.size(), 2u) << c.from;
+    EXPECT_EQ(TraceNumber(waves[0], "count"), 3 * c.rows) << c.from;
+    EXPECT_NEAR(TraceNumber(waves[1], "frame") - TraceNumber(waves[0], "frame"), 12, 1) << c.from;
+  }
+}
+
 TEST(EnemySquar, AnOrderOnATileEndsAtTheWaveAfterTheTileIsWon) {
   for (bool won : {false, true}) {
     UnitsBattle b(3);
     b.Fort(kEnemy).riseSpeed = 0;
     b.Fort(kEnemy).setSquarText(900);
-    EnemySquar& squad = Order(b, kTile, 900);
+    EnemySquar& squad = Order(b, kEnemy, kTile, 900);
     b.Step();
     ASSERT_EQ(b.SentFrom(kEnemy).size(), 1u);
     if (won) b.Fort(kTile).CheatCome("Enemy1", b.Fort(kTile).GetNum() + 1);
