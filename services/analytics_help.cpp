@@ -26,9 +26,19 @@ std::string AnalyticsAppKey(const engine::EnvironmentLookup& environment) {
   return std::string(kShippedAppKey);
 }
 
-void AnalyticsHelp::initAnalytics() { engine::Services::Get().analytics->Start(AnalyticsAppKey(environment), kChannel); }
+void AnalyticsHelp::initAnalytics() {
+  engine::Analytics& service = *engine::Services::Get().analytics;
+  service.Start(AnalyticsAppKey(environment), kChannel);
+  started_ = true;
+  for (const auto& [id, value] : waiting_) service.Event(id, value);
+  waiting_.clear();
+}
 
 void AnalyticsHelp::Send(std::string_view id, int value) {
+  if (!started_) {
+    waiting_.emplace_back(id, std::to_string(value));
+    return;
+  }
   engine::Services::Get().analytics->Event(id, std::to_string(value));
 }
 

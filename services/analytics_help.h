@@ -3,6 +3,8 @@
 // funnel (event "3") and every campaign level won (event "1").
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/paths.h"
 #include "engine/singleton.h"
@@ -32,4 +34,8 @@ class AnalyticsHelp : public engine::Singleton<AnalyticsHelp> {
 
  private:
   void Send(std::string_view id, int value);
+  bool started_ = false;
+  // Reports made before initAnalytics (a map chosen while the game starts up) wait for
+  // the service, in the order they were made.
+  std::vector<std::pair<std::string, std::string>> waiting_;
 };

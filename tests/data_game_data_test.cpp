@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstddef>
-
 #include "data/game_data.h"
 #include "data/sp_data.h"
+#include "board/map_scripts.h"
 #include "engine/scene.h"
+#include "flow/game_manage.h"
+#include "flow/game_mode.h"
+#include "meta/canvas_ui.h"
+#include "meta/coin_resh.h"
+#include "scene/game_scene.h"
+#include "units/enemy_ai.h"
 #include "fresh_state.h"
 
 namespace {
@@ -111,31 +116,27 @@ TEST_F(GameDataTest, ResetGivesAFreshState) {
   EXPECT_EQ(GameData::GetInstance().GetRiseSpeed(0), 0);
 }
 
-TEST_F(GameDataTest, RegistryKeepsTheSceneComponentsInOrder) {
-  // Distinct addresses stand in for the components; the registry only stores them.
-  std::max_align_t slots[14];
-  auto at = [&](int i) { return static_cast<void*>(&slots[i]); };
+TEST_F(GameDataTest, TheGameSceneRegistersItsOwnComponents) {
+  engine::Scene scene;
+  BuildGameScene(scene);
+  const engine::GameObject& root = scene.root();
   SpData& sp = SpData::GetInstance();
-  sp.SetSp(static_cast<GameManage*>(at(0)), static_cast<CanvasUI*>(at(1)), static_cast<MapScripts*>(at(2)),
-           static_cast<EnemyAI*>(at(3)), static_cast<EndlessMode*>(at(4)), static_cast<BossChoose*>(at(5)),
-           static_cast<BossLevelMessage*>(at(6)), static_cast<SkillTrial*>(at(7)), static_cast<CoinResh*>(at(8)),
-           static_cast<CheatScript*>(at(9)), static_cast<AudioManager*>(at(10)), static_cast<GameMode*>(at(11)),
-           static_cast<LevelGift*>(at(12)), static_cast<CityMessage*>(at(13)));
-  const void* got[] = {sp.GetGameManage(),
-                       sp.GetCanvasUI(),
-                       sp.GetMapScripts(),
-                       sp.GetEnemyAI(),
-                       sp.GetEndlessMode(),
-                       sp.GetBossChoose(),
-                       sp.GetBossLevelMessage(),
-                       sp.GetSkillTrial(),
-                       sp.GetCoinResh(),
-                       sp.GetCheatScript(),
-                       sp.audiosp,
-                       sp.gamemodesp,
-                       sp.giftsp,
-                       sp.citysp};
-  for (int i = 0; i < 14; ++i) EXPECT_EQ(got[i], at(i)) << i;
+  struct Entry {
+    const char* name;
+    const void* registered;
+    const void* inScene;
+  };
+  for (const Entry& e : {Entry{"GameManage", sp.GetGameManage(), root.GetComponentInChildren<GameManage>()},
+                         {"CanvasUI", sp.GetCanvasUI(), root.GetComponentInChildren<CanvasUI>()},
+                         {"MapScripts", sp.GetMapScripts(), root.GetComponentInChildren<MapScripts>()},
+                         {"EnemyAI", sp.GetEnemyAI(), root.GetComponentInChildren<EnemyAI>()},
+                         {"CoinResh", sp.GetCoinResh(), root.GetComponentInChildren<CoinResh>()},
+                         {"GameMode", sp.gamemodesp, root.GetComponentInChildren<GameMode>()}}) {
+    EXPECT_NE(e.inScene, nullptr) << e.name;
+    EXPECT_EQ(e.registered, e.inScene) << e.name;
+  }
+  // The map builder and the enemy AI share the board object the battle controller clears.
+  EXPECT_EQ(&sp.GetMapScripts()->gameObject(), &sp.GetEnemyAI()->gameObject());
 }
 
 }  // namespace

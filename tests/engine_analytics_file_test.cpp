@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "engine/settings_file.h"
@@ -26,9 +28,25 @@ TEST(FileAnalytics, EachEventIsOneJsonLineAndTheKeyIsNeverWritten) {
 }
 
 TEST(FileAnalytics, AnUnwritablePlaceLosesTheEventQuietly) {
-  engine::FileAnalytics analytics("/proc/xueba-no/analytics.jsonl");
+  TempFolder folder;
+  WriteBytes(folder / "state", "a file where a folder belongs");
+  std::filesystem::create_directories(folder / "taken/analytics.jsonl");
+  for (const std::string& path : {std::string("/proc/xueba-no/analytics.jsonl"), folder / "state/xueba/analytics.jsonl",
+                                  folder / "taken/analytics.jsonl"}) {
+    engine::FileAnalytics analytics(path);
+    EXPECT_NO_THROW(analytics.Event("3", "3001")) << path;
+  }
+  EXPECT_EQ(ReadBytes(folder / "state"), "a file where a folder belongs");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "taken/analytics.jsonl"));
+
+  // The lost event is not kept for later: once the place can be written, only new events arrive.
+  engine::FileAnalytics analytics(folder / "state/xueba/analytics.jsonl");
   analytics.Event("3", "3001");
-  SUCCEED();
+  std::filesystem::remove(folder / "state");
+  analytics.Event("1", "7");
+  const std::string written = ReadBytes(folder / "state/xueba/analytics.jsonl");
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
+  EXPECT_NE(written.find("\"value\":\"7\""), std::string::npos) << written;
 }
 
 TEST(LogAds, PreloadRequestsGoToTheDeveloperLogOnly) {

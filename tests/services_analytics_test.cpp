@@ -3,12 +3,15 @@
 #include <map>
 #include <string>
 
+#include "app/bot.h"
 #include "data/player_data.h"
 #include "engine/services.h"
 #include "engine/singleton.h"
+#include "flow_fixture.h"
 #include "services/analytics_help.h"
 #include "services/point_data.h"
 #include "temp_folder.h"
+#include "units/enemy_ai.h"
 
 namespace {
 
@@ -20,7 +23,20 @@ struct SingletonReset {
   ~SingletonReset() { engine::ResetSingletons(); }
 };
 
+engine::EnvironmentLookup Environment(std::map<std::string, std::string> values) {
+  return [values](std::string_view name) -> std::optional<std::string> {
+    auto it = values.find(std::string(name));
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+  };
+}
+
+// A started service, as after the battle controller's start-up, unless told otherwise.
 struct Fresh {
+  explicit Fresh(bool started = true) {
+    help.environment = Environment({{"HOME", "/nonexistent"}});
+    if (started) help.initAnalytics();
+  }
   SingletonReset reset;
   engine::FakeServices fakes;
   AnalyticsHelp& help = AnalyticsHelp::GetInstance();
@@ -33,12 +49,20 @@ struct Fresh {
   }
 };
 
-engine::EnvironmentLookup Environment(std::map<std::string, std::string> values) {
-  return [values](std::string_view name) -> std::optional<std::string> {
-    auto it = values.find(std::string(name));
-    if (it == values.end()) return std::nullopt;
-    return it->second;
-  };
+// Two small campaign maps whose enemy main fort a few drags take.
+std::string QuickWinData() { return std::string(XUEBA_FIXTURES_DIR) + "/analytics"; }
+
+// The battle on the board is played by pointer until it is won and the result panel
+// offers the next level.
+::testing::AssertionResult WinByPointer(FlowGame& g) {
+  Bot player(Bot::Kind::Greedy, g.scene());
+  for (int frame = 0; frame < 60 * 120 && !g.Shown("nextBtn"); ++frame) {
+    player.BeforeFrame();
+    g.loop().Step();
+  }
+  if (!g.Shown("nextBtn")) return ::testing::AssertionFailure() << "no victory within two minutes";
+  if (SpData::GetInstance().GetEnemyAI()->endWay() != 2) return ::testing::AssertionFailure() << "not a victory";
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -112,6 +136,20 @@ TEST(Analytics, LevelWonSendsTheLevelNumber) {
   EXPECT_EQ(f.fakes.analytics.events[0].value, "7");
 }
 
+TEST(Analytics, ReportsMadeBeforeTheServiceStartsFollowItsStartInOrder) {
+  Fresh f(false);
+  f.fakes.store.Set("editionpoint", 4);
+  f.fakes.store.Set("newpeoplepoint", 3);
+  f.help.ReportCampaignMapChosen();
+  f.help.ReportLevelWon(1);
+  EXPECT_TRUE(f.fakes.analytics.events.empty());
+  f.help.initAnalytics();
+  f.help.ReportVictory();
+  EXPECT_EQ(f.FunnelValues(), (std::vector<std::string>{"3004", "3005"}));
+  ASSERT_EQ(f.fakes.analytics.events.size(), 3u);
+  EXPECT_EQ(f.fakes.analytics.events[1].id, "1");
+}
+
 TEST(Analytics, AppKeyComesFromEnvironmentThenSettingsFileThenTheShippedValue) {
   TempFolder config;
   std::filesystem::create_directories(config / "xueba");
@@ -132,4 +170,50 @@ TEST(Analytics, StartingHandsTheKeyToTheServiceAndNeverToTheLog) {
   EXPECT_EQ(f.fakes.analytics.channel, "TapTap");
   EXPECT_FALSE(f.fakes.log.Contains("secretkey42"));
   for (const Record& r : f.fakes.analytics.events) EXPECT_EQ(r.value.find("secretkey42"), std::string::npos);
+}
+
+TEST(Analytics, TheGameReportsANewPlayersFirstBattlesAsTheyArePlayed) {
+  FlowGame g(QuickWinData());
+  auto events = [&] {
+    std::vector<std::string> sent;
+    for (const Record& r : g.services().analytics.events) sent.push_back(r.id + ":" + r.value);
+    return sent;
+  };
+  g.StartUp();
+  EXPECT_EQ(events(), (std::vector<std::string>{"3:3001"})) << "the first map is chosen at step 1: nothing yet";
+  g.FinishBuild();
+  EXPECT_EQ(events(), (std::vector<std::string>{"3:3001", "3:3002"})) << "the battle started";
+  ASSERT_TRUE(WinByPointer(g));
+  EXPECT_EQ(events(), (std::vector<std::string>{"3:3001", "3:3002", "3:3003", "1:1"}));
+  ASSERT_TRUE(g.Press("nextBtn"));
+  EXPECT_EQ(events(), (std::vector<std::string>{"3:3001", "3:3002", "3:3003", "1:1", "3:3004"})) << "map 2 chosen";
+  g.FinishBuild();
+  ASSERT_TRUE(WinByPointer(g));
+  EXPECT_EQ(events(), (std::vector<std::string>{"3:3001", "3:3002", "3:3003", "1:1", "3:3004", "3:3005", "1:2"}));
+  EXPECT_EQ(g.store().Get("newpeoplepoint"), 5);
+}
+
+TEST(Analytics, AReportMadeWhileTheGameStartsReachesTheServiceOnlyOnceItIsStarted) {
+  // A new player who won the first battle and left at the victory panel is at step 3:
+  // the next start chooses map 2 before the service is started.
+  struct StartFirst : engine::RecordingAnalytics {
+    void Event(std::string_view id, std::string_view value) override {
+      if (!started) early.push_back(std::string(id) + ":" + std::string(value));
+      RecordingAnalytics::Event(id, value);
+    }
+    std::vector<std::string> early;
+  } service;
+  FlowGame g(QuickWinData());
+  g.store().Set("levelInfo", 2);
+  g.store().Set("editionpoint", 4);
+  g.store().Set("newpeoplepoint", 3);
+  engine::Services withService = engine::Services::Get();
+  withService.analytics = &service;
+  const engine::Services previous = engine::Services::Install(withService);
+  g.StartUp();
+  engine::Services::Install(previous);
+  EXPECT_TRUE(service.early.empty()) << service.early.front();
+  ASSERT_EQ(service.events.size(), 1u);
+  EXPECT_EQ(service.events[0].value, "3004");
+  EXPECT_EQ(service.channel, "TapTap");
 }

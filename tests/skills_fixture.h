@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "skills/skill_data.h"
 #include "skills/subject_skills.h"
+#include "trace_reading.h"
 #include "units/battle_trace.h"
 #include "units/enemy_ai.h"
 #include "units/enemy_squar.h"
@@ -61,22 +62,12 @@ class SkillBattle {
   // From the battle trace: waves a fort sent, soldiers those waves counted, and soldiers
   // that reached a fort.
   int Waves(int col, int row) const { return static_cast<int>(Lines("sent", "from", col, row).size()); }
-  int Sent(int col, int row) const {
-    int soldiers = 0;
-    for (const std::string& line : Lines("sent", "from", col, row))
-      soldiers += std::stoi(line.substr(line.find("\"count\":") + 8));
-    return soldiers;
-  }
+  int Sent(int col, int row) const { return SoldiersSent(Lines("sent", "from", col, row)); }
   int Arrivals(int col, int row) const { return static_cast<int>(Lines("arrival", "node", col, row).size()); }
 
  private:
   std::vector<std::string> Lines(const std::string& kind, const std::string& key, int col, int row) const {
-    const std::string wantKind = "\"kind\":\"" + kind + "\"";
-    const std::string wantNode = "\"" + key + "\":" + std::to_string(col * 100 + row) + ",";
-    std::vector<std::string> found;
-    for (const std::string& line : trace_)
-      if (line.find(wantKind) != std::string::npos && line.find(wantNode) != std::string::npos) found.push_back(line);
-    return found;
+    return TraceLines(trace_, kind, key, col * 100 + row);
   }
   engine::Vec2 Screen(int col, int row) {
     engine::Vec3 world = Object(col, row).position();

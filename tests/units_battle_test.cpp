@@ -3,6 +3,7 @@
 
 #include "engine/camera.h"
 #include "engine/services.h"
+#include "skills/skill_data.h"
 #include "tests/units_fixture.h"
 #include "units/enemy_squar.h"
 #include "units/our_squar.h"
@@ -307,4 +308,79 @@ TEST(UnitsBattle, ClearingTheBoardTakesTheArrowsAlong) {
   EXPECT_TRUE(b.Ai().arrowlist.empty());
   b.Step();
   EXPECT_FALSE(alive) << "the arrow image itself is gone";
+}
+
+TEST(UnitsBattle, ReinforcingAnOwnFortLeavesFasterByAttributeSixOfThePlayer) {
+  // Map 5: own forts at 0 and 2, a neutral fort at 400. Rows leave every 2 * rows / rate
+  // seconds; attribute 6 raises the rate only when the target is own.
+  struct Case {
+    int attribute6, target, rate;
+  };
+  for (auto c : {Case{0, 2, 10}, {50, 2, 15}, {100, 2, 20}, {50, kNeutral, 10}}) {
+    UnitsBattle b(5);
+    SkillData::GetInstance().SetCampAttribute(6, 0, c.attribute6);
+    b.Fort(kOur).riseSpeed = 0;
+    b.Fort(kOur).setSquarText(900);
+    b.Drag({kOur}, c.target);
+    b.RunSeconds(0.9);  // nothing has arrived yet
+    const std::vector<std::string> waves = b.SentFrom(kOur);
+    ASSERT_GE(waves.size(), 2u) << c.attribute6;
+    const int rows = c.rate / 10;
+    const double frames = 60.0 * 2 * rows / c.rate;
+    EXPECT_NEAR(TraceNumber(waves[1], "frame") - TraceNumber(waves[0], "frame"), frames, 1.0)
+        << "attribute 6 = " << c.attribute6 << ", target " << c.target;
+    EXPECT_EQ(TraceNumber(waves[0], "count"), 3 * rows) << c.attribute6;
+  }
+}
+
+namespace {
+// The soldiers a fort has sent so far, oldest first.
+std::vector<Soldier*> SoldiersOf(engine::GameObject& fort) {
+  std::vector<Soldier*> soldiers;
+  for (engine::GameObject* child : fort.children())
+    if (auto* soldier = child->GetComponent<Soldier>()) soldiers.push_back(soldier);
+  return soldiers;
+}
+}  // namespace
+
+TEST(UnitsBattle, AWaveStandsSideBySideAcrossTheRoutesFirstStep) {
+  // From 0 the route to the neutral fort at 400 starts along the row (x), the route to the
+  // enemy fort at 2 down the column (z); a lone soldier walks the middle lane.
+  struct Case {
+    int troops, target;
+    std::vector<engine::Vec3> lanes;
+  };
+  const Case cases[] = {{3, kNeutral, {{0, 0, 0.25f}, {0, 0, 0}, {0, 0, -0.25f}}},
+                        {2, kNeutral, {{0, 0, 0.25f}, {0, 0, 0}}},
+                        {1, kNeutral, {{0, 0, 0}}},
+                        {3, kEnemy, {{-0.25f, 0, 0}, {0, 0, 0}, {0.25f, 0, 0}}}};
+  for (const Case& c : cases) {
+    UnitsBattle b(1);
+    b.Fort(kOur).riseSpeed = 0;  // soldiers of 1
+    b.Fort(kOur).setSquarText(c.troops);
+    b.Drag({kOur}, c.target);
+    b.Step();
+    const std::vector<Soldier*> soldiers = SoldiersOf(b.At(kOur));
+    ASSERT_EQ(soldiers.size(), c.lanes.size()) << c.troops << " -> " << c.target;
+    for (size_t i = 0; i < soldiers.size(); ++i) {
+      ASSERT_FALSE(soldiers[i]->roadCenter.empty());
+      const engine::Vec3 offset = soldiers[i]->roadCenter[0] - b.At(kOur).position();
+      EXPECT_NEAR(offset.x, c.lanes[i].x, 1e-5) << c.troops << " -> " << c.target << ", soldier " << i;
+      EXPECT_NEAR(offset.z, c.lanes[i].z, 1e-5) << c.troops << " -> " << c.target << ", soldier " << i;
+    }
+  }
+}
+
+TEST(UnitsBattle, TheRowsOfAWaveSetOffFourHundredthsOfASecondApart) {
+  UnitsBattle b(1);
+  SkillData::GetInstance().SetCampAttribute(1, 0, 30);  // three rows a wave
+  b.Fort(kOur).riseSpeed = 0;
+  b.Fort(kOur).setSquarText(8);  // rows of 3, 3 and 2
+  b.Drag({kOur}, kNeutral);
+  std::vector<float> delays;
+  for (Soldier* soldier : SoldiersOf(b.At(kOur))) delays.push_back(soldier->delaytimer);
+  const std::vector<float> expected{0, 0, 0, 0.04f, 0.04f, 0.04f, 0.08f, 0.08f};
+  ASSERT_EQ(delays.size(), expected.size());
+  for (size_t i = 0; i < delays.size(); ++i) EXPECT_FLOAT_EQ(delays[i], expected[i]) << i;
+  EXPECT_EQ(b.Fort(kOur).GetNum(), 0);
 }

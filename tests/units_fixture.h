@@ -13,6 +13,7 @@
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/kv_store.h"
+#include "trace_reading.h"
 #include "units/enemy_ai.h"
 
 class UnitsBattle {
@@ -68,6 +69,8 @@ class UnitsBattle {
     engine::Vec3 p = scene().mainCamera()->WorldToScreenPoint(world);
     return {p.x, p.y};
   }
+  // The "sent" lines of the fort at `node`, one per wave.
+  std::vector<std::string> SentFrom(int node) const { return TraceLines(trace, "sent", "from", node); }
   int Count(const std::string& kind) const {
     int n = 0;
     for (const auto& line : trace) n += line.find("\"kind\":\"" + kind + "\"") != std::string::npos;
