@@ -2,18 +2,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "tests/program_run.h"
+#include "tests/temp_folder.h"
 
 namespace {
-
-std::string TempPng(const char* name) {
-  std::string path = (std::filesystem::temp_directory_path() / name).string();
-  std::filesystem::remove(path);
-  return path;
-}
 
 TEST(XuebaScreenshot, WritesAPictureOfTheAskedSize) {
   struct Case {
@@ -21,7 +15,8 @@ TEST(XuebaScreenshot, WritesAPictureOfTheAskedSize) {
     int width, height;
   };
   for (const Case& c : {Case{"", 540, 960}, Case{"--level 1 --at 2 --screen 300x400", 300, 400}}) {
-    std::string out = TempPng("xueba_screenshot_test.png");
+    const TempFolder folder;
+    const std::string out = folder / "screen.png";
     const ProgramRun run = RunXueba("screenshot --out " + out + " " + c.args);
     ASSERT_EQ(run.code, 0) << c.args << "\n" << run.out;
     SDL_Surface* png = IMG_Load(out.c_str());
@@ -29,7 +24,6 @@ TEST(XuebaScreenshot, WritesAPictureOfTheAskedSize) {
     EXPECT_EQ(png->w, c.width);
     EXPECT_EQ(png->h, c.height);
     SDL_FreeSurface(png);
-    std::filesystem::remove(out);
   }
 }
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -29,6 +28,7 @@
 #include "render/token_art.h"
 #include "render/window_session.h"
 #include "tests/sdl_mouse.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -460,8 +460,8 @@ TEST_F(RenderUiTest, ImagesFillFromTheLeftAndScrollListsClipTheirItems) {
 
 TEST_F(RenderTest, ACaptureWritesAPngOfTheScreenSize) {
   Thing("Disc", {0, 0, 0}, Visual::Kind::Disc, {0.2f, 0.3f, 0.9f, 1});
-  std::string path = (std::filesystem::temp_directory_path() / "xueba_render_test.png").string();
-  std::filesystem::remove(path);
+  const TempFolder folder;
+  const std::string path = folder / "capture.png";
   std::string error;
   ASSERT_TRUE(render::CaptureScene(scene, XUEBA_SOURCE_DIR "/assets", path, &error)) << error;
   SDL_Surface* png = IMG_Load(path.c_str());
@@ -469,7 +469,6 @@ TEST_F(RenderTest, ACaptureWritesAPngOfTheScreenSize) {
   EXPECT_EQ(png->w, kWidth);
   EXPECT_EQ(png->h, kHeight);
   SDL_FreeSurface(png);
-  std::filesystem::remove(path);
   EXPECT_FALSE(render::CaptureScene(scene, XUEBA_SOURCE_DIR "/assets", "/nonexistent-folder/x.png", &error));
   EXPECT_NE(error.find("x.png"), std::string::npos);
 }
