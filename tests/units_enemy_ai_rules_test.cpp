@@ -17,7 +17,7 @@
 namespace {
 struct Order {
   std::string camp;
-  int from = 0, to = 0;
+  int from = 0, to = 0, count = 0;
 };
 
 // The opponents on, and the campaign progress of the fixture level, so the level asked
@@ -40,7 +40,8 @@ std::vector<Order> OrdersSince(const UnitsBattle& b, size_t first) {
   std::vector<Order> orders;
   for (size_t i = first; i < b.trace.size(); ++i)
     if (b.trace[i].find("\"kind\":\"order\"") != std::string::npos)
-      orders.push_back({TextField(b.trace[i], "camp"), NumberField(b.trace[i], "from"), NumberField(b.trace[i], "to")});
+      orders.push_back({TextField(b.trace[i], "camp"), NumberField(b.trace[i], "from"), NumberField(b.trace[i], "to"),
+                        NumberField(b.trace[i], "count")});
   return orders;
 }
 
@@ -201,6 +202,56 @@ TEST(EnemyAI, AttacksOnlyWithMoreTroopsThanTheTargetAndTheTilesOnTheWay) {
     EXPECT_EQ(inTheFirstMinute > 0, c.attack == Attack::Soon) << why;
     EXPECT_EQ(after > 0, c.attack != Attack::Never) << why;
     for (const auto& order : OrdersSince(b, 0)) EXPECT_EQ(order.to, 400) << why;
+  }
+}
+
+TEST(EnemyAI, AFortNeedsTenTroopsToAttack) {
+  // Player 0, Enemy1 200, neutral fort 400, both targets empty.
+  struct Case {
+    int troops;
+    bool attacks;
+  };
+  for (auto c : {Case{9, false}, {10, true}}) {
+    UnitsBattle b(47, Opponents(47));
+    HeldBoard board(b, {{0, 0}, {200, c.troops}, {400, 0}});
+    EXPECT_EQ(board.Passes(50).empty(), !c.attacks) << c.troops;
+  }
+}
+
+TEST(EnemyAI, SendsWhatTheTargetNeedsInBossModeAndOtherwiseAllItHas) {
+  // Enemy fort 0 behind three neutral tiles of 10 troops each, neutral fort 400 of 20.
+  struct Case {
+    int mode, soldiers;
+  };
+  for (auto c : {Case{4, 30 + 20 + 20}, {1, 900}, {2, 900}, {3, 900}, {5, 900}}) {
+    UnitsBattle b(41, Opponents(41));
+    GameData::GetInstance().SetGameMode(c.mode);
+    HeldBoard board(b, {{0, 500}, {100, 10}, {200, 10}, {300, 10}, {400, 20}});
+    const auto orders = board.Passes(20);
+    ASSERT_FALSE(orders.empty()) << c.mode;
+    for (const auto& order : orders) EXPECT_EQ(order.count, c.soldiers) << "mode " << c.mode;
+  }
+}
+
+TEST(EnemyAI, AStoppedOrPausedBattleHoldsTheOpponentsAndTheirClocks) {
+  struct Case {
+    bool started, paused;
+  };
+  for (auto c : {Case{false, false}, {true, true}, {false, true}}) {
+    UnitsBattle b(47, Opponents(47));
+    auto& data = GameData::GetInstance();
+    data.SetGameIsStart(c.started);
+    data.SetIsStop(c.paused);
+    const float opening = b.Ai().FortTime, quiet = b.Ai().StartTime;
+    const std::string why = std::string(c.started ? "started" : "not started") + (c.paused ? ", paused" : "");
+    b.RunSeconds(20);
+    EXPECT_EQ(b.Count("order"), 0) << why;
+    EXPECT_EQ(b.Ai().FortTime, opening) << why << ": the clocks stand still too";
+    EXPECT_EQ(b.Ai().StartTime, quiet) << why;
+    data.SetGameIsStart(true);
+    data.SetIsStop(false);
+    b.RunSeconds(20);
+    EXPECT_GT(b.Count("order"), 0) << why << ": the opponents go on once the battle runs";
   }
 }
 
