@@ -348,6 +348,40 @@ TEST(EnemyAI, TheBestNeutralFortIsDrawnEvenlyAmongEqualScores) {
   }
 }
 
+TEST(EnemyAI, TheBestOfThePlayersFortsIsTheFirstOfTheLowestScoresAndAnyOtherwise) {
+  // The board of four forts around the enemy fort 202, all of them the player's here, in
+  // board order 0, 200, 2, 402, 204 with 0 farthest away. Neutral forts are off the table.
+  const std::array<int, 5> player{0, 200, 2, 402, 204};
+  struct Case {
+    float isBest;
+    std::array<double, 5> share;
+  };
+  for (auto c : {Case{100, {0, 1, 0, 0, 0}}, {0, {0.2, 0.2, 0.2, 0.2, 0.2}}}) {
+    UnitsBattle b(46, Opponents(46));
+    b.Ai().isFort = 0;
+    b.Ai().isBest = c.isBest;
+    std::map<int, int> troops{{202, 200}};
+    for (int node : player) {
+      b.At(node).set_tag("Our");
+      troops[node] = 10;
+    }
+    HeldBoard board(b, troops);
+    const auto orders = board.Passes(800);
+    ASSERT_GE(orders.size(), 500u);
+    for (size_t i = 0; i < player.size(); ++i)
+      ExpectShare(ShareTo(orders, player[i]), c.share[i], std::to_string(player[i]) + " at isBest " + std::to_string(c.isBest));
+  }
+}
+
+TEST(EnemyAI, WithoutTheBestChoiceANeutralFortIsDrawnEvenly) {
+  UnitsBattle b(46, Opponents(46));
+  b.Ai().isBest = 0;
+  HeldBoard board(b, {{202, 200}, {0, 10}, {200, 10}, {2, 10}, {402, 10}, {204, 30}});
+  const auto orders = board.Passes(600);
+  ASSERT_GE(orders.size(), 400u);
+  for (int node : {200, 2, 402, 204}) ExpectShare(ShareTo(orders, node), 0.25, std::to_string(node));
+}
+
 TEST(EnemyAI, NeutralFortsWeighByModeDifficultyAndOpening) {
   // Player 0, Enemy1 200, neutral fort 400: every choice is the neutral fort or the player.
   struct Case {
@@ -384,6 +418,28 @@ TEST(EnemyAI, WithNoNeutralFortLeftOnlyTheHardOpeningAttacks) {
     const auto orders = board.Passes(100);
     EXPECT_EQ(!orders.empty(), c.attacks) << "mode " << c.mode << " difficulty " << c.difficulty;
   }
+}
+
+TEST(EnemyAI, RunningOrdersAreCountedForTheEnemyCampsOnlyAndNeverBelowNone) {
+  UnitsBattle b(1);
+  EnemyAI& ai = b.Ai();
+  struct Step {
+    int camp, num;
+    std::array<int, 3> running;
+  };
+  for (auto s : {Step{2, 1, {1, 0, 0}}, {4, 2, {1, 0, 2}}, {3, -1, {1, 0, 2}}, {1, 5, {1, 0, 2}}, {0, 5, {1, 0, 2}},
+                 {5, 5, {1, 0, 2}}, {4, -3, {1, 0, 0}}, {2, -1, {0, 0, 0}}}) {
+    ai.ChangeActionNum(s.camp, s.num);
+    EXPECT_EQ(ai.actionNum, s.running) << s.camp << " " << s.num;
+  }
+}
+
+TEST(EnemyAI, LosingTheLastOwnFortLosesEvenWithNoEnemyFortLeft) {
+  UnitsBattle b(1);  // the player's fort 0, neutral 400, Enemy1 2
+  b.At(2).set_tag("Fort");
+  b.At(0).set_tag("Fort");
+  b.Ai().IsEnd();
+  EXPECT_EQ(b.Ai().endWay(), 1);
 }
 
 TEST(EnemyAI, Level95ReadsItsScriptedTableButDecidesForItself) {
