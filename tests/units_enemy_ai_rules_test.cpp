@@ -282,6 +282,17 @@ TEST(EnemyAI, EachCampSitsOutOnePassInFiveOnItsOwn) {
   }
 }
 
+TEST(EnemyAI, ACampSendsFromAnyOfItsFortsAlike) {
+  // Enemy1 forts 0 and 2, neutral forts 200 and 202, the player's fort 4.
+  UnitsBattle b(44, Opponents(44));
+  HeldBoard board(b, {{0, 100}, {2, 100}, {200, 10}, {202, 10}, {4, 10}});
+  const auto orders = board.Passes(500);
+  ASSERT_GE(orders.size(), 350u);
+  int fromFirst = 0;
+  for (const auto& order : orders) fromFirst += order.from == 0;
+  ExpectShare(fromFirst / static_cast<double>(orders.size()), 0.5, "from fort 0");
+}
+
 TEST(EnemyAI, ACampNeverRunsMoreOrdersThanItsLimit) {
   // Two full Enemy1 forts (0, 2) and two neutral forts to take (200, 202).
   for (int limit : {1, 2}) {
@@ -440,6 +451,16 @@ TEST(EnemyAI, LosingTheLastOwnFortLosesEvenWithNoEnemyFortLeft) {
   b.At(0).set_tag("Fort");
   b.Ai().IsEnd();
   EXPECT_EQ(b.Ai().endWay(), 1);
+}
+
+TEST(EnemyAI, BetweenEndlessLayersEveryFortOfThePlayerStartsAfresh) {
+  UnitsBattle b(5);  // the player's forts 0 and 2, neutral 400, Enemy1 402
+  b.Ai().ChangeAllMycamp(80, 350);
+  for (int node : {0, 2}) {
+    EXPECT_EQ(b.Fort(node).GetNum(), 80) << node;
+    EXPECT_FLOAT_EQ(b.Fort(node).riseSpeed, 3.5f) << node;
+  }
+  for (int node : {400, 402}) EXPECT_NE(b.Fort(node).GetNum(), 80) << node;
 }
 
 TEST(EnemyAI, Level95ReadsItsScriptedTableButDecidesForItself) {
