@@ -11,6 +11,7 @@
 #include "app/campaign_run.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
+#include "app/data_refusal.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 
@@ -32,6 +33,7 @@ void RunSim(SimArguments& args) {
   BattleOptions options = args.options;
   options.mode = modes.at(args.mode);
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  RefuseUnsoundData(options.dataDir);
 
   engine::StreamLog log;
   std::unique_ptr<engine::SqliteKvStore> store;

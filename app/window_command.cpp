@@ -8,6 +8,7 @@
 #include "app/asset_paths.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
+#include "app/data_refusal.h"
 #include "app/device_services.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
@@ -59,13 +60,19 @@ int RunWindowCommand() {
   const WindowArguments& args = Arguments();
   const std::string assets = AssetsDir();
   engine::StreamLog log;
+  const std::string dataDir = args.data.empty() ? DefaultDataDir() : args.data;
+  // Refused before the window opens: the player sees why, on the terminal and in the log.
+  if (const std::string refusal = DataRefusalMessage(dataDir); !refusal.empty()) {
+    log.Write("xueba: " + refusal);
+    return kDataRefused;
+  }
   std::unique_ptr<engine::SqliteKvStore> store =
       engine::SqliteKvStore::Open(args.save.empty() ? engine::DefaultSavePath() : args.save, log);
   if (!store) {
     log.Write("xueba: cannot open the save file");
     return 1;
   }
-  engine::DataFolder data(args.data.empty() ? DefaultDataDir() : args.data);
+  engine::DataFolder data(dataDir);
   engine::Random random(uint64_t(std::time(nullptr)));
   LocalDate date;
   engine::RecordingVibration vibration;  // desktops do not vibrate
