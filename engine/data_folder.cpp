@@ -109,11 +109,13 @@ std::vector<std::string> DataFolder::Files() const {
   namespace fs = std::filesystem;
   std::vector<std::string> files;
   if (!Exists()) return files;
+  const fs::path root = fs::path(root_).lexically_normal();
   std::error_code ec;
-  for (fs::recursive_directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code kind;
-    // Pipes, devices and broken links are listed too, so that a check can name them.
-    if (!it->is_directory(kind)) files.push_back(fs::relative(it->path(), root_, kind).generic_string());
+    // Pipes, devices and broken links are listed too, so that a check can name them; a
+    // link is listed by its own name, not where it points.
+    if (!it->is_directory(kind)) files.push_back(it->path().lexically_relative(root).generic_string());
   }
   std::sort(files.begin(), files.end());
   return files;
