@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "board/node_manager.h"
 #include "board_fixture.h"
 #include "data/game_data.h"
@@ -156,5 +161,25 @@ TEST(MapCheck, MissingMapFileIsNamedAsSuch) {
   EXPECT_EQ(board.grounds().childCount(), 0u);
 }
 
-}  // namespace
+TEST(MapCheck, AMapThatIsNoPlainFileIsNamedAsSuchAndNeverWaitedFor) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* error;
+  };
+  for (const Case& c : {Case{"pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, "not a regular file"},
+                        Case{"device", [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); }, "not a regular file"},
+                        Case{"huge", [](const std::string& at) { WriteBytes(at, ""); std::filesystem::resize_file(at, 3ull << 30); },
+                             "larger than 1 MiB"}}) {
+    Board board = Board::Prepare(ReadFixture("two_forts.csv"));
+    const std::string path = board.services().data.root() + "/maps/map1.csv";
+    std::filesystem::remove(path);
+    c.make(path);
+    board.map().DelayInt();
+    EXPECT_EQ(board.map().lastMapError(), std::string("maps/map1.csv:1: ") + c.error) << c.what;
+    board.RunSeconds(1);
+    EXPECT_EQ(board.grounds().childCount(), 0u) << c.what;
+  }
+}
 
+}  // namespace
