@@ -1,6 +1,7 @@
 #include "board/data_check.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -45,9 +46,18 @@ MapKind KindOf(std::string_view path) {
 std::string CampaignMap(int number) { return "maps/map" + std::to_string(number) + ".csv"; }
 
 bool IsTable(const std::string& path) {
-  for (std::string_view table : {"name", "question", "knowledgeunlock", "equipattr"})
+  for (std::string_view table : LocalData::kTables)
     if (path == LocalData::TablePath(table, 1)) return true;
   return false;
+}
+
+// "95, 1000 and 1001"
+std::string SpecialMapList() {
+  const size_t count = std::size(kSpecialCampaignMaps);
+  std::string list;
+  for (size_t i = 0; i < count; ++i)
+    list += (i == 0 ? "" : i + 1 == count ? " and " : ", ") + std::to_string(kSpecialCampaignMaps[i]);
+  return list;
 }
 
 // The campaign stops at the first level it cannot read; every gap is named.
@@ -58,7 +68,7 @@ void CheckCampaignComplete(const std::set<std::string>& present, DataReport& rep
           {CampaignMap(number), 0, "missing: the campaign needs maps 1 to " + std::to_string(kLastCampaignMap)});
   for (int number : kSpecialCampaignMaps)
     if (!present.count(CampaignMap(number)))
-      report.faults.push_back({CampaignMap(number), 0, "missing: the campaign also needs maps 95, 1000 and 1001"});
+      report.faults.push_back({CampaignMap(number), 0, "missing: the campaign also needs maps " + SpecialMapList()});
 }
 
 }  // namespace

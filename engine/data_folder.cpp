@@ -111,7 +111,9 @@ std::vector<std::string> DataFolder::Files() const {
   if (!Exists()) return files;
   const fs::path root = fs::path(root_).lexically_normal();
   std::error_code ec;
-  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+  // A folder that cannot be entered is passed over: what it holds counts as missing.
+  for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
     std::error_code kind;
     // Pipes, devices and broken links are listed too, so that a check can name them; a
     // link is listed by its own name, not where it points.
