@@ -15,6 +15,7 @@
 #include "app/campaign_battle.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
+#include "app/data_refusal.h"
 #include "app/seconds_check.h"
 
 namespace {
@@ -59,6 +60,7 @@ int DefaultJobs() {
 void RunBalance(BalanceArguments& args) {
   CampaignBattleSettings settings = args.battle;
   if (settings.dataDir.empty()) settings.dataDir = DefaultDataDir();
+  RefuseUnsoundData(settings.dataDir);
   std::vector<BattleTask> tasks;
   for (int level : ParseLevels(args.levels))
     for (int seed = 1; seed <= args.seeds; ++seed) tasks.push_back({level, static_cast<uint64_t>(seed)});

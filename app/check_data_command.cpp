@@ -1,10 +1,7 @@
 // xueba check-data: checks every map and table of a data folder before the game relies on it.
-#include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -14,21 +11,10 @@
 
 namespace {
 
-// Every regular file below `root`, as a relative path with "/" separators, sorted.
-std::vector<std::string> FilesBelow(const std::string& root) {
-  namespace fs = std::filesystem;
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), root, ec).generic_string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 void CheckDataFolder(const std::string& root) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(root, ec)) throw CLI::RuntimeError("no data folder at " + root, 1);
-  const DataReport report = CheckData(engine::DataFolder(root), FilesBelow(root));
+  const engine::DataFolder folder(root);
+  if (!folder.Exists()) throw CLI::RuntimeError(DataRefusal(folder), 1);
+  const DataReport report = CheckData(folder);
   for (const std::string& line : ReportLines(report)) std::cout << line << '\n';
   std::cout.flush();
   if (!report.faults.empty()) throw CLI::RuntimeError(1);

@@ -9,6 +9,7 @@
 #include "app/battle_runner.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
+#include "app/data_refusal.h"
 #include "app/seconds_check.h"
 #include "engine/frame_loop.h"
 #include "engine/services.h"
@@ -47,6 +48,7 @@ void Capture(engine::Scene& scene, const std::string& out) {
 void TakeScreenshot(const ScreenshotArguments& args) {
   engine::ScreenSize screen = ParseScreen(args.screen);
   std::string data = args.data.empty() ? DefaultDataDir() : args.data;
+  RefuseUnsoundData(data);
   if (args.level <= 0) {
     engine::FakeServices services(data, args.seed);
     engine::Scene scene;

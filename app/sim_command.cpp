@@ -13,6 +13,7 @@
 #include "app/campaign_run.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
+#include "app/data_refusal.h"
 #include "app/save_file.h"
 #include "app/seconds_check.h"
 #include "engine/kv_store.h"
@@ -46,6 +47,7 @@ void RunSim(SimArguments& args) {
   BattleOptions options = args.options;
   options.mode = modes.at(args.mode);
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  RefuseUnsoundData(options.dataDir);
 
   engine::StreamLog log;
   std::unique_ptr<engine::SqliteKvStore> store;

@@ -8,6 +8,7 @@
 #include "app/asset_paths.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
+#include "app/data_refusal.h"
 #include "app/device_services.h"
 #include "app/save_file.h"
 #include "engine/kv_store.h"
@@ -64,13 +65,19 @@ int RunWindowCommand() {
   const WindowArguments& args = Arguments();
   const std::string assets = AssetsDir();
   engine::StreamLog log;
+  const std::string dataDir = args.data.empty() ? DefaultDataDir() : args.data;
+  // Refused before the window opens: the player sees why, on the terminal and in the log.
+  if (const std::string refusal = DataRefusalMessage(dataDir); !refusal.empty()) {
+    log.Write("xueba: " + refusal);
+    return kDataRefused;
+  }
   OpenedSave opened = OpenSave(args.save.empty() ? engine::DefaultSavePath() : args.save, log);
   if (!opened.store) {
     log.Write("xueba: " + opened.error);
     return opened.inUse ? kSaveInUse : kCannotOpenSave;
   }
   std::unique_ptr<engine::SqliteKvStore> store = std::move(opened.store);
-  engine::DataFolder data(args.data.empty() ? DefaultDataDir() : args.data);
+  engine::DataFolder data(dataDir);
   engine::Random random(uint64_t(std::time(nullptr)));
   LocalDate date;
   engine::RecordingVibration vibration;  // desktops do not vibrate

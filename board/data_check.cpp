@@ -1,6 +1,9 @@
 #include "board/data_check.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <set>
 #include <string_view>
 
 #include "board/map_check.h"
@@ -40,42 +43,86 @@ MapKind KindOf(std::string_view path) {
   return MapKind::None;
 }
 
+std::string CampaignMap(int number) { return "maps/map" + std::to_string(number) + ".csv"; }
+
+bool IsTable(const std::string& path) {
+  for (std::string_view table : LocalData::kTables)
+    if (path == LocalData::TablePath(table, 1)) return true;
+  return false;
+}
+
+// "95, 1000 and 1001"
+std::string SpecialMapList() {
+  const size_t count = std::size(kSpecialCampaignMaps);
+  std::string list;
+  for (size_t i = 0; i < count; ++i)
+    list += (i == 0 ? "" : i + 1 == count ? " and " : ", ") + std::to_string(kSpecialCampaignMaps[i]);
+  return list;
+}
+
+// The campaign stops at the first level it cannot read; every gap is named.
+void CheckCampaignComplete(const std::set<std::string>& present, DataReport& report) {
+  for (int number = 1; number <= kLastCampaignMap; ++number)
+    if (!present.count(CampaignMap(number)))
+      report.faults.push_back(
+          {CampaignMap(number), 0, "missing: the campaign needs maps 1 to " + std::to_string(kLastCampaignMap)});
+  for (int number : kSpecialCampaignMaps)
+    if (!present.count(CampaignMap(number)))
+      report.faults.push_back({CampaignMap(number), 0, "missing: the campaign also needs maps " + SpecialMapList()});
+}
+
 }  // namespace
 
-DataReport CheckData(const engine::DataFolder& folder, const std::vector<std::string>& files) {
+DataReport CheckData(const engine::DataFolder& folder) {
   DataReport report;
-  auto read = [&folder](const std::string& path) { return LocalData::CutLines(folder.ReadText(path).value_or("")); };
-  bool hasFirstLevel = false, hasNames = false;
-  for (const std::string& path : files) {
+  std::set<std::string> present;
+  // The file's lines as the table loader cuts them; nothing, with a fault, when it cannot serve as data.
+  auto read = [&folder, &report](const std::string& path) -> std::optional<std::vector<std::string>> {
+    engine::DataFolder::Unusable why{};
+    const std::optional<std::string> text = folder.ReadText(path, &why);
+    if (!text) {
+      report.faults.push_back({path, 0, engine::DataFolder::Reason(why)});
+      return std::nullopt;
+    }
+    return LocalData::CutLines(*text);
+  };
+  for (const std::string& path : folder.Files()) {
     const MapKind kind = KindOf(path);
+    if (kind == MapKind::None && !IsTable(path)) continue;
+    present.insert(path);
+    const auto lines = read(path);
     if (kind != MapKind::None) {
-      for (const MapFault& fault : CheckMap(read(path))) report.faults.push_back({path, fault.line, fault.reason});
-      hasFirstLevel = hasFirstLevel || path == "maps/map1.csv";
+      if (lines)
+        for (const MapFault& fault : CheckMap(*lines)) report.faults.push_back({path, fault.line, fault.reason});
       ++(kind == MapKind::Campaign ? report.campaign_maps
          : kind == MapKind::Exam   ? report.exam_maps
          : kind == MapKind::Boss   ? report.boss_maps
                                    : report.scuffle_maps);
-    } else if (path == "name.csv") {
-      hasNames = true;
-      const NameTableReport names = CheckNameTable(read(path));
+    } else if (lines && path == "name.csv") {
+      const NameTableReport names = CheckNameTable(*lines);
       for (const auto& fault : names.faults) report.faults.push_back({path, fault.line, fault.reason});
       report.subjects = names.subjects;
-    } else if (path == "question.csv") {
-      const auto lines = read(path);
-      report.questions = static_cast<int>(std::count_if(lines.begin() + (lines.empty() ? 0 : 1), lines.end(),
+    } else if (lines && path == "question.csv") {
+      report.questions = static_cast<int>(std::count_if(lines->begin() + 1, lines->end(),
                                                         [](const std::string& l) { return !l.empty(); }));
     }
   }
-  // Without these the game cannot begin its first battle.
-  if (!hasFirstLevel) report.faults.push_back({"maps/map1.csv", 1, "missing: the first campaign level"});
-  if (!hasNames) report.faults.push_back({"name.csv", 1, "missing: the region and subject names"});
+  CheckCampaignComplete(present, report);
+  // Without names no region has a subject, so no side has a skill: another game.
+  if (!present.count("name.csv")) report.faults.push_back({"name.csv", 0, "missing: the region and subject names"});
   return report;
+}
+
+std::string DataRefusal(const engine::DataFolder& folder) {
+  if (!folder.Exists()) return "no data folder at " + folder.root();
+  const DataReport report = CheckData(folder);
+  return report.faults.empty() ? std::string() : ReportLines(report).front();
 }
 
 std::vector<std::string> ReportLines(const DataReport& report) {
   std::vector<std::string> lines;
   for (const DataFault& fault : report.faults)
-    lines.push_back(fault.file + ":" + std::to_string(fault.line) + ": " + fault.reason);
+    lines.push_back(fault.file + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") + ": " + fault.reason);
   if (lines.empty())
     lines.push_back("data ok: campaign_maps=" + std::to_string(report.campaign_maps) +
                     " exam_maps=" + std::to_string(report.exam_maps) + " boss_maps=" + std::to_string(report.boss_maps) +

@@ -7,7 +7,7 @@
 
 struct DataFault {
   std::string file;  // relative to the data folder
-  int line = 0;
+  int line = 0;      // from 1; 0 for a fault of the whole file (missing, not a regular file, ...)
   std::string reason;
 };
 
@@ -21,8 +21,16 @@ struct DataReport {
   int questions = 0;
 };
 
-// `files` lists the folder's files by relative path ("maps/map1.csv", "sub4/map2.csv");
-// files that are neither maps nor known tables are left alone.
-DataReport CheckData(const engine::DataFolder& folder, const std::vector<std::string>& files);
-// "file:line: reason" per fault, or the one "data ok: ..." line.
+// The campaign plays maps 1 to kLastCampaignMap in order and these besides it.
+constexpr int kLastCampaignMap = 70;
+constexpr int kSpecialCampaignMaps[] = {95, 1000, 1001};
+
+// Every file of the folder that is a map ("maps/map1.csv", "sub4/map2.csv", ...) or a
+// known table; files that are neither are left alone. The campaign's maps and the name
+// table must be there.
+DataReport CheckData(const engine::DataFolder& folder);
+// Why a folder cannot be played: "no data folder at ROOT" or the first line of its report;
+// empty when it can be.
+std::string DataRefusal(const engine::DataFolder& folder);
+// "file:line: reason" ("file: reason" for a whole file) per fault, or the one "data ok: ..." line.
 std::vector<std::string> ReportLines(const DataReport& report);

@@ -2,44 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "board/decimal_text.h"
 #include "board/map_cell.h"
 #include "data/table_fields.h"
+#include "data/utf8_text.h"
 
 namespace {
-
-bool IsUtf8(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    int follow = 0;
-    unsigned min = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      follow = 1, min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-      follow = 2, min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-      follow = 3, min = 0x10000;
-    } else {
-      return false;
-    }
-    if (i + follow >= text.size()) return false;
-    unsigned code = c & (0x3F >> follow);
-    for (int k = 1; k <= follow; ++k) {
-      const auto b = static_cast<unsigned char>(text[i + k]);
-      if ((b & 0xC0) != 0x80) return false;
-      code = (code << 6) | (b & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += follow + 1;
-  }
-  return true;
-}
 
 std::string Quoted(std::string_view text) {
   constexpr size_t kShown = 20;
@@ -50,11 +21,11 @@ std::string Quoted(std::string_view text) {
 
 class Checker {
  public:
-  explicit Checker(const std::vector<std::string>& lines) : lines_(lines) {}
+  explicit Checker(const std::vector<std::string>& lines) : lines_(lines), count_(MapLineCount(lines)) {}
 
   std::vector<MapFault> Run() {
     bool readable = true;
-    for (size_t i = 0; i < lines_.size(); ++i)
+    for (size_t i = 0; i < count_; ++i)
       if (!IsUtf8(lines_[i])) {
         Fault(static_cast<int>(i), "not UTF-8 text");
         readable = false;
@@ -68,11 +39,11 @@ class Checker {
   void Fault(int index, std::string reason) { faults_.push_back({index + 1, std::move(reason)}); }
 
   void CheckContent() {
-    if (lines_.size() == 1 && lines_[0].empty()) return Fault(0, "empty map file");
-    CheckNumberRow(1, "growth row");
-    CheckNumberRow(2, "limit row");
-    if (lines_.size() < 3) return;
-    const size_t rows = lines_.size() - 3;
+    if (count_ == 1 && lines_[0].empty()) return Fault(0, "empty map file");
+    CheckNumberRow(1, "growth row", kMaxGrowthFigure);
+    CheckNumberRow(2, "limit row", kMaxLimitFigure);
+    if (count_ < 3) return;
+    const size_t rows = count_ - 3;
     if (rows > static_cast<size_t>(kMaxGridSide))
       return Fault(3 + kMaxGridSide, "more than " + std::to_string(kMaxGridSide) + " grid rows");
     if (rows == 0) return Fault(2, "no grid rows");
@@ -87,20 +58,23 @@ class Checker {
     if (enemies_ == 0) Fault(0, "no enemy fort");
   }
 
-  void CheckNumberRow(size_t index, const std::string& what) {
+  void CheckNumberRow(size_t index, const std::string& what, int highest) {
     const int at = static_cast<int>(index);
-    if (index >= lines_.size()) return Fault(at, "missing " + what);
+    if (index >= count_) return Fault(at, "missing " + what);
     const auto fields = SplitFields(lines_[index]);
     if (fields.size() < 4) return Fault(at, what + " needs three numbers after its label");
-    for (size_t f = 1; f <= 3; ++f)
-      if (!ParseDecimal(fields[f]))
-        return Fault(at, what + " field " + std::to_string(f + 1) + " is not a number: " + Quoted(fields[f]));
+    for (size_t f = 1; f <= 3; ++f) {
+      const std::string field = what + " field " + std::to_string(f + 1);
+      const std::optional<float> number = ParseDecimal(fields[f]);
+      if (!number) return Fault(at, field + " is not a number: " + Quoted(fields[f]));
+      // Troop counts are whole numbers of a fixed size; figures past these would not fit.
+      if (!(*number >= 0 && *number <= static_cast<float>(highest)))
+        return Fault(at, field + " is " + Quoted(fields[f]) + ", outside 0 to " + std::to_string(highest));
+    }
   }
 
   void CheckGridRow(size_t index, size_t fields) {
     const int at = static_cast<int>(index);
-    // The empty line after a final line break is a row without cells: it builds nothing.
-    if (index + 1 == lines_.size() && lines_[index].empty() && index > 3) return;
     const auto cells = SplitFields(lines_[index]);
     if (cells.size() != fields)
       return Fault(at, "grid row has " + std::to_string(cells.size()) + " fields, the first has " + std::to_string(fields));
@@ -131,6 +105,7 @@ class Checker {
   }
 
   const std::vector<std::string>& lines_;
+  const size_t count_;  // the lines that count
   std::vector<MapFault> faults_;
   std::array<int, 18> tiles_{};
   std::array<int, 18> first_tile_ = Filled();
@@ -146,5 +121,9 @@ class Checker {
 };
 
 }  // namespace
+
+size_t MapLineCount(const std::vector<std::string>& lines) {
+  return lines.size() > 1 && lines.back().empty() ? lines.size() - 1 : lines.size();
+}
 
 std::vector<MapFault> CheckMap(const std::vector<std::string>& lines) { return Checker(lines).Run(); }

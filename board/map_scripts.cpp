@@ -56,9 +56,14 @@ void MapScripts::initGrounds() {
   const std::vector<MapFault> faults = CheckMap(*lines);
   if (!faults.empty()) {
     const std::string path = LocalData::TablePath("map", number);
-    // The loader reads a missing file as empty text; say which it was.
-    const bool missing = !engine::Services::Get().data->ReadText(path).has_value();
-    last_map_error_ = path + ":" + std::to_string(faults.front().line) + ": " + (missing ? "no such map file" : faults.front().reason);
+    // The loader reads a file it cannot use as empty text; say why it could not.
+    using Unusable = engine::DataFolder::Unusable;
+    Unusable why{};
+    const bool unread = !engine::Services::Get().data->ReadText(path, &why).has_value();
+    const std::string reason = !unread                    ? faults.front().reason
+                               : why == Unusable::Missing ? "no such map file"
+                                                          : engine::DataFolder::Reason(why);
+    last_map_error_ = path + ":" + std::to_string(faults.front().line) + ": " + reason;
     engine::Services::Get().log->Write(last_map_error_);
     // Nor does a build still in progress go on with the old lines.
     if (startup) EndBuild();
@@ -71,7 +76,7 @@ void MapScripts::initGrounds() {
   NodeManager::GetInstance().Clear();
   for (int region = 0; region < GameData::kRegionSlots; ++region) data.SetFatherCity(region, nullptr);
   data.gameisstart = false;
-  column = static_cast<float>(infoDatas->size()) - 3;
+  column = static_cast<float>(MapLineCount(*infoDatas)) - 3;
   SetMapRiseMessage();
   startup = true;
   stepnum = 0;
@@ -151,10 +156,10 @@ void MapScripts::BuildRow(int i) {
   const auto fields = SplitFields(lines[static_cast<size_t>(i + 2)]);
   const int r = i - 1;
   if (i == 1) {
-    NodeManager::GetInstance().SetMap(static_cast<int>(fields.size()), static_cast<int>(lines.size()) - 2);
+    NodeManager::GetInstance().SetMap(static_cast<int>(fields.size()), static_cast<int>(MapLineCount(lines)) - 2);
     FrameCamera(static_cast<int>(fields.size()));
   }
-  // Never read past the fields this row has (the empty row after a final line break has none).
+  // Never read past the fields this row has.
   const int cells = std::min(static_cast<int>(line), static_cast<int>(fields.size()) - 1);
   NodeManager& grid = NodeManager::GetInstance();
   for (int j = 0; j < cells; ++j) {

@@ -45,7 +45,7 @@ int CampAttribute(int attribute, const std::string& tag) {
 void NumChange::Start() {
   aisp = EnemyAI::Of(gameObject());
   setRise();
-  nums = static_cast<int>(numLimit);
+  nums = TroopsOf(numLimit);
   // The boss keeps the damage of earlier fights: its troops are what is left of 100000.
   if (GameData::GetInstance().gamemode == 4 && !IsGround() && gameObject().tag() == "Enemy1") {
     const BossData& boss = BossData::GetInstance();
@@ -61,22 +61,29 @@ void NumChange::Update(float dt) {
   if (static_cast<float>(nums) >= numLimit) return;
   // A stopped fort banks no growth time, so it does not burst when it grows again.
   if (riseSpeed <= 0) return;
+  // The banked time grew part of a troop at the speed it was counted at; at a new speed
+  // the same part takes a different time, so a change of speed pays out no burst.
+  if (riseSpeed != bankedAt_) {
+    lastriseTimer = riseTimer - (riseTimer - lastriseTimer) * bankedAt_ / riseSpeed;
+    bankedAt_ = riseSpeed;
+  }
   riseTimer += dt;
   const double step = 1.0 / riseSpeed;
   // The tolerance keeps sums like 0.4 + 0.4 + 0.4 + 0.4 + 0.4 from falling short of 2.
-  const auto k = static_cast<long>(std::floor((riseTimer - lastriseTimer) * riseSpeed + 1e-9));
-  for (long i = 0; i < k; ++i) {
-    ++nums;
-    lastriseTimer += step;
-  }
-  if (k > 0) ReshShowNum();
+  const double whole = std::floor((riseTimer - lastriseTimer) * riseSpeed + 1e-9);
+  // However fast the growth, the troops of a frame come as one sum that the count can hold.
+  const double k = std::min(whole, static_cast<double>(kMaxTroops) - nums);
+  if (k < 1) return;
+  nums += static_cast<int>(k);
+  lastriseTimer += k * step;
+  ReshShowNum();
 }
 
 void NumChange::AddNum(int num, bool canoutlimit) {
   if (canoutlimit) {
     nums += num;
   } else if (numLimit > static_cast<float>(nums)) {
-    nums = std::min(nums + num, static_cast<int>(numLimit));
+    nums = std::min(nums + num, TroopsOf(numLimit));
   }
   ReshShowNum();
 }
@@ -89,6 +96,12 @@ void NumChange::DelNum(int num) {
 void NumChange::setSquarText(int value) {
   nums = value;
   ReshShowNum();
+}
+
+int NumChange::TroopsOf(double figure) {
+  if (std::isnan(figure)) return 0;
+  const double limit = kMaxTroops;
+  return static_cast<int>(std::clamp(std::trunc(figure), -limit, limit));
 }
 
 std::string NumChange::TroopText(int troops) {
@@ -122,7 +135,7 @@ void NumChange::SoidCome(const std::string& cometag, engine::GameObject& cometr,
   if (!Clash(cometag, damagenum)) return;
   if (const NumChange* sender = FortOf(cometr.parent())) {
     const int percent = sender->oneattribute[0] + CampAttribute(3, cometag);
-    nums += std::min(sender->oneattribute[1], static_cast<int>(numLimit * static_cast<float>(percent) / 100.0f));
+    nums += std::min(sender->oneattribute[1], TroopsOf(numLimit * static_cast<float>(percent) / 100.0f));
     ReshShowNum();
   }
   gameObject().set_tag(cometag);

@@ -19,7 +19,7 @@ class NumChange : public engine::Component {
   // Growth time is kept in double precision so that whole troops come out exactly
   // however the frame times fall.
   double riseTimer = 0;
-  double lastriseTimer = 0;
+  double lastriseTimer = 0;  // the banked time riseTimer - lastriseTimer is less than a troop's
   float baseSpeed = 0;     // from the battle's tables for this camp
   float baseLimit = 0;
   float roadaddSpeed = 0;  // summed changes made by skills
@@ -79,6 +79,11 @@ class NumChange : public engine::Component {
   bool IsGround() const;
   // What the troop label shows: the count, or thousands with "K" above 10000.
   static std::string TroopText(int troops);
+  // No fort holds more, so troops added to a count still fit in it.
+  static constexpr int kMaxTroops = 1'000'000'000;
+  // A figure (a limit, a share of one) as a troop count: truncated toward zero and held
+  // within kMaxTroops either way; not a number is none.
+  static int TroopsOf(double figure);
 
  private:
   // The fort is now of its new tag: new figures, looks and controller.
@@ -86,6 +91,7 @@ class NumChange : public engine::Component {
   // Own soldiers add to the troops, others cost one each; what is left over after a capture
   // becomes the new owner's garrison. True when the fort falls to `cometag`.
   bool Clash(const std::string& cometag, int damagenum);
+  float bankedAt_ = 0;  // the growth speed the banked time was counted at
   static constexpr float kNameSize = 0.3f;   // letter height of a name of two characters
   static constexpr float kNameWidth = 0.8f;  // longer names shrink to fit this width
 };

@@ -25,7 +25,7 @@ std::string MapPath(int num) {
 
 std::string LocalData::TablePath(std::string_view name, int num) {
   if (name == "map") return MapPath(num);
-  for (std::string_view table : {"name", "question", "knowledgeunlock", "equipattr"})
+  for (std::string_view table : kTables)
     if (name == table) return std::string(table) + ".csv";
   return {};
 }

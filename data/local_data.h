@@ -21,6 +21,9 @@ class LocalData : public engine::Singleton<LocalData> {
   // The whole text of a file of the data folder; empty when it cannot be read.
   std::string LoadFile(std::string_view filePath) const;
 
+  // The tables other than the maps, each in a file of its name with ".csv".
+  static constexpr std::string_view kTables[] = {"name", "question", "knowledgeunlock", "equipattr"};
+
   // The table's path in the data folder; "map" follows the current game mode.
   // Empty for an unknown table.
   static std::string TablePath(std::string_view name, int num);

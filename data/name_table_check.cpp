@@ -8,6 +8,7 @@
 #include "data/local_data.h"
 #include "data/name_lists.h"
 #include "data/table_fields.h"
+#include "data/utf8_text.h"
 #include "skills/skill_data.h"
 
 namespace {
@@ -37,12 +38,15 @@ class Checker {
   void Fault(int line, std::string reason) { report_.faults.push_back({line, std::move(reason)}); }
 
   void CheckHeader() {
+    if (!IsUtf8(lines_.front())) return Fault(1, "not UTF-8 text");
     const std::vector<std::string_view> fields = SplitFields(lines_.front());
     if (fields.size() < 4 || fields[1] == "1" || fields[1] == "2")
       Fault(1, "the first line must be a header of at least 4 fields");
   }
 
   void CheckRow(int line, std::string_view text) {
+    // A name that is not UTF-8 would be drawn as replacement marks.
+    if (!IsUtf8(text)) return Fault(line, "not UTF-8 text");
     const std::vector<std::string_view> fields = SplitFields(text);
     if (fields.size() < 4) {
       Fault(line, text.empty() ? "empty line" : "short line: " + std::to_string(fields.size()) + " fields, 4 needed");

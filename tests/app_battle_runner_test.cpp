@@ -11,6 +11,7 @@
 #include "engine/kv_store.h"
 #include "engine/ui.h"
 #include "tests/program_run.h"
+#include "tests/shipped_data_copy.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -38,7 +39,9 @@ TEST(BattleRunner, BuildsTheBoardOfTheBattlesModeAndShowsItsLevel) {
 }
 
 TEST(BattleRunner, SimPlaysTheGreedyBotUnlessToldOtherwise) {
-  const std::string data = " --level 2 --max-seconds 300 --data " + FlowData();
+  ShippedDataCopy complete;  // with the flow fixture's level 2 (its level 1 is refused on purpose)
+  complete.Write("maps/map2.csv", ReadBytes(FlowData() + "/maps/map2.csv"));
+  const std::string data = " --level 2 --max-seconds 300 --data " + complete.path();
   ProgramRun played = RunXueba("sim" + data);
   ProgramRun idle = RunXueba("sim --bot idle" + data);
   EXPECT_NE(played.out.find("result=victory level=2 "), std::string::npos) << played.out;

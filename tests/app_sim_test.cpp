@@ -10,11 +10,15 @@
 #include "engine/log.h"
 #include "tests/command_parse.h"
 #include "tests/program_run.h"
+#include "tests/shipped_data_copy.h"
 #include "tests/temp_folder.h"
 
 namespace {
 
 std::string FlowData() { return std::string(XUEBA_FIXTURES_DIR) + "/flow"; }
+
+// The flow fixture's quick map 2 in place of the shipped one.
+void PutQuickLevelTwo(ShippedDataCopy& data) { data.Write("maps/map2.csv", ReadBytes(FlowData() + "/maps/map2.csv")); }
 
 int Stored(const std::string& save, const char* key) {
   engine::RecordingLog log;
@@ -94,10 +98,9 @@ TEST(SimOnASave, TheBattleRecordsItsAnalyticsEventsAsTheFunnelMoves) {
 }
 
 TEST(Sim, ALevelWithoutAMapIsRefusedWithItsReason) {
-  TempFolder folder;
   // A folder whose map 1002 exists: the campaign still ends at level 1001.
-  std::filesystem::create_directories(folder / "maps");
-  std::filesystem::copy_file(FlowData() + "/maps/map2.csv", folder / "maps/map1002.csv");
+  ShippedDataCopy folder;
+  folder.Write("maps/map1002.csv", ReadBytes(FlowData() + "/maps/map2.csv"));
   struct Case {
     std::string args, reason;
   };
@@ -129,13 +132,17 @@ TEST(Sim, SecondsMustBeFiniteAndInRange) {
     const ParsedCommand parsed = ParseCommand(c.add, c.args);
     EXPECT_EQ(parsed.error, "ValidationError") << c.args[0] << " " << c.args.back();
   }
-  const ProgramRun longest = RunXueba("sim --level 2 --max-seconds 86400 --data " + FlowData());
+  ShippedDataCopy data;
+  PutQuickLevelTwo(data);
+  const ProgramRun longest = RunXueba("sim --level 2 --max-seconds 86400 --data " + data.path());
   EXPECT_EQ(longest.code, 0) << longest.out;
   EXPECT_NE(longest.out.find("result=victory level=2 "), std::string::npos) << longest.out;
 }
 
 TEST(Sim, ATraceThatCannotBeWrittenEndsWithOneAndTheReason) {
-  const ProgramRun run = RunXueba("sim --level 2 --trace /dev/full --data " + FlowData());
+  ShippedDataCopy data;
+  PutQuickLevelTwo(data);
+  const ProgramRun run = RunXueba("sim --level 2 --trace /dev/full --data " + data.path());
   EXPECT_EQ(run.code, 1) << run.out;
   EXPECT_NE(run.out.find("xueba: cannot write trace /dev/full: No space left on device"), std::string::npos) << run.out;
 }

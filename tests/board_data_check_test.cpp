@@ -7,7 +7,7 @@
 #include "app/commands.h"
 #include "board_fixture.h"
 #include "command_parse.h"
-#include "temp_folder.h"
+#include "shipped_data_copy.h"
 
 namespace {
 
@@ -15,16 +15,12 @@ ParsedCommand RunCheckData(const std::string& root) {
   return ParseCommand(AddCheckDataCommand, {"check-data", "--data", root});
 }
 
-// A data folder with the shipped name table and the given files.
+// The shipped data folder with the given files written over it.
 struct DataFolderFixture {
   explicit DataFolderFixture(const std::vector<std::pair<std::string, std::string>>& files) {
-    std::filesystem::copy_file(std::string(XUEBA_ASSETS_DATA_DIR) + "/name.csv", folder / "name.csv");
-    for (const auto& [path, text] : files) {
-      std::filesystem::create_directories(std::filesystem::path(folder / path).parent_path());
-      WriteBytes(folder / path, text);
-    }
+    for (const auto& [path, text] : files) folder.Write(path, text);
   }
-  TempFolder folder;
+  ShippedDataCopy folder;
 };
 
 TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
@@ -40,17 +36,18 @@ TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
   const ParsedCommand outcome = RunCheckData(data.folder.path());
   EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(outcome.out,
-            "data ok: campaign_maps=2 exam_maps=1 boss_maps=1 scuffle_maps=1 subjects=17 questions=2\n");
+            "data ok: campaign_maps=73 exam_maps=1 boss_maps=1 scuffle_maps=1 subjects=17 questions=2\n");
 }
 
 TEST(DataCheck, ReportsEveryFaultWithFileAndLine) {
   DataFolderFixture data({{"maps/map2.csv", ReadFixture("two_forts.csv")},
                           {"sub4/map2.csv", "map\nrise,1,0,0\nlimit,30,20,30\nr,2:01,1:00,3:02"}});
+  data.folder.Remove("maps/map1.csv");
   const ParsedCommand outcome = RunCheckData(data.folder.path());
   EXPECT_EQ(outcome.code, 1);
   EXPECT_EQ(outcome.out,
             "sub4/map2.csv:4: fort or ground tile without a region in field 3\n"
-            "maps/map1.csv:1: missing: the first campaign level\n");
+            "maps/map1.csv: missing: the campaign needs maps 1 to 70\n");
 }
 
 TEST(DataCheck, MissingFolderIsAnError) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "board/node_manager.h"
 #include "board_fixture.h"
 #include "data/game_data.h"
@@ -78,6 +81,67 @@ TEST(NumChange, StoppedFortBanksNoGrowthTime) {
   EXPECT_LE(fort.nums, 1);
   board.RunSeconds(1);
   EXPECT_EQ(fort.nums, 2);
+}
+
+TEST(NumChange, AChangeOfSpeedKeepsTheTroopFractionGrownNotTheSeconds) {
+  struct Case {
+    const char* how;
+    float from, to;
+    int before;  // frames at the first speed, growing 0.99 or 0.83 of a troop
+    int frames;  // then frames at the second speed
+    int grown;
+  };
+  const auto direct = [](NumChange& fort, float speed) { fort.riseSpeed = speed; };
+  const auto bySkill = [](NumChange& fort, float speed) { fort.ChangeRoadAddSpeed(speed - fort.riseSpeed); };
+  for (const auto& change : {std::function<void(NumChange&, float)>(direct), std::function<void(NumChange&, float)>(bySkill)})
+    for (const Case& c : {Case{"slow to fast, one frame", 0.1f, 10, 594, 1, 1},
+                          Case{"slow to fast, one second more", 0.1f, 10, 594, 61, 11},
+                          Case{"fast to slow, half a second", 10, 0.1f, 5, 30, 0},
+                          Case{"fast to slow, the rest of the troop", 10, 0.1f, 5, 101, 1}}) {
+      Board board = Board::FromFixture("two_forts.csv");
+      NumChange& fort = Board::Troops(board.Fort("Our"));
+      fort.numLimit = 1000;
+      fort.nums = 0;
+      change(fort, c.from);
+      board.RunFrames(c.before);
+      ASSERT_EQ(fort.nums, 0) << c.how;
+      change(fort, c.to);
+      board.RunFrames(c.frames);
+      EXPECT_EQ(fort.nums, c.grown) << c.how;
+    }
+}
+
+TEST(NumChange, FiguresPastAnyTroopCountAreHeldToTheMost) {
+  struct Case { double figure; int troops; };
+  for (const Case& c : {Case{29.9, 29}, {-2.7, -2}, {3e9, NumChange::kMaxTroops}, {-3e9, -NumChange::kMaxTroops},
+                        {1e300, NumChange::kMaxTroops}, {std::nan(""), 0}})
+    EXPECT_EQ(NumChange::TroopsOf(c.figure), c.troops) << c.figure;
+
+  Board board = Board::FromFixture("two_forts.csv");
+  NumChange& fort = Board::Troops(board.Fort("Our"));
+  GameData::GetInstance().SetOneRise(2.0f, 1, 3e9f);
+  fort.Start();  // a fort that starts full of a limit past any count
+  EXPECT_EQ(fort.nums, NumChange::kMaxTroops);
+  fort.nums = 0;
+  fort.AddNum(2000000000, false);
+  EXPECT_EQ(fort.nums, NumChange::kMaxTroops);
+  // However fast the growth, one frame is one sum, and the count never passes the most.
+  fort.nums = 0;
+  fort.riseSpeed = 1e15f;
+  board.RunFrames(3);
+  EXPECT_EQ(fort.nums, NumChange::kMaxTroops);
+}
+
+TEST(NumChange, AFortBelowZeroTroopsIsLeftAloneByHostileArrivals) {
+  Board board = Board::FromFixture("two_forts.csv");
+  NumChange& target = Board::Troops(board.Fort("Fort"));
+  target.nums = -3;
+  Arrive(board, board.Fort("Our"), target, 5);
+  target.CheatCome("Our", 5);
+  EXPECT_EQ(target.nums, -3);
+  EXPECT_EQ(target.gameObject().tag(), "Fort");
+  Arrive(board, board.Fort("Fort"), target, 5);  // its own camp still reinforces it
+  EXPECT_EQ(target.nums, 2);
 }
 
 TEST(NumChange, HostileSoldiersWearDownAndCapture) {

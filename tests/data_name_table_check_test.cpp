@@ -65,6 +65,9 @@ TEST(NameTableCheck, EachFaultIsReportedWithItsLine) {
       {"repeated knowledge name", [](Lines& l) { l[22] = "22,2,知识0,1"; }, 23, "knowledge name 知识0 repeated"},
       {"empty name", [](Lines& l) { l[22] = "22,2,,1"; }, 23, "empty name"},
       {"boss id too high", [](Lines& l) { l.push_back("x,1,大怪,121"); }, 306, "boss id 121 is beyond 120"},
+      {"knowledge name not UTF-8", [](Lines& l) { l[22] = "22,2,\xe7\x9f\xa5\xff,1"; }, 23, "not UTF-8 text"},
+      {"subject name not UTF-8", [](Lines& l) { l[2] = "2,1,\xca\xfd\xd1\xa7,2"; }, 3, "not UTF-8 text"},
+      {"header not UTF-8", [](Lines& l) { l[0] = "\xd0\xf2\xba\xc5,a,b,c"; }, 1, "not UTF-8 text"},
   };
   for (const Case& c : cases) {
     Lines lines = GoodTable();

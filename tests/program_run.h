@@ -13,9 +13,10 @@ struct ProgramRun {
   std::string out;
 };
 
-// Runs the built program with the given arguments (stderr joined to stdout).
-inline ProgramRun RunXueba(const std::string& args) {
-  const std::string command = std::string(XUEBA_BINARY_DIR) + "/xueba " + args + " 2>&1";
+// Runs the built program with the given arguments (stderr joined to stdout), behind
+// `prefix` when given: variables to set, or a `timeout` for a run that might not end.
+inline ProgramRun RunXueba(const std::string& args, const std::string& prefix = "") {
+  const std::string command = prefix + " " + std::string(XUEBA_BINARY_DIR) + "/xueba " + args + " 2>&1";
   ProgramRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;

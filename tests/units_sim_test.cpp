@@ -8,6 +8,7 @@
 #include "app/commands.h"
 #include "tests/command_parse.h"
 #include "tests/program_run.h"
+#include "tests/shipped_data_copy.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -58,8 +59,9 @@ TEST(Sim, RefusesUnknownModesAndBots) {
 }
 
 TEST(Sim, PrintsProgressEveryThirtySecondsAndEndsWithTheResult) {
-  const std::string data = std::string(XUEBA_FIXTURES_DIR) + "/units";
-  ProgramRun run = RunXueba("sim --level 4 --bot idle --data " + data);
+  ShippedDataCopy data;
+  data.Overlay("units");
+  ProgramRun run = RunXueba("sim --level 4 --bot idle --data " + data.path());
   EXPECT_EQ(run.code, 0) << run.out;
   std::vector<std::string> lines;
   size_t start = 0;
@@ -75,7 +77,8 @@ TEST(Sim, PrintsProgressEveryThirtySecondsAndEndsWithTheResult) {
 TEST(Sim, RefusedMapEndsWithTwoAndTheReason) {
   ProgramRun run = RunXueba("sim --level 7 --data " + std::string(XUEBA_FIXTURES_DIR) + "/units");
   EXPECT_EQ(run.code, 2) << run.out;
-  EXPECT_NE(run.out.find("map refused: maps/map"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("data refused: maps/map7.csv: missing: the campaign needs maps 1 to 70"), std::string::npos)
+      << run.out;
 }
 
 TEST(Sim, WonBattleIsBookedInTheSaveFile) {
