@@ -3,26 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <cerrno>
-#include <cstring>
-
-#include "render/art_style.h"
-#include "render/token_art.h"
+#include "render/app_icon.h"
+#include "render/png_file.h"
 
 namespace render {
-namespace {
-
-// The window's icon: our camp's badge, drawn like the forts.
-void SetIcon(SDL_Window* window) {
-  Pixels badge = RasteriseToken({TokenShape::Badge, 64, 64, 0, kIconColor, 1});
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(badge.rgba.data(), badge.width, badge.height, 32,
-                                                         badge.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!icon) return;
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
-}
-
-}  // namespace
 
 std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::string* error) {
   if (options.offscreen) {
@@ -52,7 +36,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
     if (error) *error = std::string("SDL: ") + SDL_GetError();
     return nullptr;
   }
-  SetIcon(display->window_);
+  SetWindowIcon(display->window_);
   return display;
 }
 
@@ -82,20 +66,9 @@ void Display::ToggleFullscreen() {
 bool Display::SavePng(const std::string& path, std::string* error) const {
   engine::ScreenSize size = DrawableSize();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
-  bool ok = surface &&
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
-  if (ok) {
-    // Closed here, not by the writer: a full disk often shows only when the last buffered
-    // bytes go out, and the writer would not say so.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
-    ok = file && IMG_SavePNG_RW(surface, file, 0) == 0;
-    errno = 0;
-    if (file && SDL_RWclose(file) != 0) {
-      if (ok && errno) SDL_SetError("%s", std::strerror(errno));
-      ok = false;
-    }
-  }
-  if (!ok && error) *error = std::string("cannot write ") + path + ": " + SDL_GetError();
+  const bool read =
+      surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+  const bool ok = WriteSurfacePng(read ? surface : nullptr, path, error);
   if (surface) SDL_FreeSurface(surface);
   return ok;
 }

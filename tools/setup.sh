@@ -6,12 +6,19 @@ XUEBA_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev fonts-wqy-microhei sqlite3
+  desktop-file-utils appstream   # the validators of the desktop entry and metainfo
 )
+# Building the Debian package also needs dpkg-shlibdeps, which names its dependencies.
+XUEBA_PACKAGING_PACKAGES=(dpkg-dev)
 
+# xueba_install_missing [packages...] (default: XUEBA_PACKAGES)
 # Installs only what dpkg does not report as installed; touches apt only when needed.
 xueba_install_missing() {
-  local missing=() pkg
-  for pkg in "${XUEBA_PACKAGES[@]}"; do
+  local wanted=("$@") missing=() pkg
+  if [ ${#wanted[@]} -eq 0 ]; then
+    wanted=("${XUEBA_PACKAGES[@]}")
+  fi
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi
