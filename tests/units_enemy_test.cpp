@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "board/a_star.h"
+#include "data/boss_data.h"
 #include "data/player_data.h"
-#include "modes/boss_data.h"
-#include "skills/skill_data.h"
+#include "data/skill_data.h"
 #include "tests/units_fixture.h"
 #include "units/enemy_squar.h"
 

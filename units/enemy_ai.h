@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event_hub.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 
@@ -75,6 +76,8 @@ class EnemyAI : public engine::Component {
   // How the last battle ended: 0 still running (or never ended), 1 defeat, 2 victory.
   int endWay() const { return end_way_; }
 
+  // Listens to its board: forts placed, forts captured, the battle started.
+  void Awake() override;
   void Update(float dt) override;
 
  private:
@@ -91,4 +94,5 @@ class EnemyAI : public engine::Component {
   void EndBattle(int way, bool report);
   void CloseAllArrows();
   int end_way_ = 0;
+  engine::Subscription placed_, captured_, started_;
 };

@@ -3,18 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/fort_hooks.h"
 #include "board/num_change.h"
 #include "data/game_data.h"
+#include "data/scuffle_data.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
-#include "modes/scuffle_data.h"
-#include "skills/subject_skills.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 
 namespace {
 constexpr float kLane = 0.25f;
+
+// Whether the fort that sent the soldier has its soldiers fly straight over walls.
+bool FliesStraight(const engine::GameObject& soldier) {
+  NumChange* source = soldier.parent() ? soldier.parent()->GetComponent<NumChange>() : nullptr;
+  return source && source->hooks.Publish(SoldierFlight{}).straight;
 }
+}  // namespace
 
 void Soldier::setRoad(const std::vector<int>& roadx) {
   Road.insert(Road.end(), roadx.rbegin(), roadx.rend());
