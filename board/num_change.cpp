@@ -244,10 +244,6 @@ void NumChange::AddOneAttribute(int attrnum, int num) {
   if (attrnum == 0 || attrnum == 1) oneattribute[attrnum] += num;
 }
 
-int NumChange::GetOneAttribute(int attrnum) const {
-  return attrnum == 0 || attrnum == 1 ? oneattribute[attrnum] : 0;
-}
-
 void NumChange::SetCityList(const CityList& list) {
   citylist = list;
   citytype = 1;

@@ -58,7 +58,6 @@ class NumChange : public engine::Component {
   void ChangeStartNum(int num, int speed);
   void UpadateSmalpar();
   void AddOneAttribute(int attrnum, int num);
-  int GetOneAttribute(int attrnum) const;
   void SetCityList(const CityList& list);
   const CityList& GetCityList() const { return citylist; }
   // The region's tiles of another camp; asked of a ground tile it logs and gives none.

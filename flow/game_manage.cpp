@@ -265,11 +265,3 @@ void GameManage::ReturnChoose() {
   scene().events().Publish(CanvasWanted{CanvasWanted::What::ModeMenu});
 }
 
-void GameManage::RefeshDeBug() {
-  cleanMap();
-  initUI();
-  ClearEnemyAI();
-  if (!BuildBoard()) return;
-  SetShown(backgroundlose, true);
-  SetShown(playBtn, true);
-}

@@ -49,7 +49,6 @@ class GameManage : public engine::Component {
   void showNextLevel();
   void ReturnBossDir();
   void ReturnChoose();
-  void RefeshDeBug();
   void FirstGameResh();
   void ShowBossDamage();
   // Resets the board's enemy AI (through the registry).

@@ -99,7 +99,6 @@ TEST(EnemyAI, BattleEndsOnceEvenWhenAskedAgain) {
   b.At(kEnemy).set_tag("Our");
   b.Ai().IsEnd();
   b.Ai().IsEnd();
-  b.Ai().GetLose();
   EXPECT_EQ(b.Ai().endWay(), 2);
   EXPECT_EQ(b.Count("end"), 1);
 }

@@ -298,30 +298,20 @@ void EnemyAI::IsEnd() {
   RefeshCamp(1);
   size_t forts = myCamp.size() + fortCamp.size() + enemyCamp.size();
   if (!myCamp.empty() && myCamp.size() + fortCamp.size() == forts)
-    EndBattle(2, true);
+    EndBattle(2);
   else if (myCamp.empty())
-    EndBattle(1, true);
+    EndBattle(1);
 }
 
-void EnemyAI::GetWin() {
-  if (GameData::GetInstance().GetGameIsStart()) EndBattle(2, false);
-}
-
-void EnemyAI::GetLose() {
-  if (GameData::GetInstance().GetGameIsStart()) EndBattle(1, false);
-}
-
-void EnemyAI::EndBattle(int way, bool report) {
+void EnemyAI::EndBattle(int way) {
   auto& data = GameData::GetInstance();
   data.SetGameIsStart(false);
   data.SetIsStop(true);
   GetBossDamge();
-  if (report) {
-    if (way == 2)
-      AnalyticsHelp::instance().ReportVictory();
-    else
-      AnalyticsHelp::instance().ReportDefeat();
-  }
+  if (way == 2)
+    AnalyticsHelp::instance().ReportVictory();
+  else
+    AnalyticsHelp::instance().ReportDefeat();
   end_way_ = way;
   CloseAllArrows();
   TraceEnd(scene(), way == 2 ? "victory" : "defeat");

@@ -64,8 +64,6 @@ class EnemyAI : public engine::Component {
   void ChangeActionNum(int camp, int num);
   void ChangeAllMycamp(int num, int speed);
   void IsEnd();
-  void GetWin();
-  void GetLose();
   int GetBossDamge();
   void RefeshCamp(int camp);
   static int Coordinate(const engine::GameObject& fort);
@@ -90,8 +88,8 @@ class EnemyAI : public engine::Component {
   void GetAIaction();
   void AIAction(float time);
   void GiveScriptedOrder(const ScriptOrder& order);
-  // Stops the battle and starts the closing camera; `report` adds the progress report.
-  void EndBattle(int way, bool report);
+  // Stops the battle, reports it and starts the closing camera.
+  void EndBattle(int way);
   void CloseAllArrows();
   int end_way_ = 0;
   engine::Subscription placed_, captured_, started_;

@@ -195,12 +195,3 @@ void Soldier::OnTriggerExit(engine::GameObject& other) {
   if (&other == gameObject().parent()) starttrigetime = true;
 }
 
-engine::Sequence Soldier::CreatYan() {
-  engine::GameObject* source = gameObject().parent();
-  engine::GameObject* smoke = source ? scene().Instantiate(yan, source) : nullptr;
-  if (smoke) smoke->SetLocalPosition(gameObject().localPosition());
-  co_await engine::Wait(0.1);
-  co_await engine::Wait(1.0);
-  if (smoke) scene().Destroy(*smoke);
-  co_await engine::Wait(0.1);
-}
