@@ -1,8 +1,9 @@
 #include "app/balance_table.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
+
+#include "app/short_decimal.h"
 
 namespace {
 
@@ -10,16 +11,6 @@ struct ChapterSpan {
   int first, last;
 };
 constexpr ChapterSpan kChapters[] = {{1, 30}, {31, 50}, {51, 70}};
-
-// At most two decimals, no trailing zeros: 21.88, 90, 0.5.
-std::string Short(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  std::string text = buffer;
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text;
-}
 
 std::string LevelList(const std::vector<int>& levels) {
   if (levels.empty()) return "none";
@@ -68,7 +59,7 @@ std::string FormatTable(const std::vector<LevelRow>& rows) {
   std::string text = "| level | wins | median battle s | median frames | other ends |\n|---:|---:|---:|---:|---|\n";
   for (const LevelRow& row : rows)
     text += "| " + std::to_string(row.level) + " | " + std::to_string(row.wins) + "/" + std::to_string(row.battles) +
-            " | " + Short(row.medianSeconds) + " | " + Short(row.medianFrames) + " | " + row.otherEnds + " |\n";
+            " | " + ShortDecimal(row.medianSeconds) + " | " + ShortDecimal(row.medianFrames) + " | " + row.otherEnds + " |\n";
   return text;
 }
 
@@ -98,6 +89,6 @@ std::string FormatSummary(const std::vector<LevelRow>& rows) {
   for (const auto& [number, chapter] : chapters)
     text += "chapter " + std::to_string(number) + " (" + std::to_string(chapter.seconds.size()) +
             " levels): battles won " + std::to_string(chapter.wins) + "/" + std::to_string(chapter.battles) +
-            ", median battle s " + Short(Median(chapter.seconds)) + "\n";
+            ", median battle s " + ShortDecimal(Median(chapter.seconds)) + "\n";
   return text;
 }

@@ -1,17 +1,16 @@
 #include "app/battle_runner.h"
 
-#include <cstdio>
-
 #include "app/battle_access.h"
 #include "app/bot.h"
 #include "app/device_services.h"
+#include "app/short_decimal.h"
 #include "board/map_scripts.h"
 #include "board/num_change.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
-#include "flow/game_manage.h"
 #include "engine/singleton.h"
+#include "flow/game_manage.h"
 #include "scene/game_scene.h"
 #include "services/analytics_help.h"
 #include "units/battle_trace.h"
@@ -20,16 +19,6 @@
 namespace {
 constexpr double kProgressEvery = 30;
 constexpr double kClosingSeconds = 1.5;
-
-// Shortest decimal form with at most two places: 12.5, 30, 0.02.
-std::string Seconds(double s) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", s);
-  std::string text = buffer;
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text;
-}
 
 EnemyAI* BoardAI(engine::Scene& scene) { return scene.root().GetComponentInChildren<EnemyAI>(); }
 }  // namespace
@@ -157,12 +146,12 @@ std::string BattleRunner::ProgressLine() const {
       ++forts[side];
       if (auto* n = fort->GetComponent<NumChange>()) troops[side] += n->GetNum();
     }
-  return "t=" + Seconds(battleSeconds()) + " our=" + std::to_string(forts[0]) + "/" + std::to_string(troops[0]) +
+  return "t=" + ShortDecimal(battleSeconds()) + " our=" + std::to_string(forts[0]) + "/" + std::to_string(troops[0]) +
          " enemy=" + std::to_string(forts[1]) + "/" + std::to_string(troops[1]) + " neutral=" +
          std::to_string(forts[2]) + "/" + std::to_string(troops[2]);
 }
 
 std::string BattleRunner::ResultLine(Result result) const {
   return std::string("result=") + ResultName(result) + " level=" + std::to_string(options_.level) +
-         " battle_seconds=" + Seconds(battleSeconds()) + " frames=" + std::to_string(frames_);
+         " battle_seconds=" + ShortDecimal(battleSeconds()) + " frames=" + std::to_string(frames_);
 }

@@ -2,25 +2,22 @@
 
 #include <algorithm>
 
+#include "board/board_events.h"
 #include "board/board_prefabs.h"
 #include "board/decimal_text.h"
 #include "board/map_cell.h"
 #include "board/num_change.h"
+#include "data/boss_data.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/player_data.h"
-#include "data/sp_data.h"
+#include "data/scuffle_data.h"
+#include "data/skill_data.h"
 #include "data/table_fields.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "flow/game_manage.h"
-#include "modes/boss_data.h"
-#include "modes/scuffle_data.h"
 #include "services/analytics_help.h"
-#include "skills/skill_data.h"
-#include "skills/subject_skills.h"
-#include "units/enemy_ai.h"
 
 namespace {
 
@@ -67,6 +64,7 @@ void MapScripts::initGrounds() {
     engine::Services::Get().log->Write(last_map_error_);
     // Nor does a build still in progress go on with the old lines.
     if (startup) EndBuild();
+    scene().events().Publish(BoardBuilt{&gameObject(), last_map_error_});
     return;
   }
   last_map_error_.clear();
@@ -206,7 +204,7 @@ engine::GameObject* MapScripts::CreateFort(int type, engine::Vec3 position, cons
     if (!sili.empty()) troops->SetGroudBackCol(sili[static_cast<size_t>(k + 1) % std::min<size_t>(sili.size(), 4)]);
   }
   fort->set_name("Fort");
-  if (EnemyAI* ai = gameObject().GetComponent<EnemyAI>()) ai->AddHouse(*fort);
+  scene().events().Publish(FortPlaced{&gameObject(), fort});
   fort->SetLocalPosition({position.x, fort->localPosition().y, position.z});
 
   const std::string& camp = fort->tag();
@@ -235,7 +233,7 @@ int MapScripts::GetSkill(engine::GameObject& fort, int row, int col, int num, in
       skillnum = GameData::GetInstance().mainsubnum;
     }
   }
-  return AttachSubjectSkill(fort, skillnum, row, col) ? skillnum : 0;
+  return scene().events().Publish(SubjectSkillWanted{&fort, skillnum, row, col}).attached ? skillnum : 0;
 }
 
 void MapScripts::GetBossSkill(engine::GameObject&, int, int) {
@@ -251,6 +249,7 @@ void MapScripts::FinishBuild() {
   if (gamemode != 2) data.gameisstart = true;
   data.isstop = false;
   EndBuild();
+  scene().events().Publish(BoardBuilt{&gameObject(), ""});
   // The tutorial (campaign progress 3 or less) starts here once the guide is built.
   if (gamemode == 5) GetScuSkill();
   startAI();
@@ -272,7 +271,7 @@ void MapScripts::startAI() {
   if (background) background->SetActive(false);
   if (playBtn) playBtn->SetActive(false);
   if (gameObject().name().find("Map") != std::string::npos)
-    if (EnemyAI* ai = gameObject().GetComponent<EnemyAI>()) ai->startAI = true;
+    scene().events().Publish(BattleStarted{&gameObject()});
 }
 
 void MapScripts::GetScuSkill() {
@@ -296,9 +295,9 @@ engine::Sequence MapScripts::VictorySequence(int way) {
       co_await engine::Wait(0.05);
     }
     GameData::GetInstance().difnum = 0;
-    if (GameManage* game = SpData::GetInstance().GetGameManage()) game->showNextLevel();
+    scene().events().Publish(BattleDecided{true});
   } else if (way == 1) {
     co_await engine::Wait(0.3);
-    if (GameManage* game = SpData::GetInstance().GetGameManage()) game->GameOver();
+    scene().events().Publish(BattleDecided{false});
   }
 }

@@ -2,21 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "board/board_events.h"
 #include "board/decimal_text.h"
+#include "board/fort_hooks.h"
 #include "board/ground_script.h"
+#include "data/boss_data.h"
 #include "data/game_data.h"
+#include "data/skill_data.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/visual.h"
-#include "modes/boss_data.h"
-#include "skills/computer_skill.h"
-#include "skills/logic_skill.h"
-#include "skills/skill_data.h"
-#include "units/camp_controller.h"
-#include "units/enemy_ai.h"
 
 namespace {
 
@@ -42,8 +41,9 @@ int CampAttribute(int attribute, const std::string& tag) {
 
 }  // namespace
 
+void NumChange::Awake() { camp_ = gameObject().tag(); }
+
 void NumChange::Start() {
-  aisp = EnemyAI::Of(gameObject());
   setRise();
   nums = TroopsOf(numLimit);
   // The boss keeps the damage of earlier fights: its troops are what is left of 100000.
@@ -129,7 +129,7 @@ bool NumChange::Clash(const std::string& cometag, int damagenum) {
 
 void NumChange::SoidCome(const std::string& cometag, engine::GameObject& cometr, int damagenum) {
   if (cometag == gameObject().tag())
-    if (auto* logic = gameObject().GetComponent<LogicSkill>()) damagenum = logic->ChangedNum(damagenum);
+    damagenum = hooks.Publish(ReinforcementArrives{damagenum}).amount;
   // A main fort that is hit shakes (with vibration for the player's soldiers) once the
   // battle feedback is built.
   if (!Clash(cometag, damagenum)) return;
@@ -167,8 +167,8 @@ void NumChange::ChangeCamp() {
     if (const engine::Material* material = scene().resources().LoadMaterial(path)) cube->color = material->color;
     cube->mark = CampNumber(tag);  // the mark follows the camp, for players who cannot tell the colours
   }
-  SwapCampController(gameObject());
-  if (EnemyAI* ai = aisp ? aisp : EnemyAI::Of(gameObject())) ai->IsEnd();
+  const std::string before = std::exchange(camp_, tag);
+  scene().events().Publish(FortCaptured{&gameObject(), before, tag});
 }
 
 void NumChange::setRise() {
@@ -206,9 +206,9 @@ void NumChange::UpdataRiseMessage() {
   // the replacement starts with the recomputation after it.
   if (citytype != 1) return;
   if (hascomsp == 2) {
-    if (const auto* shared = gameObject().GetComponent<ComputerSkill>()) riseSpeed = shared->GetSpeed();
+    if (const SharedGrowth growth = hooks.Publish(SharedGrowth{}); growth.shared) riseSpeed = growth.speed;
   } else if (hascomsp == 1) {
-    hascomsp = gameObject().GetComponent<ComputerSkill>() ? 2 : 3;
+    hascomsp = hooks.HasSubscribers<SharedGrowth>() ? 2 : 3;
   }
 }
 
@@ -242,10 +242,6 @@ void NumChange::UpadateSmalpar() {
 
 void NumChange::AddOneAttribute(int attrnum, int num) {
   if (attrnum == 0 || attrnum == 1) oneattribute[attrnum] += num;
-}
-
-int NumChange::GetOneAttribute(int attrnum) const {
-  return attrnum == 0 || attrnum == 1 ? oneattribute[attrnum] : 0;
 }
 
 void NumChange::SetCityList(const CityList& list) {

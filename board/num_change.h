@@ -6,10 +6,9 @@
 
 #include "board/city_list.h"
 #include "engine/component.h"
+#include "engine/event_hub.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
-
-class EnemyAI;
 
 class NumChange : public engine::Component {
  public:
@@ -32,9 +31,11 @@ class NumChange : public engine::Component {
   int hascomsp = 1;        // 1 not looked up, 2 has a computer skill, 3 has none
   int smalluplimit = 10;   // limit per own ground tile of the region
   int smallupspeed = 10;   // growth per own ground tile, percent of baseSpeed
-  EnemyAI* aisp = nullptr;
   int node = -1;           // grid node of the fort's cell, recorded when the board places it
+  // The behaviours the fort carries plug in here (see fort_hooks.h).
+  engine::EventHub hooks;
 
+  void Awake() override;
   void Start() override;
   void Update(float dt) override;
 
@@ -47,7 +48,8 @@ class NumChange : public engine::Component {
   void SoidCome(const std::string& cometag, engine::GameObject& cometr, int damagenum);
   // A class-item strike: like a soldier, without bonus, shake or tile handling.
   void CheatCome(const std::string& cometag, int damagenum);
-  // Applies the current tag: colour and controller, then asks whether the battle is decided.
+  // Applies the current tag: colour, then tells the board the fort fell (its controller
+  // changes and the battle may be decided there).
   void ChangeCamp();
   void setRise();
   void UpdataRiseMessage();
@@ -56,7 +58,6 @@ class NumChange : public engine::Component {
   void ChangeStartNum(int num, int speed);
   void UpadateSmalpar();
   void AddOneAttribute(int attrnum, int num);
-  int GetOneAttribute(int attrnum) const;
   void SetCityList(const CityList& list);
   const CityList& GetCityList() const { return citylist; }
   // The region's tiles of another camp; asked of a ground tile it logs and gives none.
@@ -92,6 +93,7 @@ class NumChange : public engine::Component {
   // becomes the new owner's garrison. True when the fort falls to `cometag`.
   bool Clash(const std::string& cometag, int damagenum);
   float bankedAt_ = 0;  // the growth speed the banked time was counted at
+  std::string camp_;    // the camp the fort's looks are of
   static constexpr float kNameSize = 0.3f;   // letter height of a name of two characters
   static constexpr float kNameWidth = 0.8f;  // longer names shrink to fit this width
 };

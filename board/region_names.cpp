@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "data/boss_data.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/player_data.h"
+#include "data/skill_data.h"
 #include "data/table_fields.h"
 #include "engine/services.h"
-#include "modes/boss_data.h"
-#include "skills/skill_data.h"
 
 namespace {
 

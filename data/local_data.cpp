@@ -1,8 +1,8 @@
 #include "data/local_data.h"
 
 #include "data/game_data.h"
+#include "data/scuffle_data.h"
 #include "engine/services.h"
-#include "modes/scuffle_data.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "data/local_data.h"
 #include "data/name_lists.h"
+#include "data/skill_data.h"
 #include "data/table_fields.h"
 #include "data/utf8_text.h"
-#include "skills/skill_data.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "data/progress_store.h"
-#include "skills/skill_data.h"
+#include "data/skill_data.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "data/skill_data.h"
 #include "engine/singleton.h"
-#include "skills/skill_data.h"
 
 class PlayerData : public engine::Singleton<PlayerData> {
  public:

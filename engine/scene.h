@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event_hub.h"
 #include "engine/game_object.h"
 
 namespace engine {
@@ -74,6 +75,8 @@ class Scene {
   Ui& ui() { return *ui_; }
   Resources& resources() { return *resources_; }
   SequenceRunner& sequences() { return *sequences_; }
+  // What happens on this scene's board, for whoever listens (see EventHub).
+  EventHub& events() { return events_; }
 
   // Frame counter and summed frame time since the scene was made (advanced by FrameLoop).
   uint64_t frameCount() const { return frame_count_; }
@@ -118,6 +121,7 @@ class Scene {
   std::unique_ptr<Ui> ui_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SequenceRunner> sequences_;
+  EventHub events_;
 };
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "flow/flow_events.h"
 #include "flow/game_manage.h"
 #include "flow/ui_helpers.h"
-#include "meta/canvas_ui.h"
 #include "services/ad_function_script.h"
 
 namespace {
@@ -132,7 +132,7 @@ void ChooseLevel::UnLockMaxLev(int num, engine::GameObject* go) {
 }
 
 void ChooseLevel::CloseChoose() {
-  if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) canvasui->OpenModeSelect(2);
+  scene().events().Publish(CanvasWanted{CanvasWanted::What::ModeMenu});
   gameObject().SetActive(false);
 }
 

@@ -2,18 +2,17 @@
 
 #include <string>
 
+#include "board/board_events.h"
 #include "board/map_scripts.h"
+#include "data/boss_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "flow/choose_level.h"
+#include "flow/flow_events.h"
 #include "flow/ui_helpers.h"
-#include "meta/canvas_ui.h"
-#include "meta/coin_resh.h"
-#include "meta/screen_notice.h"
-#include "modes/boss_data.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
 #include "units/enemy_ai.h"
@@ -22,12 +21,19 @@ namespace {
 
 constexpr float kEntranceSeconds = 0.3f;
 constexpr int kLastModeLevel = 10;  // exam and scuffle chapters have ten levels
-// The reason goes to the developer log; the player only needs to know to pick again.
-constexpr const char* kMapRefusedNotice = "这一关的地图有误，无法开始";
 
 MapScripts* BoardBuilder(engine::GameObject* map) { return map ? map->GetComponent<MapScripts>() : nullptr; }
 
 }  // namespace
+
+void GameManage::Awake() {
+  decided_ = scene().events().Subscribe<BattleDecided>([this](BattleDecided& e) {
+    if (e.victory)
+      showNextLevel();
+    else
+      GameOver();
+  });
+}
 
 void GameManage::StartUp() {
   PlayerData& player = PlayerData::GetInstance();
@@ -35,14 +41,8 @@ void GameManage::StartUp() {
   if (backgroundwin) panelscale = engine::Vec3{1, 1, 1} * backgroundwin->localScale().x;
   player.GetMaxUnlocklevel();
   data.nowlevel = player.getLevelInfo();
-  CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI();
-  if (canvasui) {
-    canvasui->ChangeScale();
-    canvasui->RestSetting();
-  }
   AdFunctionScript::Instance().FunctionDispatch(kRewardVideoRequest);
-  if (CoinResh* coins = SpData::GetInstance().GetCoinResh()) coins->ReshCoin();
-  if (canvasui) canvasui->SetSkinbtn();
+  scene().events().Publish(CanvasWanted{CanvasWanted::What::StartUp});
   FirstGameResh();
   if (player.GetUnlockLevel() < player.getLevelInfo()) player.SetUnlockLevel(player.getLevelInfo());
   initUI();
@@ -67,7 +67,7 @@ void GameManage::StartGame() {
   if (MapScripts* builder = BoardBuilder(map)) builder->startAI();
   if (PlayerData::GetInstance().getLevelInfo() == 1) {
     GameData::GetInstance().isstop = true;
-    if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) canvasui->OpenShowInterface();
+    scene().events().Publish(CanvasWanted{CanvasWanted::What::GuidePicture});
   }
 }
 
@@ -78,7 +78,7 @@ void GameManage::initMap() {
   cleanMap();
   initUI();
   ClearEnemyAI();
-  if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) canvasui->SetSkinbtn();
+  scene().events().Publish(CanvasWanted{CanvasWanted::What::SkinButton});
   BuildBoard();
 }
 
@@ -90,7 +90,6 @@ bool GameManage::BuildBoard() {
   // The builder has logged why (file:line: reason).
   GameData::GetInstance().SetGameIsStart(false);
   ReturnChoose();
-  if (notice) notice->Show(kMapRefusedNotice);
   return false;
 }
 
@@ -263,14 +262,6 @@ void GameManage::ReturnChoose() {
       break;
   }
   // A mode whose own screen is not there yet goes back to the mode menu.
-  if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) canvasui->OpenModeSelect(2);
+  scene().events().Publish(CanvasWanted{CanvasWanted::What::ModeMenu});
 }
 
-void GameManage::RefeshDeBug() {
-  cleanMap();
-  initUI();
-  ClearEnemyAI();
-  if (!BuildBoard()) return;
-  SetShown(backgroundlose, true);
-  SetShown(playBtn, true);
-}

@@ -3,10 +3,9 @@
 // the end-of-battle panels, pays the progress of a won battle, chains to the next level,
 // returns to the level lists and offers a lower difficulty after repeated replays.
 #include "engine/component.h"
+#include "engine/event_hub.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
-
-class ScreenNotice;
 
 class GameManage : public engine::Component {
  public:
@@ -30,10 +29,11 @@ class GameManage : public engine::Component {
   engine::GameObject* damagedir = nullptr;  // boss damage panel
   engine::GameObject* bossdir = nullptr;    // boss selection
   engine::GameObject* bossdamagenum = nullptr;
-  ScreenNotice* notice = nullptr;  // tells the player why a battle could not start
 
   int losenum = 0;  // replay requests since the difficulty offer was last shown
 
+  // Hears the end of its battles: the next level after a victory, the result after a defeat.
+  void Awake() override;
   // The program's start-up, once, when the game's scene starts (a battle built
   // directly for a test or a single simulated battle skips it).
   void StartUp();
@@ -49,7 +49,6 @@ class GameManage : public engine::Component {
   void showNextLevel();
   void ReturnBossDir();
   void ReturnChoose();
-  void RefeshDeBug();
   void FirstGameResh();
   void ShowBossDamage();
   // Resets the board's enemy AI (through the registry).
@@ -62,11 +61,12 @@ class GameManage : public engine::Component {
  private:
   // Asks the map builder for the board of the current mode and level. A refused map
   // builds nothing and starts no battle: the player is told and goes back to the mode's
-  // list. Returns whether the board is being built.
+  // list (the notice of the main canvas tells the player). Returns whether the board is being built.
   bool BuildBoard();
   void PanelEntrance(engine::GameObject* panel);
   // Hands the result panel's buttons on: later the skill trial and the quiz come first.
   void OfferButtons(engine::GameObject* first, engine::GameObject* second);
   void ClearHolder(engine::GameObject* holder);
   void EndVictoryCamera();
+  engine::Subscription decided_;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui.h"
 #include "flow/battle_pause.h"
 #include "flow/dif_setting.h"
+#include "flow/flow_events.h"
 #include "flow/game_manage.h"
 #include "flow/game_mode.h"
 #include "flow/ui_helpers.h"
@@ -21,6 +22,21 @@ bool AnchoredAt(const engine::RectTransform& rect, float x, float y) {
 }
 
 }  // namespace
+
+void CanvasUI::Awake() {
+  wanted_ = scene().events().Subscribe<CanvasWanted>([this](CanvasWanted& e) {
+    switch (e.what) {
+      case CanvasWanted::What::StartUp:
+        ChangeScale();
+        RestSetting();
+        SetSkinbtn();
+        break;
+      case CanvasWanted::What::SkinButton: SetSkinbtn(); break;
+      case CanvasWanted::What::GuidePicture: OpenShowInterface(); break;
+      case CanvasWanted::What::ModeMenu: OpenModeSelect(2); break;
+    }
+  });
+}
 
 void CanvasUI::ChangeScale() {
   const engine::ScreenSize screen = scene().screen();

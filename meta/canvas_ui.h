@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event_hub.h"
 #include "engine/game_object.h"
 
 class CanvasUI : public engine::Component {
@@ -25,6 +26,8 @@ class CanvasUI : public engine::Component {
   engine::GameObject* homebtn = nullptr;
   std::vector<engine::GameObject*> changgo;  // rescaled at start-up
 
+  // Answers what the battle controller and the level lists ask of the canvas.
+  void Awake() override;
   void ChangeScale();
   void RestSetting();
   void SetSkinbtn();
@@ -37,4 +40,5 @@ class CanvasUI : public engine::Component {
  private:
   void SetSound(bool on);
   void SetShake(bool on);
+  engine::Subscription wanted_;
 };

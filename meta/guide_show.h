@@ -4,7 +4,6 @@
 
 class GuideShow : public engine::Component {
  public:
-  void ComeShow() {}
   // Hides the picture and resumes the battle, if one is running.
   void Close();
 };

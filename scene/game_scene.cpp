@@ -10,6 +10,7 @@
 #include "scene/menus.h"
 #include "scene/skill_templates.h"
 #include "scene/units_templates.h"
+#include "skills/subject_skills.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
   engine::GameObject& loading = board.CreateChild("Loading");
   loading.SetActive(false);
   auto& map = board.AddComponent<MapScripts>();
+  board.AddComponent<SubjectSkillAttacher>();
   map.camera = &camera;
   map.grounds = &grounds;
   map.scuskill = &scuskill;

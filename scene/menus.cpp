@@ -16,7 +16,7 @@ void BuildMenus(engine::Scene& scene) {
     builder->background = game.backgroundlose;
   }
   BuildModeMenu(canvas, *levels.gameObject().parent());
-  game.notice = &BuildNotice(canvas);
+  BuildNotice(canvas);
 }
 
 void StartGameScene(engine::Scene&) {

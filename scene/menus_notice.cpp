@@ -1,6 +1,7 @@
 // The notice strip over the main canvas: a short message that hides itself. It also
-// tells the player when progress is not being saved.
+// tells the player when progress is not being saved and when a map could not be built.
 #include "engine/ui.h"
+#include "meta/refused_map_notice.h"
 #include "meta/screen_notice.h"
 #include "meta/unsaved_progress_notice.h"
 #include "scene/menus.h"
@@ -14,5 +15,6 @@ ScreenNotice& BuildNotice(engine::GameObject& canvas) {
   notice.text = &MakeText(strip, "Text", "", {0, 0}, {860, 140}, 48, menu_colors::kWhiteInk);
   // On the canvas, which stays active while the strip hides.
   canvas.AddComponent<UnsavedProgressNotice>().notice = &notice;
+  canvas.AddComponent<RefusedMapNotice>().notice = &notice;
   return notice;
 }

@@ -8,7 +8,6 @@
 #include "engine/triggers.h"
 #include "engine/ui.h"
 #include "engine/visual.h"
-#include "units/click_is_over_ui.h"
 #include "units/enemy_ai.h"
 #include "units/soldier.h"
 
@@ -88,6 +87,5 @@ EnemyAI& AddUnitsToScene(engine::Scene& scene, engine::GameObject& boardRoot) {
   ai.arrow = "Prefabs/UI/arrow";
   ai.arrlist = layer.handle();
   SpData::GetInstance().aisp = &ai;
-  ClickIsOverUI::Instance().scene = &scene;
   return ai;
 }

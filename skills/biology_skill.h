@@ -6,4 +6,7 @@
 class BiologySkill : public SubjectSkill {
  public:
   BiologySkill() : SubjectSkill(5) {}
+
+ protected:
+  void PlugIn() override;
 };

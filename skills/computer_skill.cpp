@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/fort_hooks.h"
 #include "board/node_manager.h"
 #include "board/num_change.h"
 #include "engine/game_object.h"
@@ -25,6 +26,13 @@ void ComputerSkill::RunningUpdate(float dt) {
     addtime = Interval();
     Share();
   }
+}
+
+void ComputerSkill::PlugIn() {
+  Plug<SharedGrowth>([this](SharedGrowth& e) {
+    e.shared = true;
+    e.speed = GetSpeed();
+  });
 }
 
 void ComputerSkill::Share() {

@@ -16,6 +16,7 @@ class ComputerSkill : public SubjectSkill {
 
  protected:
   void RunningUpdate(float dt) override;
+  void PlugIn() override;
 
  private:
   float Interval() const { return Tenth(skilpar[0]); }

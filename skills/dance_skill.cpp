@@ -1,5 +1,6 @@
 #include "skills/dance_skill.h"
 
+#include "board/fort_hooks.h"
 #include "board/num_change.h"
 
 void DanceSkill::RunningUpdate(float) {
@@ -13,4 +14,8 @@ void DanceSkill::RunningUpdate(float) {
   if (!TrackCamp()) return;
   fort->ChangeRoadAddSpeed(-Tenth(old[0]));
   fort->ChangeRoadAddSpeed(Tenth(skilpar[0]));
+}
+
+void DanceSkill::PlugIn() {
+  Plug<SoldierFlight>([](SoldierFlight& e) { e.straight = true; });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // 舞蹈: soldiers from the fort fly straight over terrain (the soldier checks for this
-// behaviour on its fort), at a growth cost of P0/10.
+// hook of its fort), at a growth cost of P0/10.
 #include "skills/subject_skill.h"
 
 class DanceSkill : public SubjectSkill {
@@ -10,4 +10,5 @@ class DanceSkill : public SubjectSkill {
 
  protected:
   void RunningUpdate(float dt) override;
+  void PlugIn() override;
 };

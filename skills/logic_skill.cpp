@@ -1,11 +1,16 @@
 #include "skills/logic_skill.h"
 
+#include "board/fort_hooks.h"
 #include "engine/random.h"
 #include "engine/services.h"
 
 void LogicSkill::RunningUpdate(float) {
   isstrat = true;
   TrackCamp();
+}
+
+void LogicSkill::PlugIn() {
+  Plug<ReinforcementArrives>([this](ReinforcementArrives& e) { e.amount = ChangedNum(e.amount); });
 }
 
 int LogicSkill::ChangedNum(int num) {

@@ -12,4 +12,5 @@ class LogicSkill : public SubjectSkill {
 
  protected:
   void RunningUpdate(float dt) override;
+  void PlugIn() override;
 };

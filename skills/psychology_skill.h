@@ -1,9 +1,12 @@
 #pragma once
 // 心理: soldiers sent against the fort by another camp fail to set off P0 percent of the
-// time; dispatch reads the numbers when it creates them.
+// time; dispatch asks when it creates them.
 #include "skills/subject_skill.h"
 
 class PsychologySkill : public SubjectSkill {
  public:
   PsychologySkill() : SubjectSkill(14) {}
+
+ protected:
+  void PlugIn() override;
 };

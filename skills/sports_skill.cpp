@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "skills/skill_data.h"
+#include "data/skill_data.h"
 
 void SportsSkill::RunningUpdate(float) {
   if (!isstrat) {

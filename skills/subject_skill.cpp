@@ -4,6 +4,8 @@
 #include "board/num_change.h"
 #include "data/game_data.h"
 #include "engine/game_object.h"
+#include "engine/random.h"
+#include "engine/services.h"
 #include "engine/visual.h"
 #include "units/battle_rules.h"
 
@@ -22,6 +24,8 @@ void SubjectSkill::SetPara(int row, int col) {
   lasttagnum = GameData::GetTagNum(Tag());
   skilpar = SkillData::GetInstance().GetSkillParameter(subject_, 0, lasttagnum);
   OnSetPara();
+  plugs_.clear();
+  PlugIn();
   if (!IsGround() && !label_) {
     engine::GameObject& label = gameObject().CreateChild("SkillText");
     label.SetLocalPosition({0, kLabelHeight, 0.15f});
@@ -90,3 +94,10 @@ std::vector<NumChange*> SubjectSkill::MainForts() {
     }
   return forts;
 }
+
+engine::EventHub* SubjectSkill::FortHooks() const {
+  NumChange* fort = Fort();
+  return fort ? &fort->hooks : nullptr;
+}
+
+int SubjectSkill::Percent() { return engine::Services::Get().random->Range(0, 100); }

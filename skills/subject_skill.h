@@ -2,12 +2,14 @@
 // What every subject behaviour shares: the cell of its fort, the grid size, the skill
 // numbers for the camp that holds the fort (re-read whenever the camp changes), and a
 // label on the fort that names the subject and level and flashes the skill's moments.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "data/skill_data.h"
 #include "engine/component.h"
+#include "engine/event_hub.h"
 #include "engine/handle.h"
-#include "skills/skill_data.h"
 
 class NumChange;
 namespace engine {
@@ -24,7 +26,8 @@ class SubjectSkill : public engine::Component {
   int lasttagnum = 0;  // camp number seen at the last check
 
   int subject() const { return subject_; }
-  // Called by the map builder right after attaching: the fort's cell and its camp's numbers.
+  // Called by the map builder right after attaching: the fort's cell and its camp's numbers,
+  // and the behaviour plugs into its fort's hooks.
   void SetPara(int row, int col);
   const SkillTriple& GetPara() const { return skilpar; }
   // Shows a moment of the skill ("+1", "出师未捷") on the fort's label for a short while.
@@ -42,7 +45,15 @@ class SubjectSkill : public engine::Component {
   virtual void RunningUpdate(float) { TrackCamp(); }
   // After SetPara has read the numbers: what a behaviour records besides.
   virtual void OnSetPara() {}
-  // When the fort's camp differs from the last one seen: stores it, re-reads the numbers
+  // Where a behaviour that changes its fort's rules or soldiers subscribes with Plug.
+  virtual void PlugIn() {}
+  // Subscribes on the fort's hooks (fort_hooks.h) for as long as the behaviour lasts.
+  template <class Hook>
+  void Plug(std::function<void(Hook&)> handler) {
+    if (engine::EventHub* hooks = FortHooks()) plugs_.push_back(hooks->Subscribe<Hook>(std::move(handler)));
+  }
+  // A percentage chance drawn from 0 to 99.
+  static int Percent();  // When the fort's camp differs from the last one seen: stores it, re-reads the numbers
   // and returns true.
   bool TrackCamp();
   NumChange* Fort() const;
@@ -55,7 +66,9 @@ class SubjectSkill : public engine::Component {
 
  private:
   void ShowLevel();
+  engine::EventHub* FortHooks() const;
   int subject_;
   float flash_left_ = 0;
   engine::Handle<engine::GameObject> label_;
+  std::vector<engine::Subscription> plugs_;
 };

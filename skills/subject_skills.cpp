@@ -1,11 +1,10 @@
 #include "skills/subject_skills.h"
 
-#include <cmath>
 #include <string>
 
+#include "board/board_events.h"
 #include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/services.h"
+#include "engine/scene.h"
 #include "skills/art_skil.h"
 #include "skills/biology_skill.h"
 #include "skills/chemistry_skill.h"
@@ -21,9 +20,6 @@
 #include "skills/music_skill.h"
 #include "skills/psychology_skill.h"
 #include "skills/sports_skill.h"
-#include "units/battle_rules.h"
-#include "units/soldier.h"
-#include "units/squad_dispatch.h"
 
 namespace {
 
@@ -48,8 +44,6 @@ SubjectSkill* NewSkill(engine::GameObject& fort, int skillnum) {
   }
 }
 
-int Percent() { return engine::Services::Get().random->Range(0, 100); }
-
 }  // namespace
 
 SubjectSkill* AttachSubjectSkill(engine::GameObject& fort, int skillnum, int row, int col) {
@@ -58,39 +52,8 @@ SubjectSkill* AttachSubjectSkill(engine::GameObject& fort, int skillnum, int row
   return skill;
 }
 
-bool GeographySupports(const engine::GameObject& sender, const engine::GameObject* target) {
-  return target && NameHas(*target, "Fort") && target->tag() == sender.tag() && sender.GetComponent<GeographySkill>();
-}
-
-float GeographyRaise(const engine::GameObject& sender, const engine::GameObject* target, float value) {
-  if (!GeographySupports(sender, target)) return value;
-  const float percent = static_cast<float>(sender.GetComponent<GeographySkill>()->GetPara()[0]);
-  return std::floor(value * (percent / 100.0f + 1.0f));
-}
-
-Soldier* SpawnWithSkills(engine::GameObject& sender, const engine::GameObject* target, int skin, engine::Vec3 localPos,
-                         const std::vector<int>& path, bool ischangskin, float delay, int damage) {
-  if (target && target->tag() != sender.tag())
-    if (auto* calm = target->GetComponent<PsychologySkill>(); calm && Percent() < calm->GetPara()[0]) {
-      calm->Flash("出师未捷");
-      return nullptr;
-    }
-  if (auto* strong = sender.GetComponent<BiologySkill>(); strong && Percent() < strong->GetPara()[1]) {
-    damage += strong->GetPara()[0];
-    strong->Flash("强健 +" + std::to_string(strong->GetPara()[0]));
-  }
-  if (!GeographySupports(sender, target)) return SpawnSoldier(sender, skin, localPos, path, ischangskin, delay, damage);
-  const int node = NodeOf(*target);
-  Soldier* soldier = SpawnSoldier(sender, skin, localPos, {node, node + 1}, ischangskin, delay, damage);
-  if (soldier) {
-    engine::GameObject& moved = soldier->gameObject();
-    const engine::Vec3 at = target->position();
-    moved.SetPosition({at.x, moved.position().y, at.z});
-  }
-  return soldier;
-}
-
-bool FliesStraight(const engine::GameObject& soldier) {
-  const engine::GameObject* source = soldier.parent();
-  return source && source->GetComponent<DanceSkill>();
+void SubjectSkillAttacher::Awake() {
+  wanted_ = scene().events().Subscribe<SubjectSkillWanted>([](SubjectSkillWanted& e) {
+    e.attached = AttachSubjectSkill(*e.fort, e.skillnum, e.row, e.col) != nullptr;
+  });
 }

@@ -8,7 +8,7 @@
 #include "board_fixture.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
-#include "skills/skill_data.h"
+#include "data/skill_data.h"
 #include "skills/subject_skill.h"
 
 namespace {

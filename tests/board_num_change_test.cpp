@@ -7,10 +7,10 @@
 
 #include "board/node_manager.h"
 #include "board_fixture.h"
+#include "data/boss_data.h"
 #include "data/game_data.h"
+#include "data/skill_data.h"
 #include "engine/visual.h"
-#include "modes/boss_data.h"
-#include "skills/skill_data.h"
 
 namespace {
 

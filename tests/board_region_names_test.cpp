@@ -3,11 +3,11 @@
 #include <set>
 
 #include "board/region_names.h"
+#include "data/boss_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
+#include "data/skill_data.h"
 #include "fresh_state.h"
-#include "modes/boss_data.h"
-#include "skills/skill_data.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "data/game_data.h"
 #include "data/local_data.h"
+#include "data/scuffle_data.h"
 #include "fresh_state.h"
-#include "modes/scuffle_data.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "data/local_data.h"
 #include "data/name_table_check.h"
+#include "data/skill_data.h"
 #include "data/table_fields.h"
-#include "skills/skill_data.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "data/player_data.h"
+#include "data/skill_data.h"
 #include "fresh_state.h"
-#include "skills/skill_data.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui.h"
-#include "flow_fixture.h"
+#include "data/boss_data.h"
 #include "data/progress_store.h"
+#include "engine/ui.h"
 #include "flow/dif_setting.h"
+#include "flow_fixture.h"
 #include "meta/canvas_ui.h"
-#include "modes/boss_data.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <climits>
 
+#include "data/boss_data.h"
 #include "fresh_state.h"
-#include "modes/boss_data.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Which forts carry which subject behaviour, what they show, and when they act.
 #include <gtest/gtest.h>
 
+#include "board/fort_hooks.h"
 #include "engine/visual.h"
 #include "skills/logic_skill.h"
 #include "skills/music_skill.h"
@@ -76,4 +77,30 @@ TEST(LogicSkill, ChangesNothingBeforeTheBattlesFirstRunningFrame) {
   EXPECT_EQ(logic->ChangedNum(5), 5);
   battle.RunFrames(1);
   EXPECT_EQ(logic->ChangedNum(5), 6);
+}
+
+// A behaviour plugs into its fort's hooks while it is attached, and leaves none behind.
+TEST(SubjectSkills, PlugIntoTheirFortWhileAttachedAndLeaveNoHookBehind) {
+  struct Case {
+    int subject;
+    bool (*plugged)(engine::EventHub&);
+  };
+  const auto growth = [](engine::EventHub& h) { return h.HasSubscribers<SharedGrowth>(); };
+  const auto arrival = [](engine::EventHub& h) { return h.HasSubscribers<ReinforcementArrives>(); };
+  const auto flight = [](engine::EventHub& h) { return h.HasSubscribers<SoldierFlight>(); };
+  const auto against = [](engine::EventHub& h) { return h.HasSubscribers<SoldierSetsOffAgainst>(); };
+  const auto setOff = [](engine::EventHub& h) { return h.HasSubscribers<SoldierSetsOff>(); };
+  const auto rate = [](engine::EventHub& h) { return h.HasSubscribers<DispatchRate>(); };
+  for (const Case& c : {Case{12, growth}, {16, arrival}, {11, flight}, {14, against}, {5, setOff}, {7, setOff}, {7, rate}}) {
+    SkillBattle battle("region.csv", kNoSkill);
+    engine::GameObject& neutral = SkillBattle::Object(4, 0);
+    engine::EventHub& hooks = SkillBattle::Fort(4, 0).hooks;
+    EXPECT_FALSE(c.plugged(hooks)) << c.subject;
+    SubjectSkill* skill = AttachSubjectSkill(neutral, c.subject, 0, 4);
+    ASSERT_NE(skill, nullptr) << c.subject;
+    EXPECT_TRUE(c.plugged(hooks)) << c.subject;
+    neutral.RemoveComponent(*skill);
+    battle.RunFrames(1);
+    EXPECT_FALSE(c.plugged(hooks)) << c.subject;
+  }
 }

@@ -2,8 +2,8 @@
 
 #include <climits>
 
+#include "data/skill_data.h"
 #include "fresh_state.h"
-#include "skills/skill_data.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Whole battles on fixture maps, played through the pointer.
 #include <gtest/gtest.h>
 
+#include "data/skill_data.h"
 #include "engine/camera.h"
 #include "engine/services.h"
-#include "skills/skill_data.h"
 #include "tests/units_fixture.h"
 #include "units/enemy_squar.h"
 #include "units/our_squar.h"

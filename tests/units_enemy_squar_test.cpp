@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/game_data.h"
-#include "skills/skill_data.h"
+#include "data/skill_data.h"
 #include "skills_fixture.h"
 #include "tests/units_fixture.h"
 #include "units/enemy_squar.h"

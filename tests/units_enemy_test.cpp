@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "board/a_star.h"
+#include "data/boss_data.h"
 #include "data/player_data.h"
-#include "modes/boss_data.h"
-#include "skills/skill_data.h"
+#include "data/skill_data.h"
 #include "tests/units_fixture.h"
 #include "units/enemy_squar.h"
 
@@ -99,7 +99,6 @@ TEST(EnemyAI, BattleEndsOnceEvenWhenAskedAgain) {
   b.At(kEnemy).set_tag("Our");
   b.Ai().IsEnd();
   b.Ai().IsEnd();
-  b.Ai().GetLose();
   EXPECT_EQ(b.Ai().endWay(), 2);
   EXPECT_EQ(b.Count("end"), 1);
 }

@@ -1,12 +1,12 @@
 // Soldiers: lanes through turns, timing, contacts.
 #include <gtest/gtest.h>
 
+#include "data/skill_data.h"
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/singleton.h"
 #include "tests/units_fixture.h"
-#include "skills/skill_data.h"
 #include "units/soldier.h"
 #include "units/squad_dispatch.h"
 

@@ -4,8 +4,8 @@
 
 #include "board/num_change.h"
 #include "data/game_data.h"
+#include "data/skill_data.h"
 #include "engine/game_object.h"
-#include "skills/skill_data.h"
 
 const std::string& CampTag(int camp) {
   static const std::string tags[] = {"Fort", "Our", "Enemy1", "Enemy2", "Enemy3"};

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "board/a_star.h"
+#include "board/board_events.h"
 #include "board/map_scripts.h"
 #include "board/node_manager.h"
 #include "board/num_change.h"
+#include "data/boss_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "engine/camera.h"
@@ -14,10 +16,10 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/ui.h"
-#include "modes/boss_data.h"
 #include "services/analytics_help.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
+#include "units/camp_controller.h"
 #include "units/enemy_squar.h"
 #include "units/scripted_orders.h"
 #include "units/soldier.h"
@@ -37,6 +39,22 @@ EnemyAI* EnemyAI::Of(const engine::GameObject& object) {
   for (const engine::GameObject* o = &object; o; o = o->parent())
     if (auto* ai = o->GetComponent<EnemyAI>()) return ai;
   return nullptr;
+}
+
+void EnemyAI::Awake() {
+  engine::EventHub& events = scene().events();
+  placed_ = events.Subscribe<FortPlaced>([this](FortPlaced& e) {
+    if (e.board == &gameObject()) AddHouse(*e.fort);
+  });
+  // A fallen fort takes its new camp's controller before the battle is judged.
+  captured_ = events.Subscribe<FortCaptured>([this](FortCaptured& e) {
+    if (Of(*e.fort) != this) return;
+    SwapCampController(*e.fort);
+    IsEnd();
+  });
+  started_ = events.Subscribe<BattleStarted>([this](BattleStarted& e) {
+    if (e.board == &gameObject()) startAI = true;
+  });
 }
 
 int EnemyAI::Coordinate(const engine::GameObject& fort) { return NodeOf(fort); }
@@ -280,30 +298,20 @@ void EnemyAI::IsEnd() {
   RefeshCamp(1);
   size_t forts = myCamp.size() + fortCamp.size() + enemyCamp.size();
   if (!myCamp.empty() && myCamp.size() + fortCamp.size() == forts)
-    EndBattle(2, true);
+    EndBattle(2);
   else if (myCamp.empty())
-    EndBattle(1, true);
+    EndBattle(1);
 }
 
-void EnemyAI::GetWin() {
-  if (GameData::GetInstance().GetGameIsStart()) EndBattle(2, false);
-}
-
-void EnemyAI::GetLose() {
-  if (GameData::GetInstance().GetGameIsStart()) EndBattle(1, false);
-}
-
-void EnemyAI::EndBattle(int way, bool report) {
+void EnemyAI::EndBattle(int way) {
   auto& data = GameData::GetInstance();
   data.SetGameIsStart(false);
   data.SetIsStop(true);
   GetBossDamge();
-  if (report) {
-    if (way == 2)
-      AnalyticsHelp::instance().ReportVictory();
-    else
-      AnalyticsHelp::instance().ReportDefeat();
-  }
+  if (way == 2)
+    AnalyticsHelp::instance().ReportVictory();
+  else
+    AnalyticsHelp::instance().ReportDefeat();
   end_way_ = way;
   CloseAllArrows();
   TraceEnd(scene(), way == 2 ? "victory" : "defeat");

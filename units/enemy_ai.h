@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event_hub.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 
@@ -63,8 +64,6 @@ class EnemyAI : public engine::Component {
   void ChangeActionNum(int camp, int num);
   void ChangeAllMycamp(int num, int speed);
   void IsEnd();
-  void GetWin();
-  void GetLose();
   int GetBossDamge();
   void RefeshCamp(int camp);
   static int Coordinate(const engine::GameObject& fort);
@@ -75,6 +74,8 @@ class EnemyAI : public engine::Component {
   // How the last battle ended: 0 still running (or never ended), 1 defeat, 2 victory.
   int endWay() const { return end_way_; }
 
+  // Listens to its board: forts placed, forts captured, the battle started.
+  void Awake() override;
   void Update(float dt) override;
 
  private:
@@ -87,8 +88,9 @@ class EnemyAI : public engine::Component {
   void GetAIaction();
   void AIAction(float time);
   void GiveScriptedOrder(const ScriptOrder& order);
-  // Stops the battle and starts the closing camera; `report` adds the progress report.
-  void EndBattle(int way, bool report);
+  // Stops the battle, reports it and starts the closing camera.
+  void EndBattle(int way);
   void CloseAllArrows();
   int end_way_ = 0;
+  engine::Subscription placed_, captured_, started_;
 };

@@ -8,7 +8,6 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "skills/subject_skills.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 #include "units/enemy_ai.h"
@@ -85,7 +84,7 @@ void EnemySquar::Send(float dt) {
   auto* fort = gameObject().GetComponent<NumChange>();
   if (!fort) return;
   m_timer += dt;
-  int a = static_cast<int>(std::floor(GeographyRaise(gameObject(), Destination.get(), fort->GetRiseSpeed()) / 10.0f)) + 1;
+  int a = static_cast<int>(std::floor(RaisedDispatchRate(gameObject(), Destination.get(), fort->GetRiseSpeed()) / 10.0f)) + 1;
   bool boss = GameData::GetInstance().GetGameMode() == 4;
   basedamage = boss ? a : fort->GetNum() / 100 + a;
   int rate = CampAttributeOf(1, GetCamp());

@@ -10,7 +10,6 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/scene.h"
-#include "skills/subject_skills.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 #include "units/enemy_ai.h"
@@ -157,7 +156,7 @@ void OurSquar::Send(float dt) {
   engine::GameObject* goal = pathtarget.get();
   if (goal && NameHas(*goal, "Fort") && goal->tag() == gameObject().tag())
     rate = static_cast<int>(std::floor(rate * (CampAttributeOf(6, 1) / 100.0f + 1)));
-  rate = static_cast<int>(GeographyRaise(gameObject(), goal, static_cast<float>(rate)));
+  rate = static_cast<int>(RaisedDispatchRate(gameObject(), goal, static_cast<float>(rate)));
   int rows = RowsPerWave(rate);
   if (m_timer < WaveInterval(rows, rate)) return;
   m_timer = 0;

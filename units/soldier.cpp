@@ -3,18 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/fort_hooks.h"
 #include "board/num_change.h"
 #include "data/game_data.h"
+#include "data/scuffle_data.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
-#include "modes/scuffle_data.h"
-#include "skills/subject_skills.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 
 namespace {
 constexpr float kLane = 0.25f;
+
+// Whether the fort that sent the soldier has its soldiers fly straight over walls.
+bool FliesStraight(const engine::GameObject& soldier) {
+  NumChange* source = soldier.parent() ? soldier.parent()->GetComponent<NumChange>() : nullptr;
+  return source && source->hooks.Publish(SoldierFlight{}).straight;
 }
+}  // namespace
 
 void Soldier::setRoad(const std::vector<int>& roadx) {
   Road.insert(Road.end(), roadx.rbegin(), roadx.rend());
@@ -189,12 +195,3 @@ void Soldier::OnTriggerExit(engine::GameObject& other) {
   if (&other == gameObject().parent()) starttrigetime = true;
 }
 
-engine::Sequence Soldier::CreatYan() {
-  engine::GameObject* source = gameObject().parent();
-  engine::GameObject* smoke = source ? scene().Instantiate(yan, source) : nullptr;
-  if (smoke) smoke->SetLocalPosition(gameObject().localPosition());
-  co_await engine::Wait(0.1);
-  co_await engine::Wait(1.0);
-  if (smoke) scene().Destroy(*smoke);
-  co_await engine::Wait(0.1);
-}

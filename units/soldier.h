@@ -23,7 +23,6 @@ class Soldier : public engine::Component {
   float totalTime = 0;
   float startTime = 0;
   float delaytimer = 0;
-  std::string yan;              // smoke effect template
 
   // Path search gives routes target first; Road keeps them source first.
   void setRoad(const std::vector<int>& roadx);
@@ -41,7 +40,6 @@ class Soldier : public engine::Component {
   void Update(float dt) override;
   void OnTriggerEnter(engine::GameObject& other) override;
   void OnTriggerExit(engine::GameObject& other) override;
-  engine::Sequence CreatYan();
 
  private:
   void Prepare();

@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "board/a_star.h"
+#include "board/fort_hooks.h"
 #include "board/num_change.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "units/battle_rules.h"
 #include "units/soldier.h"
 
 std::vector<int> OrderRoute(int start, int goal, int pathtype) {
@@ -71,4 +73,28 @@ Soldier* SpawnSoldier(engine::GameObject& fort, int skin, engine::Vec3 localPos,
   soldier->SetDelayTime(delay);
   soldier->SetDamageNum(damage);
   return soldier;
+}
+
+Soldier* SpawnWithSkills(engine::GameObject& sender, const engine::GameObject* target, int skin, engine::Vec3 localPos,
+                         const std::vector<int>& path, bool ischangskin, float delay, int damage) {
+  if (target && target->tag() != sender.tag())
+    if (NumChange* aimed = target->GetComponent<NumChange>();
+        aimed && aimed->hooks.Publish(SoldierSetsOffAgainst{&sender}).stopped)
+      return nullptr;
+  SoldierSetsOff setOff{target, damage};
+  if (NumChange* own = sender.GetComponent<NumChange>()) setOff = own->hooks.Publish(setOff);
+  if (!setOff.arrivesAtOnce) return SpawnSoldier(sender, skin, localPos, path, ischangskin, delay, setOff.damage);
+  const int node = NodeOf(*target);
+  Soldier* soldier = SpawnSoldier(sender, skin, localPos, {node, node + 1}, ischangskin, delay, setOff.damage);
+  if (soldier) {
+    engine::GameObject& moved = soldier->gameObject();
+    const engine::Vec3 at = target->position();
+    moved.SetPosition({at.x, moved.position().y, at.z});
+  }
+  return soldier;
+}
+
+float RaisedDispatchRate(const engine::GameObject& sender, const engine::GameObject* target, float rate) {
+  NumChange* own = sender.GetComponent<NumChange>();
+  return own ? own->hooks.Publish(DispatchRate{target, rate}).rate : rate;
 }

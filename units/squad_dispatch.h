@@ -34,3 +34,12 @@ int SendWave(NumChange& fort, int& n, int rows, int basedamage, const std::array
 // with its route, camp, start delay and damage.
 Soldier* SpawnSoldier(engine::GameObject& fort, int skin, engine::Vec3 localPos, const std::vector<int>& path,
                       bool ischangskin, float delay, int damage);
+// One soldier of `sender` aimed at `target`, shaped by the behaviours of both forts (see
+// fort_hooks.h): the target may keep a foreign soldier from setting off (nullptr), the sender
+// may raise its damage or set it on the target at once with a route of the target's cell
+// alone (the sending keeps its real route for later soldiers, which walk it should the
+// target change camp).
+Soldier* SpawnWithSkills(engine::GameObject& sender, const engine::GameObject* target, int skin, engine::Vec3 localPos,
+                         const std::vector<int>& path, bool ischangskin, float delay, int damage);
+// The release rate `rate` of `sender` towards `target` as the sender's behaviours set it.
+float RaisedDispatchRate(const engine::GameObject& sender, const engine::GameObject* target, float rate);

@@ -1,4 +1,4 @@
-#include "skills/skill_data.h"
+#include "data/skill_data.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "modes/boss_data.h"
+#include "data/boss_data.h"
 
 #include "data/progress_store.h"
 

@@ -1,0 +1,43 @@
+#include "engine/event_hub.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool EventHub::Core::Subscribed(std::type_index type, uint64_t id) const {
+  auto found = handlers.find(type);
+  if (found == handlers.end()) return false;
+  return std::any_of(found->second.begin(), found->second.end(), [id](const Entry& e) { return e.id == id; });
+}
+
+void EventHub::Core::Remove(std::type_index type, uint64_t id) {
+  auto found = handlers.find(type);
+  if (found == handlers.end()) return;
+  auto& list = found->second;
+  list.erase(std::remove_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; }), list.end());
+  if (list.empty()) handlers.erase(found);
+}
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept {
+  if (this == &other) return *this;
+  reset();
+  core_ = std::move(other.core_);
+  type_ = other.type_;
+  id_ = other.id_;
+  other.core_.reset();
+  other.id_ = 0;
+  return *this;
+}
+
+void Subscription::reset() {
+  if (auto core = core_.lock()) core->Remove(type_, id_);
+  core_.reset();
+  id_ = 0;
+}
+
+bool Subscription::active() const {
+  auto core = core_.lock();
+  return core && core->Subscribed(type_, id_);
+}
+
+}  // namespace engine
