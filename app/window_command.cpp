@@ -21,6 +21,7 @@
 #include "scene/escape_action.h"
 #include "scene/game_scene.h"
 #include "scene/menus.h"
+#include "scene/game_progress.h"
 
 namespace {
 
@@ -92,9 +93,15 @@ int RunWindowCommand() {
   options.build = [&audio](engine::Scene& scene) {
     audio.UseResources(&scene.resources());
     BuildGameScene(scene);
+    engine::SceneActivation battle(scene);
     StartGameScene(scene);
   };
-  render::SetEscapeHandler(PressEscapeInMenus);
+  render::SetEscapeHandler([](engine::Scene& scene) {
+    engine::SceneActivation battle(scene);
+    PressEscapeInMenus(scene);
+  });
+  GameProgress progress;
+  ProgressScope progressActive(progress);
   int code = 0;
   {
     DeviceServices device;  // analytics and ads over the set above

@@ -88,6 +88,6 @@ EnemyAI& AddUnitsToScene(engine::Scene& scene, engine::GameObject& boardRoot) {
   ai.arrow = "Prefabs/UI/arrow";
   ai.arrlist = layer.handle();
   SpData::GetInstance().aisp = &ai;
-  ClickIsOverUI::Instance().scene = &scene;
+  ClickIsOverUI::GetInstance().scene = &scene;
   return ai;
 }

@@ -9,7 +9,7 @@ TEST(RewardGate, EveryRequestGrantsBeforeTheCallReturns) {
   int grants = 0;
   for (int scene : {1, 2, 4, 5, 16, 3, 0, -1}) {
     const int before = grants;
-    AdFunctionScript::Instance().ShowRewardAd([&] { ++grants; }, scene);
+    AdFunctionScript::GetInstance().ShowRewardAd([&] { ++grants; }, scene);
     EXPECT_EQ(grants, before + 1) << scene;
   }
 }
@@ -22,22 +22,22 @@ TEST(RewardGate, TappingTwiceGrantsTwiceAndAScreenChangeIsDoneOnReturn) {
     coins += 100;
     buttonShown = false;
   };
-  AdFunctionScript::Instance().ShowRewardAd(grant, 11);
+  AdFunctionScript::GetInstance().ShowRewardAd(grant, 11);
   EXPECT_FALSE(buttonShown);
-  AdFunctionScript::Instance().ShowRewardAd(grant, 11);
+  AdFunctionScript::GetInstance().ShowRewardAd(grant, 11);
   EXPECT_EQ(coins, 200);
 }
 
 TEST(RewardGate, AnEmptyCallbackGrantsNothingAndDoesNotFail) {
   engine::FakeServices fakes;
-  AdFunctionScript::Instance().ShowRewardAd({}, 1);
+  AdFunctionScript::GetInstance().ShowRewardAd({}, 1);
   EXPECT_TRUE(fakes.ads.requests.empty());
 }
 
 TEST(RewardGate, PreloadRequestsReachTheAdServiceOnly) {
   engine::FakeServices fakes;
-  AdFunctionScript::Instance().FunctionDispatch(kRewardVideoRequest);
-  AdFunctionScript::Instance().LoadNormalFullscreenV();
+  AdFunctionScript::GetInstance().FunctionDispatch(kRewardVideoRequest);
+  AdFunctionScript::GetInstance().LoadNormalFullscreenV();
   EXPECT_EQ(fakes.ads.requests, (std::vector<std::string>{"reward_normal_v", "normal_fullscreen_v"}));
   EXPECT_TRUE(fakes.analytics.events.empty());
 }

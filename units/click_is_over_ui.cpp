@@ -5,11 +5,6 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 
-ClickIsOverUI& ClickIsOverUI::Instance() {
-  static ClickIsOverUI instance;
-  return instance;
-}
-
 bool ClickIsOverUI::IsPointerOverUIObject(int /*fingerID*/) const {
   return scene && scene->ui().IsPointerOverUI(scene->input().mousePosition());
 }

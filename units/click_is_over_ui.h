@@ -1,15 +1,16 @@
 #pragma once
 // Whether the pointer is over an interface element, for screens that must not let a
 // touch fall through to the board.
+#include "engine/singleton.h"
+
 namespace engine {
 class GameObject;
 class Scene;
 struct Vec2;
 }  // namespace engine
 
-class ClickIsOverUI {
+class ClickIsOverUI : public engine::Singleton<ClickIsOverUI> {
  public:
-  static ClickIsOverUI& Instance();
   engine::Scene* scene = nullptr;  // the scene whose interface is asked; set when it is built
 
   // The primary pointer (the only one there is) over any interface element.

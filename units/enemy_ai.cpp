@@ -300,9 +300,9 @@ void EnemyAI::EndBattle(int way, bool report) {
   GetBossDamge();
   if (report) {
     if (way == 2)
-      AnalyticsHelp::instance().ReportVictory();
+      AnalyticsHelp::GetInstance().ReportVictory();
     else
-      AnalyticsHelp::instance().ReportDefeat();
+      AnalyticsHelp::GetInstance().ReportDefeat();
   }
   end_way_ = way;
   CloseAllArrows();

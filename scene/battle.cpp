@@ -1,0 +1,13 @@
+#include "scene/battle.h"
+
+Battle::~Battle() {
+  current_.Forget(gameData, nodeManager, aStar, trace, registry, tables, skills, boss, scuffle, pointerPick,
+                  clickIsOverUI);
+}
+
+void Battle::Enter() {
+  current_.Enter(gameData, nodeManager, aStar, trace, registry, tables, skills, boss, scuffle, pointerPick,
+                 clickIsOverUI);
+}
+
+void Battle::Leave() { current_.Leave(); }
