@@ -122,6 +122,8 @@ class Scene {
   uint64_t next_object_id_ = 1;
   uint64_t next_component_index_ = 1;
   uint64_t frame_count_ = 0;
+  // Counts the changes of any object's active flag or parent; 0 is never current.
+  uint64_t hierarchy_changes_ = 1;
   double time_ = 0;
   ScreenSize screen_;
   Camera* main_camera_ = nullptr;
