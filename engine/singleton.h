@@ -57,4 +57,17 @@ class CurrentSet {
   std::tuple<Ts*...> previous_{};
 };
 
+// Enters an owner (a battle, a progress) for the scope's lifetime and leaves it after.
+template <class Owner>
+class EnterScope {
+ public:
+  explicit EnterScope(Owner& owner) : owner_(owner) { owner_.Enter(); }
+  ~EnterScope() { owner_.Leave(); }
+  EnterScope(const EnterScope&) = delete;
+  EnterScope& operator=(const EnterScope&) = delete;
+
+ private:
+  Owner& owner_;
+};
+
 }  // namespace engine

@@ -44,14 +44,5 @@ class Battle : public engine::SceneState {
   Objects current_;
 };
 
-// Makes `battle` current on this thread for the scope's lifetime (for code outside a frame).
-class BattleScope {
- public:
-  explicit BattleScope(Battle& battle) : battle_(battle) { battle_.Enter(); }
-  ~BattleScope() { battle_.Leave(); }
-  BattleScope(const BattleScope&) = delete;
-  BattleScope& operator=(const BattleScope&) = delete;
-
- private:
-  Battle& battle_;
-};
+// Makes a battle current on this thread for the scope's lifetime (for code outside a frame).
+using BattleScope = engine::EnterScope<Battle>;

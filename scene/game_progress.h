@@ -27,14 +27,5 @@ class GameProgress {
   engine::CurrentSet<PlayerData, PointData, AnalyticsHelp, AdFunctionScript> current_;
 };
 
-// Makes `progress` current on this thread for the scope's lifetime.
-class ProgressScope {
- public:
-  explicit ProgressScope(GameProgress& progress) : progress_(progress) { progress_.Enter(); }
-  ~ProgressScope() { progress_.Leave(); }
-  ProgressScope(const ProgressScope&) = delete;
-  ProgressScope& operator=(const ProgressScope&) = delete;
-
- private:
-  GameProgress& progress_;
-};
+// Makes a progress current on this thread for the scope's lifetime.
+using ProgressScope = engine::EnterScope<GameProgress>;
