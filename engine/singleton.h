@@ -2,7 +2,8 @@
 // The game's shared objects (GameData, PlayerData, ...) belong to the battle and to the
 // progress that own them. X::GetInstance() answers the one its owner made current on the
 // calling thread, so battles on different threads, or taking turns on one, never meet.
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <tuple>
 
 namespace engine {
@@ -32,7 +33,11 @@ class Singleton {
  public:
   static T& GetInstance() {
     T* current = Current<T>::Get();
-    assert(current && "no owner has made one current on this thread");
+    if (!current) {
+      // A caller outside any battle or progress: a plain stop beats a wild pointer.
+      std::fputs("xueba: no owner has made this object current on this thread\n", stderr);
+      std::abort();
+    }
     return *current;
   }
 };

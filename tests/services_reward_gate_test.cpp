@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/services.h"
-#include "engine/singleton.h"
+#include "fresh_state.h"
 #include "services/ad_function_script.h"
 
 TEST(RewardGate, EveryRequestGrantsBeforeTheCallReturns) {
   engine::FakeServices fakes;
+  FreshProgress progress;
   int grants = 0;
   for (int scene : {1, 2, 4, 5, 16, 3, 0, -1}) {
     const int before = grants;
@@ -16,6 +17,7 @@ TEST(RewardGate, EveryRequestGrantsBeforeTheCallReturns) {
 
 TEST(RewardGate, TappingTwiceGrantsTwiceAndAScreenChangeIsDoneOnReturn) {
   engine::FakeServices fakes;
+  FreshProgress progress;
   bool buttonShown = true;
   int coins = 0;
   auto grant = [&] {
@@ -30,12 +32,14 @@ TEST(RewardGate, TappingTwiceGrantsTwiceAndAScreenChangeIsDoneOnReturn) {
 
 TEST(RewardGate, AnEmptyCallbackGrantsNothingAndDoesNotFail) {
   engine::FakeServices fakes;
+  FreshProgress progress;
   AdFunctionScript::GetInstance().ShowRewardAd({}, 1);
   EXPECT_TRUE(fakes.ads.requests.empty());
 }
 
 TEST(RewardGate, PreloadRequestsReachTheAdServiceOnly) {
   engine::FakeServices fakes;
+  FreshProgress progress;
   AdFunctionScript::GetInstance().FunctionDispatch(kRewardVideoRequest);
   AdFunctionScript::GetInstance().LoadNormalFullscreenV();
   EXPECT_EQ(fakes.ads.requests, (std::vector<std::string>{"reward_normal_v", "normal_fullscreen_v"}));
