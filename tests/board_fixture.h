@@ -1,6 +1,6 @@
 #pragma once
 // A board built from a small map through the real scene and frame loop, for scenario
-// tests: fresh singletons, fake services over a temporary data folder, the game scene.
+// tests: a fresh battle and progress, fake services over a temporary data folder, the game scene.
 #include <filesystem>
 #include <fstream>
 #include <memory>
