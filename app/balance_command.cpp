@@ -1,5 +1,5 @@
-// xueba balance: plays a range of campaign levels several times each, in parallel worker
-// processes, and prints how often the bot won and how long the battles took.
+// xueba balance: plays a range of campaign levels several times each, on parallel
+// threads, and prints how often the bot won and how long the battles took.
 #include <unistd.h>
 
 #include <iostream>

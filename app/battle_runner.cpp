@@ -9,7 +9,6 @@
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
-#include "engine/singleton.h"
 #include "flow/game_manage.h"
 #include "scene/game_scene.h"
 #include "services/analytics_help.h"
@@ -44,22 +43,35 @@ BattleRunner::BattleRunner(BattleOptions options, engine::KvStore* store)
     engine::Services::Install(withStore);
   }
   if (options_.analyticsFile) device_ = std::make_unique<DeviceServices>();
-  engine::ResetSingletons();
+  own_ = engine::Services::Get();
 }
 
 BattleRunner::~BattleRunner() {
-  bot_.reset();
-  scene_.reset();
-  // Nothing of this battle may outlive its scene in the process-wide state.
-  engine::ResetSingletons();
+  {
+    Active active(*this, false);
+    bot_.reset();
+    scene_.reset();
+  }
   device_.reset();
   engine::Services::Install(previous_);
 }
 
+BattleRunner::Active::Active(BattleRunner& runner, bool withBattle)
+    : previous_(engine::Services::Install(runner.own_)), progress_(runner.progress_) {
+  if (withBattle && runner.scene_) battle_ = std::make_unique<engine::SceneActivation>(*runner.scene_);
+}
+
+BattleRunner::Active::~Active() {
+  battle_.reset();
+  engine::Services::Install(previous_);
+}
+
 BattleRunner::Result BattleRunner::Begin() {
+  Active active(*this);
   scene_ = std::make_unique<engine::Scene>();
   loop_ = std::make_unique<engine::FrameLoop>(*scene_);
   BuildGameScene(*scene_);
+  engine::SceneActivation battle(*scene_);
   if (options_.trace) BattleTrace::GetInstance().SetSink(options_.trace);
   auto& data = GameData::GetInstance();
   data.SetGameMode(options_.mode);
@@ -97,6 +109,7 @@ BattleRunner::Result BattleRunner::Begin() {
 }
 
 BattleRunner::Result BattleRunner::Step() {
+  Active active(*this);
   if (bot_) bot_->BeforeFrame();
   loop_->Step(engine::kFrameStep);
   ++frames_;
@@ -120,6 +133,7 @@ BattleRunner::Result BattleRunner::Run(const std::function<void(const std::strin
   double nextReport = kProgressEvery;
   // A board that never starts (a build that hangs) still ends: the frame budget counts too.
   const uint64_t frameBudget = static_cast<uint64_t>((options_.maxSeconds + 120) * 60);
+  Active active(*this);
   for (;;) {
     Result r = Step();
     if (progress && battleSeconds() >= nextReport) {

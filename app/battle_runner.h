@@ -9,6 +9,7 @@
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "scene/game_progress.h"
 
 class Bot;
 class DeviceServices;
@@ -58,11 +59,30 @@ class BattleRunner {
   // The result line `sim` ends with.
   std::string ResultLine(Result result) const;
 
+  // While one lives: the runner's services, progress and battle are the current ones on
+  // this thread (for code between frames); what was current before comes back afterwards.
+  class Active {
+   public:
+    // `withBattle` false: services and progress only (a scene enters its battle as it goes).
+    explicit Active(BattleRunner& runner, bool withBattle = true);
+    ~Active();
+    Active(const Active&) = delete;
+    Active& operator=(const Active&) = delete;
+
+   private:
+    engine::Services previous_;
+    ProgressScope progress_;
+    std::unique_ptr<engine::SceneActivation> battle_;  // once the scene is built
+  };
+
+
  private:
   BattleOptions options_;
   engine::FakeServices services_;
   engine::Services previous_;
   std::unique_ptr<DeviceServices> device_;
+  engine::Services own_;  // the set this runner's battle plays with
+  GameProgress progress_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::FrameLoop> loop_;
   std::unique_ptr<Bot> bot_;

@@ -14,10 +14,10 @@
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "engine/singleton.h"
 #include "flow/choose_level.h"
 #include "flow/game_manage.h"
 #include "scene/game_scene.h"
+#include "scene/game_progress.h"
 #include "scene/menus.h"
 #include "units/enemy_ai.h"
 
@@ -33,10 +33,12 @@ class CampaignPlayer {
     scene_ = std::make_unique<engine::Scene>();
     loop_ = std::make_unique<engine::FrameLoop>(*scene_);
     BuildGameScene(*scene_);
+    active_ = std::make_unique<engine::SceneActivation>(*scene_);
     StartGameScene(*scene_);
   }
   ~CampaignPlayer() {
     loop_.reset();
+    active_.reset();
     scene_.reset();
   }
 
@@ -162,7 +164,10 @@ class CampaignPlayer {
 
   CampaignOptions options_;
   std::ostream& out_;
+  GameProgress progress_;
+  ProgressScope progressActive_{progress_};
   std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<engine::SceneActivation> active_;  // the menus are pressed between frames
   std::unique_ptr<engine::FrameLoop> loop_;
   std::string failure_;
 };
@@ -177,13 +182,11 @@ std::string RunCampaign(const CampaignOptions& options, engine::KvStore* store, 
     engine::Services::Install(withStore);
   }
   DeviceServices device;
-  engine::ResetSingletons();
   std::string why;
   {
     CampaignPlayer player(options, out);
     player.Play();
     why = player.failure();
   }
-  engine::ResetSingletons();
   return why;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The sub-commands of the xueba program; each registers itself on the top-level app.
 // Declared only: including CLI11 costs every file that does, so the command files do it.
+#include <functional>
+
 namespace CLI {
 class App;
 }
@@ -10,6 +12,6 @@ void AddCheckDataCommand(CLI::App& app);
 void AddSimCommand(CLI::App& app);
 void AddBalanceCommand(CLI::App& app);
 void AddScreenshotCommand(CLI::App& app);
-// Without a sub-command the program opens the game window: its options, and the window itself.
-void AddWindowOptions(CLI::App& app);
-int RunWindowCommand();
+// Without a sub-command the program opens the game window: its options; the function
+// returned opens the window with them once they are parsed.
+std::function<int()> AddWindowOptions(CLI::App& app);

@@ -1,5 +1,6 @@
 // The xueba program: without a sub-command it opens the game window.
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
   AddSimCommand(app);
   AddBalanceCommand(app);
   AddScreenshotCommand(app);
-  AddWindowOptions(app);
+  const std::function<int()> runWindow = AddWindowOptions(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {
@@ -36,6 +37,6 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : kBadArguments;
   }
-  if (app.get_subcommands().empty()) return RunWindowCommand();
+  if (app.get_subcommands().empty()) return runWindow();
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "render/offscreen_capture.h"
 #include "scene/game_scene.h"
 #include "scene/menus.h"
+#include "scene/game_progress.h"
 
 namespace {
 
@@ -51,9 +52,12 @@ void TakeScreenshot(const ScreenshotArguments& args) {
   RefuseUnsoundData(data);
   if (args.level <= 0) {
     engine::FakeServices services(data, args.seed);
+    GameProgress progress;
+    ProgressScope progressActive(progress);
     engine::Scene scene;
     scene.SetScreen(screen);
     BuildGameScene(scene);
+    engine::SceneActivation battle(scene);
     StartGameScene(scene);
     engine::FrameLoop loop(scene);
     loop.Step();  // every component has started

@@ -15,12 +15,12 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/services.h"
-#include "render/escape_key.h"
 #include "render/front_end.h"
 #include "render/sdl_audio.h"
 #include "scene/escape_action.h"
 #include "scene/game_scene.h"
 #include "scene/menus.h"
+#include "scene/game_progress.h"
 
 namespace {
 
@@ -35,11 +35,6 @@ struct WindowArguments {
   int height = 960;
 };
 
-WindowArguments& Arguments() {
-  static WindowArguments arguments;
-  return arguments;
-}
-
 // The device's own calendar; only the front end reads the clock.
 class LocalDate : public engine::DateService {
  public:
@@ -51,18 +46,23 @@ class LocalDate : public engine::DateService {
   }
 };
 
+int RunWindowCommand(const WindowArguments& args);
+
 }  // namespace
 
-void AddWindowOptions(CLI::App& app) {
-  WindowArguments& args = Arguments();
+std::function<int()> AddWindowOptions(CLI::App& app) {
+  auto shared = std::make_shared<WindowArguments>();
+  WindowArguments& args = *shared;
   app.add_option("--save", args.save, "Save file for the window (default: " + engine::DefaultSavePath() + ")");
   app.add_option("--data", args.data, "Data folder for the window")->check(CLI::ExistingDirectory);
   app.add_option("--width", args.width, "Window width in points")->check(CLI::Range(200, 8000));
   app.add_option("--height", args.height, "Window height in points")->check(CLI::Range(200, 8000));
+  return [shared] { return RunWindowCommand(*shared); };
 }
 
-int RunWindowCommand() {
-  const WindowArguments& args = Arguments();
+namespace {
+
+int RunWindowCommand(const WindowArguments& args) {
   const std::string assets = AssetsDir();
   engine::StreamLog log;
   const std::string dataDir = args.data.empty() ? DefaultDataDir() : args.data;
@@ -92,9 +92,15 @@ int RunWindowCommand() {
   options.build = [&audio](engine::Scene& scene) {
     audio.UseResources(&scene.resources());
     BuildGameScene(scene);
+    engine::SceneActivation battle(scene);
     StartGameScene(scene);
   };
-  render::SetEscapeHandler(PressEscapeInMenus);
+  options.escape = [](engine::Scene& scene) {
+    engine::SceneActivation battle(scene);
+    PressEscapeInMenus(scene);
+  };
+  GameProgress progress;
+  ProgressScope progressActive(progress);
   int code = 0;
   {
     DeviceServices device;  // analytics and ads over the set above
@@ -107,3 +113,5 @@ int RunWindowCommand() {
   log.Write("xueba: " + unsaved);
   return code == 0 ? kProgressNotSaved : code;
 }
+
+}  // namespace

@@ -16,7 +16,9 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "scene/battle.h"
 #include "scene/game_scene.h"
+#include "scene/game_progress.h"
 
 namespace {
 
@@ -42,14 +44,16 @@ int LargestShippedLevel() {
 // The game scene over the shipped data, ready to build campaign boards.
 struct ShippedBoard {
   ShippedBoard() : services(XUEBA_ASSETS_DATA_DIR), loop(scene) {
-    engine::ResetSingletons();
     PlayerData::GetInstance().SetMaxUnlocklevel(1001);
     level = LargestShippedLevel();
-    GameData::GetInstance().nowlevel = level;
+    auto battle = std::make_unique<Battle>();
+    battle->gameData.nowlevel = level;
+    scene.SetState(std::move(battle));
     BuildGameScene(scene);
+    active = std::make_unique<engine::SceneActivation>(scene);
     map().SetRandName();
   }
-  ~ShippedBoard() { engine::ResetSingletons(); }
+  ~ShippedBoard() { active.reset(); }
   MapScripts& map() { return *scene.Find("Map")->GetComponent<MapScripts>(); }
   // Row by row as the game does, with frames long enough for one row each.
   void Build() {
@@ -69,8 +73,11 @@ struct ShippedBoard {
     return nodes;
   }
   engine::FakeServices services;
+  GameProgress progress;
+  ProgressScope progressActive{progress};
   engine::Scene scene;
   engine::FrameLoop loop;
+  std::unique_ptr<engine::SceneActivation> active;
   int level = 1;
 };
 
@@ -106,7 +113,8 @@ BENCHMARK(BM_PathSearchLargestShippedMap);
 // A 99 x 99 grid with a fifth of its cells walled and a main fort in every corner
 // and the middle: long searches that visit most of the board.
 void BM_PathSearchStressMap99(benchmark::State& state) {
-  engine::ResetSingletons();
+  Battle battle;
+  BattleScope active(battle);
   NodeManager& grid = NodeManager::GetInstance();
   grid.SetMap(100, 100);
   engine::Random random(7);
@@ -122,7 +130,6 @@ void BM_PathSearchStressMap99(benchmark::State& state) {
     grid.SetObstacle(node / 100, node % 100);
   }
   SearchAllPairs(state, forts);
-  engine::ResetSingletons();
 }
 BENCHMARK(BM_PathSearchStressMap99);
 

@@ -12,25 +12,26 @@
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "engine/singleton.h"
 #include "flow/choose_level.h"
 #include "flow/game_manage.h"
 #include "scene/game_scene.h"
+#include "scene/game_progress.h"
 
 namespace {
 
 void BM_LevelListRebuild(benchmark::State& state) {
   engine::FakeServices services(XUEBA_ASSETS_DATA_DIR);
-  engine::ResetSingletons();
+  GameProgress progress;
+  ProgressScope progressActive(progress);
   engine::Scene scene;
   engine::FrameLoop loop(scene);
   BuildGameScene(scene);
+  engine::SceneActivation battle(scene);
   ChooseLevel& levels = *SpData::GetInstance().GetGameManage()->chooselist->GetComponent<ChooseLevel>();
   for (auto _ : state) {
     levels.ChooseChapter(1);
     loop.Step();
   }
-  engine::ResetSingletons();
 }
 BENCHMARK(BM_LevelListRebuild)->Unit(benchmark::kMicrosecond);
 

@@ -11,8 +11,8 @@
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "engine/singleton.h"
 #include "scene/game_scene.h"
+#include "scene/game_progress.h"
 #include "skills/subject_skills.h"
 #include "units/enemy_ai.h"
 
@@ -22,11 +22,13 @@ using region_map::kBlocksX, region_map::kBlockW, region_map::kBlockH;
 void BM_BattleFrame(benchmark::State& state) {
   static const std::string data = region_map::Write("xueba_skills_bench", "skills map", "rise,1,0.5,1");
   engine::FakeServices services(data, 3);
-  engine::ResetSingletons();
+  GameProgress progress;
+  ProgressScope progressActive(progress);
   {
     engine::Scene scene;
     engine::FrameLoop loop(scene);
     BuildGameScene(scene);
+    engine::SceneActivation battle(scene);
     GameData& game = GameData::GetInstance();
     game.SetGameMode(1);
     game.SetNowLevel(1);
@@ -46,7 +48,6 @@ void BM_BattleFrame(benchmark::State& state) {
     for (auto _ : state) loop.Step();
     state.counters["skills"] = skills;
   }
-  engine::ResetSingletons();
 }
 BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

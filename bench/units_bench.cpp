@@ -17,6 +17,7 @@
 #include "engine/services.h"
 #include "engine/singleton.h"
 #include "scene/game_scene.h"
+#include "scene/game_progress.h"
 #include "units/camp_controller.h"
 #include "units/enemy_ai.h"
 #include "units/soldier.h"
@@ -29,14 +30,17 @@ constexpr int kExtraForts = 28;  // 17 main forts + 255 tiles + these = 300
 
 struct LoadedBoard {
   engine::FakeServices services;
+  GameProgress progress;
+  ProgressScope progressActive{progress};
   engine::Scene scene;
   engine::FrameLoop loop{scene};
+  std::unique_ptr<engine::SceneActivation> active;
   std::vector<engine::GameObject*> forts;
   engine::Random picks{7};
 
   explicit LoadedBoard(const std::string& data) : services(data, 3) {
-    engine::ResetSingletons();
     BuildGameScene(scene);
+    active = std::make_unique<engine::SceneActivation>(scene);
     auto& game = GameData::GetInstance();
     game.SetGameMode(1);
     game.SetNowLevel(1);

@@ -2,6 +2,8 @@
 // The route search between forts: breadth first over the four edge neighbours.
 #include <vector>
 
+#include <cstddef>
+
 #include "engine/singleton.h"
 
 class AStar : public engine::Singleton<AStar> {

@@ -10,27 +10,21 @@
 
 namespace {
 constexpr float kPickDistance = 1000;
-
-struct LastPick {
-  // Handles, not pointers: a finished board's objects are never answered to the next one.
-  engine::Handle<engine::GameObject> camera;
-  uint64_t frame = 0;
-  engine::Vec2 pointer{};
-  bool hitSomething = false;
-  engine::Handle<engine::GameObject> hit;
-};
 }  // namespace
 
 engine::GameObject* PickUnderPointer(engine::Scene& scene) {
   const engine::Camera* camera = scene.mainCamera();
   if (!camera) return nullptr;
   const engine::Vec2 pointer = scene.input().mousePosition();
-  static LastPick last;
+  PointerPick& last = PointerPick::GetInstance();
   const bool fresh = last.camera.Is(&camera->gameObject()) && last.frame == scene.frameCount() &&
                      last.pointer == pointer && (!last.hitSomething || last.hit);
   if (fresh) return last.hit.get();
   engine::GameObject* hit = camera->Pick(pointer, scene.LayerNumber("Default"), kPickDistance);
-  last = {camera->gameObject().handle(), scene.frameCount(), pointer, hit != nullptr,
-          hit ? hit->handle() : engine::Handle<engine::GameObject>()};
+  last.camera = camera->gameObject().handle();
+  last.frame = scene.frameCount();
+  last.pointer = pointer;
+  last.hitSomething = hit != nullptr;
+  last.hit = hit ? hit->handle() : engine::Handle<engine::GameObject>();
   return hit;
 }

@@ -9,6 +9,7 @@
 namespace engine {
 
 void FrameLoop::Step(float dt) {
+  SceneActivation active(scene_);
   scene_.sequences().BeginFrame();
   scene_.input().Sample();
   scene_.ui().Process();

@@ -45,9 +45,9 @@ GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&sc
 GameObject::~GameObject() { *alive_ = false; }
 
 bool GameObject::activeInHierarchy() const {
-  if (active_checked_at_ != hierarchy_changes_) {
+  if (active_checked_at_ != scene_->hierarchy_changes_) {
     active_in_hierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy());
-    active_checked_at_ = hierarchy_changes_;
+    active_checked_at_ = scene_->hierarchy_changes_;
   }
   return active_in_hierarchy_;
 }
@@ -55,7 +55,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
-  ++hierarchy_changes_;
+  ++scene_->hierarchy_changes_;
 }
 
 Vec3 GameObject::position() const { return WorldOf(*this).position; }
@@ -86,7 +86,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
   parent_ = &target;
-  ++hierarchy_changes_;
+  ++scene_->hierarchy_changes_;
   target.children_.push_back(std::move(self));
   if (keepWorldPosition) SetPosition(world);
 }

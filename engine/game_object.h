@@ -146,8 +146,6 @@ class GameObject {
   // The kept activeInHierarchy answer and the tree state it was worked out for.
   mutable bool active_in_hierarchy_ = true;
   mutable uint64_t active_checked_at_ = 0;
-  // Counts the changes of any object's active flag or parent; 0 is never current.
-  static inline uint64_t hierarchy_changes_ = 1;
   Vec3 local_position_{};
   Quat local_rotation_{};
   Vec3 local_scale_{1, 1, 1};

@@ -27,6 +27,7 @@ Scene::Scene()
 // Every component hears OnDestroy while the whole tree and every system still exist;
 // only then are the sequences and the objects freed.
 Scene::~Scene() {
+  SceneActivation active(*this);  // the components' OnDestroy still reach the scene's state
   MarkRemoval(*root_);
   RunOnDestroy(*root_);
   Unregister(*root_);

@@ -20,6 +20,14 @@ class Ui;
 class Resources;
 class SequenceRunner;
 
+// What the game hangs on a scene (its battle): current on the thread while the scene runs.
+class SceneState {
+ public:
+  virtual ~SceneState() = default;
+  virtual void Enter() = 0;  // nests; every Enter has its Leave
+  virtual void Leave() = 0;
+};
+
 struct ScreenSize {
   int width = 1080;
   int height = 1920;
@@ -69,6 +77,10 @@ class Scene {
   Camera* mainCamera() const { return main_camera_; }
   void SetMainCamera(Camera* camera) { main_camera_ = camera; }
 
+  // The scene owns its state from here on; it outlives every component of the tree.
+  void SetState(std::unique_ptr<SceneState> state) { state_ = std::move(state); }
+  SceneState* state() const { return state_.get(); }
+
   Input& input() { return *input_; }
   Tweens& tweens() { return *tweens_; }
   Triggers& triggers() { return *triggers_; }
@@ -100,6 +112,7 @@ class Scene {
   void RemoveNow(GameObject& object);
   void CompactOrder();
 
+  std::unique_ptr<SceneState> state_;  // declared first: freed after the tree
   std::unique_ptr<GameObject> root_;
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
   std::map<std::string, int, std::less<>> layers_;
@@ -112,6 +125,8 @@ class Scene {
   uint64_t next_object_id_ = 1;
   uint64_t next_component_index_ = 1;
   uint64_t frame_count_ = 0;
+  // Counts the changes of any object's active flag or parent; 0 is never current.
+  uint64_t hierarchy_changes_ = 1;
   double time_ = 0;
   ScreenSize screen_;
   Camera* main_camera_ = nullptr;
@@ -122,6 +137,22 @@ class Scene {
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SequenceRunner> sequences_;
   EventHub events_;
+};
+
+// Makes the scene's state current on this thread for its lifetime.
+class SceneActivation {
+ public:
+  explicit SceneActivation(Scene& scene) : state_(scene.state()) {
+    if (state_) state_->Enter();
+  }
+  ~SceneActivation() {
+    if (state_) state_->Leave();
+  }
+  SceneActivation(const SceneActivation&) = delete;
+  SceneActivation& operator=(const SceneActivation&) = delete;
+
+ private:
+  SceneState* state_;
 };
 
 }  // namespace engine

@@ -19,9 +19,10 @@ struct DefaultServices {
 
 }  // namespace
 
+// Per thread: battles on different threads each install their own set.
 Services& Services::Get() {
-  static DefaultServices defaults;
-  static Services current{&defaults.store, &defaults.data,      &defaults.random,
+  thread_local DefaultServices defaults;
+  thread_local Services current{&defaults.store, &defaults.data,      &defaults.random,
                           &defaults.log,   &defaults.date,      &defaults.vibration,
                           &defaults.audio, &defaults.analytics, &defaults.ads};
   return current;

@@ -58,7 +58,7 @@ struct Services {
   Analytics* analytics = nullptr;
   Ads* ads = nullptr;
 
-  // The services in use. Before anything installs its own, a default set of fakes
+  // The services in use on this thread. Before anything installs its own, a default set of fakes
   // (memory store, empty data folder, seed 1, stderr log, silent device) is in use.
   static Services& Get();
   // Installs a set; returns the previous one.

@@ -121,7 +121,7 @@ void ChooseLevel::UnLockMaxLev(int num, engine::GameObject* go) {
   if (num < 1 || num > static_cast<int>(unlocklevelmax.size())) return;
   nownum = num;
   nowgo = go;
-  AdFunctionScript::Instance().ShowRewardAd(
+  AdFunctionScript::GetInstance().ShowRewardAd(
       [this] {
         PlayerData& player = PlayerData::GetInstance();
         player.SetMaxUnlocklevel(unlocklevelmax[static_cast<size_t>(nownum - 1)]);

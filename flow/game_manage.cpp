@@ -41,7 +41,7 @@ void GameManage::StartUp() {
   if (backgroundwin) panelscale = engine::Vec3{1, 1, 1} * backgroundwin->localScale().x;
   player.GetMaxUnlocklevel();
   data.nowlevel = player.getLevelInfo();
-  AdFunctionScript::Instance().FunctionDispatch(kRewardVideoRequest);
+  AdFunctionScript::GetInstance().FunctionDispatch(kRewardVideoRequest);
   scene().events().Publish(CanvasWanted{CanvasWanted::What::StartUp});
   FirstGameResh();
   if (player.GetUnlockLevel() < player.getLevelInfo()) player.SetUnlockLevel(player.getLevelInfo());
@@ -51,9 +51,9 @@ void GameManage::StartUp() {
     SetShown(backgroundlose, true);
     SetShown(playBtn, true);
   }
-  AnalyticsHelp::instance().initAnalytics();
-  AdFunctionScript::Instance().LoadNormalFullscreenV();
-  AnalyticsHelp::instance().ReportStartUp();
+  AnalyticsHelp::GetInstance().initAnalytics();
+  AdFunctionScript::GetInstance().LoadNormalFullscreenV();
+  AnalyticsHelp::GetInstance().ReportStartUp();
 }
 
 void GameManage::FirstGameResh() {
@@ -73,8 +73,8 @@ void GameManage::StartGame() {
 
 void GameManage::initMap() {
   const int mode = GameData::GetInstance().gamemode;
-  AdFunctionScript::Instance().FunctionDispatch(kRewardVideoRequest);
-  if (mode == 1 || mode == 3) AdFunctionScript::Instance().LoadNormalFullscreenV();
+  AdFunctionScript::GetInstance().FunctionDispatch(kRewardVideoRequest);
+  if (mode == 1 || mode == 3) AdFunctionScript::GetInstance().LoadNormalFullscreenV();
   cleanMap();
   initUI();
   ClearEnemyAI();
@@ -195,7 +195,7 @@ void GameManage::showNextLevel() {
   switch (mode) {
     case 1: {
       const int won = data.nowlevel;
-      AnalyticsHelp::instance().ReportLevelWon(won);
+      AnalyticsHelp::GetInstance().ReportLevelWon(won);
       if (won < player.GetMaxUnlocklevel()) {
         data.nowlevel = won + 1;
         if (player.getLevelInfo() < won + 1) player.setLevelInfo(won + 1);

@@ -8,8 +8,5 @@
 namespace render {
 
 using EscapeHandler = std::function<void(engine::Scene&)>;
-void SetEscapeHandler(EscapeHandler handler);
-// Runs the handler, if any.
-void PressEscape(engine::Scene& scene);
 
 }  // namespace render

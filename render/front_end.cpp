@@ -26,6 +26,7 @@ int RunWindow(const WindowOptions& options) {
   engine::Scene scene;
   SceneRenderer renderer(display->renderer(), *font, options.assetsDir);
   WindowSession session(*display, scene, renderer);
+  session.SetEscapeHandler(options.escape);
   session.SyncScreen();
   if (options.build) options.build(scene);
   engine::FrameLoop loop(scene);

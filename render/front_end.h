@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/scene.h"
+#include "render/escape_key.h"
 
 namespace render {
 
 struct WindowOptions {
   std::function<void(engine::Scene&)> build;  // fills the fresh scene (start screen, board)
+  EscapeHandler escape;                       // what Esc and the back button do
   std::string assetsDir;                      // pictures and sounds beside the binary
   int width = 540;
   int height = 960;

@@ -1,7 +1,6 @@
 #include "render/window_session.h"
 
 #include "engine/input.h"
-#include "render/escape_key.h"
 
 namespace render {
 
@@ -64,7 +63,7 @@ void WindowSession::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_F11) display_.ToggleFullscreen();
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) PressEscape(scene_);
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) if (escape_) escape_(scene_);
       if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) EndTyping();
       if (event.key.keysym.sym == SDLK_BACKSPACE)
         if (engine::InputField* field = typing_.get(); field && !field->text.empty()) field->text.pop_back();

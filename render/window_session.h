@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "render/display.h"
+#include "render/escape_key.h"
 #include "render/scene_renderer.h"
 
 namespace render {
@@ -16,6 +17,7 @@ class WindowSession {
  public:
   WindowSession(Display& display, engine::Scene& scene, SceneRenderer& renderer)
       : display_(display), scene_(scene), renderer_(renderer) {}
+  void SetEscapeHandler(EscapeHandler handler) { escape_ = std::move(handler); }
   // Handles every waiting event; false once the window has been closed.
   bool HandleEvents();
   void HandleEvent(const SDL_Event& event);
@@ -39,6 +41,7 @@ class WindowSession {
   bool finger_down_ = false;
   SDL_FingerID finger_ = 0;  // only the first finger steers, like the mouse
   engine::Handle<engine::InputField> typing_;
+  EscapeHandler escape_;
 };
 
 }  // namespace render

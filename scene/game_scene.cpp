@@ -5,6 +5,7 @@
 #include "board/map_scripts.h"
 #include "data/sp_data.h"
 #include "engine/camera.h"
+#include "scene/battle.h"
 #include "scene/board_templates.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
@@ -49,6 +50,9 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
+  // A caller may have prepared the battle (a test's level and mode); otherwise a fresh one.
+  if (!scene.state()) scene.SetState(std::make_unique<Battle>());
+  engine::SceneActivation active(scene);
   RegisterBoardTemplates(scene);
   RegisterSkillTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);

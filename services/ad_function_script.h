@@ -8,8 +8,6 @@
 
 class AdFunctionScript : public engine::Singleton<AdFunctionScript> {
  public:
-  static AdFunctionScript& Instance() { return GetInstance(); }
-
   // Runs aaction before returning; every request is granted.
   void ShowRewardAd(const std::function<void()>& aaction, int adtypenum);
   // Fire-and-forget preload requests to the ad-mediation service.

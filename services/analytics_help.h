@@ -15,7 +15,6 @@ std::string AnalyticsAppKey(const engine::EnvironmentLookup& environment);
 
 class AnalyticsHelp : public engine::Singleton<AnalyticsHelp> {
  public:
-  static AnalyticsHelp& instance() { return GetInstance(); }
   static constexpr std::string_view kChannel = "TapTap";
 
   // Where the app key is configured; tests give their own environment.

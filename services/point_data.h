@@ -4,8 +4,6 @@
 
 class PointData : public engine::Singleton<PointData> {
  public:
-  static PointData& instance() { return GetInstance(); }
-
   int newpeoplepoint = 0;  // funnel step: 0 not started, then 1 to 20
   int editionpoint = 0;    // funnel edition; 4 for players who start with this one
 

@@ -1,11 +1,13 @@
-// The balance run: battles in worker processes, the level rows and the summary, and the
+// The balance run: battles on parallel threads, the level rows and the summary, and the
 // command on the shipped levels.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <csignal>
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
 
 #include "app/balance_table.h"
 #include "app/battle_pool.h"
@@ -53,27 +55,35 @@ TEST(BattlePool, OutcomesComeBackInTaskOrderWhateverTheNumberOfWorkers) {
   }
 }
 
-TEST(BattlePool, BattlesRunOutsideTheCallingProcess) {
-  static int playedHere = 0;
-  const pid_t self = getpid();
-  const auto outcomes = PlayInWorkers(Tasks(2, 2), 2, [self](const BattleTask& task) {
-    ++playedHere;
-    return BattleOutcome{getpid() == self ? "here" : "victory", 1, task.seed, ""};
+TEST(BattlePool, BattlesRunAtOnceOnThreadsOfTheirOwn) {
+  // Each of the first two battles waits (a bounded while) for the other to be under way.
+  std::atomic<int> started{0};
+  std::atomic<bool> metTheOther{false};
+  std::mutex guard;
+  std::set<std::thread::id> threads;
+  PlayInWorkers(Tasks(2, 2), 2, [&](const BattleTask& task) {
+    {
+      std::lock_guard<std::mutex> lock(guard);
+      threads.insert(std::this_thread::get_id());
+    }
+    if (++started <= 2)
+      for (long spin = 0; spin < 100000000 && started < 2; ++spin) std::this_thread::yield();
+    if (started >= 2) metTheOther = true;
+    return FakeBattle(task);
   });
-  EXPECT_EQ(playedHere, 0);
-  for (const auto& outcome : outcomes) EXPECT_EQ(outcome.result, "victory");
+  EXPECT_TRUE(metTheOther);
+  EXPECT_EQ(threads.size(), 2u);
 }
 
-TEST(BattlePool, AWorkerThatDiesIsReportedAndTheOthersStillCount) {
+TEST(BattlePool, ABattleThatFailsIsReportedAndTheOthersStillCount) {
   const auto outcomes = PlayInWorkers(Tasks(3, 1), 2, [](const BattleTask& task) {
-    if (task.level == 2) std::raise(SIGKILL);
-    if (task.level == 3) _exit(3);
+    if (task.level == 2) throw std::runtime_error("the board fell apart");
     return FakeBattle(task);
   });
   ASSERT_EQ(outcomes.size(), 3u);
   EXPECT_EQ(outcomes[0].result, "victory");
   EXPECT_EQ(outcomes[1].result, "crashed");
-  EXPECT_EQ(outcomes[2].result, "crashed");
+  EXPECT_EQ(outcomes[2].result, "victory");
 }
 
 TEST(BalanceTable, MedianOfOddEvenAndNoValues) {

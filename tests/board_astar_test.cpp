@@ -7,14 +7,15 @@
 
 #include "board/map_check.h"
 #include "board/node_manager.h"
+#include "fresh_state.h"
 
 namespace {
 
 // A grid of `cells` per row and `rows` rows drawn as text: '.' open, '#' wall (blocks
 // both kinds of route), 'F' main fort (blocks normal routes only).
 struct Grid {
+  FreshGame fresh;
   Grid(std::initializer_list<const char*> picture) {
-    engine::ResetSingletons();
     const int rows = static_cast<int>(picture.size());
     const int cells = static_cast<int>(std::string(*picture.begin()).size());
     NodeManager& grid = NodeManager::GetInstance();
@@ -28,7 +29,6 @@ struct Grid {
       ++y;
     }
   }
-  ~Grid() { engine::ResetSingletons(); }
   std::vector<int> Path(int start, int goal, int pathtype = 1, int gettype = 1) {
     return AStar::GetInstance().FindPath(start, goal, pathtype, gettype);
   }
@@ -107,7 +107,7 @@ struct ReferenceBoard {
 };
 
 TEST(AStar, RoutesMatchTheRingByRingRulesOnRandomBoards) {
-  engine::ResetSingletons();
+  FreshGame fresh;
   std::mt19937 random(20240611);
   auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   struct Shape { int minWidth, maxWidth, minHeight, maxHeight, boards; };
@@ -158,7 +158,6 @@ TEST(AStar, RoutesMatchTheRingByRingRulesOnRandomBoards) {
   // The boards must give both outcomes often, or the comparison shows little.
   EXPECT_GT(routes, searches / 4);
   EXPECT_LT(routes, searches * 9 / 10);
-  engine::ResetSingletons();
 }
 
 TEST(AStar, OpenBoardGivesStraightRouteGoalFirst) {

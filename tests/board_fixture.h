@@ -1,6 +1,6 @@
 #pragma once
 // A board built from a small map through the real scene and frame loop, for scenario
-// tests: fresh singletons, fake services over a temporary data folder, the game scene.
+// tests: a fresh battle and progress, fake services over a temporary data folder, the game scene.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "scene/game_scene.h"
+#include "fresh_state.h"
 #include "temp_folder.h"
 
 inline std::string ReadFixture(const std::string& name) {
@@ -59,10 +60,8 @@ class Board {
   Board(Board&&) = default;
   Board& operator=(Board&&) = default;
   ~Board() {
-    if (scene_) {
-      scene_.reset();
-      engine::ResetSingletons();
-    }
+    active_.reset();
+    scene_.reset();
   }
 
   // Replaces the map file the next build reads.
@@ -109,19 +108,21 @@ class Board {
 
  private:
   explicit Board(const Options& options) : options_(options) {
-    engine::ResetSingletons();
     folder_ = std::make_unique<TempFolder>();
     services_ = std::make_unique<engine::FakeServices>(folder_->path(), options.seed);
-    GameData& data = GameData::GetInstance();
-    data.gamemode = options.mode;
-    data.nowlevel = options.level;
-    data.mainsubnum = options.mainsubnum;
-    ScuffleData::GetInstance().scufflenum = options.scufflenum;
+    progress_ = std::make_unique<FreshProgress>();
+    auto battle = std::make_unique<Battle>();  // the level and mode the board is built for
+    battle->gameData.gamemode = options.mode;
+    battle->gameData.nowlevel = options.level;
+    battle->gameData.mainsubnum = options.mainsubnum;
+    battle->scuffle.scufflenum = options.scufflenum;
     const std::string names = std::string(XUEBA_ASSETS_DATA_DIR) + "/name.csv";
     if (std::filesystem::exists(names)) std::filesystem::copy_file(names, *folder_ / "name.csv");
     scene_ = std::make_unique<engine::Scene>();
+    scene_->SetState(std::move(battle));
     loop_ = std::make_unique<engine::FrameLoop>(*scene_);
     BuildGameScene(*scene_);
+    active_ = std::make_unique<engine::SceneActivation>(*scene_);  // the test acts between frames
     map().SetRandName();
   }
 
@@ -136,6 +137,8 @@ class Board {
   Options options_;
   std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<engine::FakeServices> services_;
+  std::unique_ptr<FreshProgress> progress_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::FrameLoop> loop_;
+  std::unique_ptr<engine::SceneActivation> active_;
 };

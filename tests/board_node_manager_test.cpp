@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene.h"
+#include "fresh_state.h"
 
 namespace {
 
-struct FreshSingletons {
-  FreshSingletons() { engine::ResetSingletons(); }
-  ~FreshSingletons() { engine::ResetSingletons(); }
-};
-
-struct FreshGrid : FreshSingletons {
-  NodeManager& grid = NodeManager::GetInstance();  // made after the reset above
+struct FreshGrid : FreshGame {
+  NodeManager& grid = NodeManager::GetInstance();  // the fresh battle's
 };
 
 std::vector<int> Nodes(const NodeList& list) { return {list.begin(), list.end()}; }

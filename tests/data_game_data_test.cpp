@@ -108,17 +108,23 @@ TEST_F(GameDataTest, RegionMainFortsAreForgottenWhenTheirObjectGoes) {
   EXPECT_EQ(game.GetFatherCity(3), nullptr);
 }
 
-TEST_F(GameDataTest, ResetGivesAFreshState) {
+TEST_F(GameDataTest, ANewBattleStartsFromFreshData) {
   game.gamemode = 4;
   game.SetOneRise(1.0f, 0, 5);
-  engine::ResetSingletons();  // `game` is gone from here on
-  EXPECT_EQ(GameData::GetInstance().gamemode, 1);
-  EXPECT_EQ(GameData::GetInstance().GetRiseSpeed(0), 0);
+  {
+    Battle next;
+    BattleScope current(next);
+    EXPECT_EQ(GameData::GetInstance().gamemode, 1);
+    EXPECT_EQ(GameData::GetInstance().GetRiseSpeed(0), 0);
+  }
+  EXPECT_EQ(&GameData::GetInstance(), &game) << "the battle before is current again";
+  EXPECT_EQ(game.gamemode, 4);
 }
 
 TEST_F(GameDataTest, TheGameSceneRegistersItsOwnComponents) {
   engine::Scene scene;
   BuildGameScene(scene);
+  engine::SceneActivation battle(scene);  // the registry asked is the scene's own
   const engine::GameObject& root = scene.root();
   SpData& sp = SpData::GetInstance();
   struct Entry {

@@ -14,27 +14,27 @@
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "engine/singleton.h"
 #include "engine/ui.h"
 #include "flow/choose_level.h"
 #include "flow/game_manage.h"
 #include "flow/game_mode.h"
 #include "scene/game_scene.h"
 #include "scene/menus.h"
+#include "fresh_state.h"
 
 class FlowGame {
  public:
   // The store is filled before anything reads it; StartUp() runs the program's start-up.
   explicit FlowGame(std::string dataRoot = XUEBA_ASSETS_DATA_DIR) : services_(std::move(dataRoot)) {
-    engine::ResetSingletons();
     scene_ = std::make_unique<engine::Scene>();
     loop_ = std::make_unique<engine::FrameLoop>(*scene_);
     BuildGameScene(*scene_);
+    active_ = std::make_unique<engine::SceneActivation>(*scene_);  // the test acts between frames
   }
   ~FlowGame() {
     loop_.reset();
+    active_.reset();
     scene_.reset();
-    engine::ResetSingletons();
   }
 
   void StartUp() { StartGameScene(*scene_); }
@@ -96,6 +96,8 @@ class FlowGame {
 
  private:
   engine::FakeServices services_;
+  FreshProgress progress_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::FrameLoop> loop_;
+  std::unique_ptr<engine::SceneActivation> active_;
 };

@@ -20,7 +20,6 @@
 #include "engine/visual.h"
 #include "render/chinese_font.h"
 #include "render/display.h"
-#include "render/escape_key.h"
 #include "render/frame_clock.h"
 #include "render/offscreen_capture.h"
 #include "render/scene_renderer.h"
@@ -363,11 +362,10 @@ TEST_F(RenderUiTest, EscapeGoesToTheHandlerTheGameSets) {
   esc.key.keysym.sym = SDLK_ESCAPE;
   session.HandleEvent(esc);  // no handler yet: nothing happens
   int backs = 0;
-  render::SetEscapeHandler([&backs](engine::Scene&) { ++backs; });
+  session.SetEscapeHandler([&backs](engine::Scene&) { ++backs; });
   session.HandleEvent(esc);
   esc.key.repeat = 1;  // a held key does not go back again and again
   session.HandleEvent(esc);
-  render::SetEscapeHandler({});
   EXPECT_EQ(backs, 1);
 }
 

@@ -6,7 +6,7 @@
 #include "app/bot.h"
 #include "data/player_data.h"
 #include "engine/services.h"
-#include "engine/singleton.h"
+#include "fresh_state.h"
 #include "flow_fixture.h"
 #include "services/analytics_help.h"
 #include "services/point_data.h"
@@ -16,12 +16,6 @@
 namespace {
 
 using Record = engine::RecordingAnalytics::Record;
-
-// Resets the singletons before the members below take references to them.
-struct SingletonReset {
-  SingletonReset() { engine::ResetSingletons(); }
-  ~SingletonReset() { engine::ResetSingletons(); }
-};
 
 engine::EnvironmentLookup Environment(std::map<std::string, std::string> values) {
   return [values](std::string_view name) -> std::optional<std::string> {
@@ -37,7 +31,7 @@ struct Fresh {
     help.environment = Environment({{"HOME", "/nonexistent"}});
     if (started) help.initAnalytics();
   }
-  SingletonReset reset;
+  FreshGame fresh;  // before the members below take references into it
   engine::FakeServices fakes;
   AnalyticsHelp& help = AnalyticsHelp::GetInstance();
   PointData& points = PointData::GetInstance();

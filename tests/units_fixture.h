@@ -42,6 +42,7 @@ class UnitsBattle {
     options.trace = [this](const std::string& line) { trace.push_back(line); };
     runner_ = std::make_unique<BattleRunner>(options, &store_);
     begin = runner_->Begin();
+    active_ = std::make_unique<BattleRunner::Active>(*runner_);  // the test reads the battle between frames
     for (int i = 0; i < 600 && !GameData::GetInstance().GetGameIsStart(); ++i) Step();
     Step();  // the forts of the last row take up their troops
     if (!ai) Ai().SetStartAI(false);
@@ -94,6 +95,7 @@ class UnitsBattle {
   engine::MemoryKvStore store_;
   std::vector<std::string> trace;
   std::unique_ptr<BattleRunner> runner_;
+  std::unique_ptr<BattleRunner::Active> active_;
   BattleRunner::Result begin = BattleRunner::Result::Running;
   BattleRunner::Result last = BattleRunner::Result::Running;
 };

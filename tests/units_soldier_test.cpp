@@ -5,7 +5,7 @@
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "engine/singleton.h"
+#include "fresh_state.h"
 #include "tests/units_fixture.h"
 #include "units/soldier.h"
 #include "units/squad_dispatch.h"
@@ -14,11 +14,11 @@ namespace {
 // A soldier alone on an empty scene, standing at `at`, with a route given source first.
 struct LoneSoldier {
   engine::FakeServices services;
+  FreshGame fresh;
   engine::Scene scene;
   engine::FrameLoop loop{scene};
   Soldier* soldier;
   LoneSoldier(engine::Vec3 at, std::vector<int> sourceFirst, const std::string& camp = "Our") {
-    engine::ResetSingletons();
     auto& o = scene.CreateObject("Soldier0");
     o.SetPosition(at);
     soldier = &o.AddComponent<Soldier>();

@@ -309,9 +309,9 @@ void EnemyAI::EndBattle(int way) {
   data.SetIsStop(true);
   GetBossDamge();
   if (way == 2)
-    AnalyticsHelp::instance().ReportVictory();
+    AnalyticsHelp::GetInstance().ReportVictory();
   else
-    AnalyticsHelp::instance().ReportDefeat();
+    AnalyticsHelp::GetInstance().ReportDefeat();
   end_way_ = way;
   CloseAllArrows();
   TraceEnd(scene(), way == 2 ? "victory" : "defeat");
