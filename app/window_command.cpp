@@ -1,5 +1,6 @@
 // The default action of xueba: the game in a window, with the real store and device.
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,7 @@ struct WindowArguments {
   std::string data;
   int width = 540;
   int height = 960;
+  render::RendererChoice renderer = render::RendererChoice::kAuto;
 };
 
 WindowArguments& Arguments() {
@@ -59,6 +61,13 @@ void AddWindowOptions(CLI::App& app) {
   app.add_option("--data", args.data, "Data folder for the window")->check(CLI::ExistingDirectory);
   app.add_option("--width", args.width, "Window width in points")->check(CLI::Range(200, 8000));
   app.add_option("--height", args.height, "Window height in points")->check(CLI::Range(200, 8000));
+  const std::map<std::string, render::RendererChoice> renderers = {{"auto", render::RendererChoice::kAuto},
+                                                                   {"software", render::RendererChoice::kSoftware},
+                                                                   {"accelerated", render::RendererChoice::kAccelerated}};
+  app.add_option("--renderer", args.renderer,
+                 "Who draws the window: auto (the graphics card unless its OpenGL runs on the processor), "
+                 "software or accelerated")
+      ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case));
 }
 
 int RunWindowCommand() {
@@ -89,6 +98,7 @@ int RunWindowCommand() {
   options.assetsDir = assets;
   options.width = args.width;
   options.height = args.height;
+  options.renderer = args.renderer;
   options.build = [&audio](engine::Scene& scene) {
     audio.UseResources(&scene.resources());
     BuildGameScene(scene);

@@ -1,10 +1,12 @@
 #pragma once
 // The game in a window: builds the scene, then runs the fixed 1/60 s frame loop and draws
-// until the window closes. The store writes through, so closing loses nothing.
+// until the window closes. Each frame's store sets are committed when its update ends, so
+// closing loses nothing.
 #include <functional>
 #include <string>
 
 #include "engine/scene.h"
+#include "render/display.h"
 
 namespace render {
 
@@ -13,6 +15,7 @@ struct WindowOptions {
   std::string assetsDir;                      // pictures and sounds beside the binary
   int width = 540;
   int height = 960;
+  RendererChoice renderer = RendererChoice::kAuto;
 };
 
 // Returns the process exit code: 0 after the window closed, 1 when no window or no
