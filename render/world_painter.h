@@ -29,6 +29,8 @@ class WorldPainter {
             engine::Color background, int width, int height);
   // Times the ground layer was drawn (it is drawn again only when it changes).
   uint64_t groundRedraws() const { return ground_redraws_; }
+  // Copies of standing shapes (forts, soldiers) in the latest frame.
+  size_t standingCopies() const { return standing_copies_.size(); }
 
  private:
   struct Item {
