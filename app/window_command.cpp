@@ -2,6 +2,7 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -86,6 +87,8 @@ int RunWindowCommand() {
     return opened.inUse ? kSaveInUse : kCannotOpenSave;
   }
   std::unique_ptr<engine::SqliteKvStore> store = std::move(opened.store);
+  std::optional<render::GlProbe> probe;
+  if (args.renderer == render::RendererChoice::kAuto) probe.emplace(render::GlProbe::Start());
   engine::DataFolder data(dataDir);
   engine::Random random(uint64_t(std::time(nullptr)));
   LocalDate date;
@@ -99,6 +102,7 @@ int RunWindowCommand() {
   options.width = args.width;
   options.height = args.height;
   options.renderer = args.renderer;
+  options.probe = probe ? &*probe : nullptr;
   options.build = [&audio](engine::Scene& scene) {
     audio.UseResources(&scene.resources());
     BuildGameScene(scene);

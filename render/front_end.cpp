@@ -6,7 +6,6 @@
 #include "render/chinese_font.h"
 #include "render/display.h"
 #include "render/frame_clock.h"
-#include "render/gl_probe.h"
 #include "render/scene_renderer.h"
 #include "render/window_session.h"
 
@@ -14,8 +13,9 @@ namespace render {
 
 int RunWindow(const WindowOptions& options) {
   // Asked from the start, answered within the first frames.
-  std::optional<GlProbe> probe;
-  if (options.renderer == RendererChoice::kAuto) probe.emplace(GlProbe::Start());
+  std::optional<GlProbe> ownProbe;
+  GlProbe* probe = options.renderer == RendererChoice::kAuto ? options.probe : nullptr;
+  if (options.renderer == RendererChoice::kAuto && !probe) probe = &ownProbe.emplace(GlProbe::Start());
   std::optional<FontFile> font = FindChineseFont();
   if (!font) {
     std::fprintf(stderr, "%s\n", kMissingFontMessage);
@@ -46,7 +46,7 @@ int RunWindow(const WindowOptions& options) {
         renderer = std::make_unique<SceneRenderer>(display->renderer(), *font, options.assetsDir);
         session.UseRenderer(*renderer);
       }
-      probe.reset();
+      probe = nullptr;
     }
     session.SyncScreen();
     Uint64 now = SDL_GetPerformanceCounter();

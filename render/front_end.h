@@ -7,6 +7,7 @@
 
 #include "engine/scene.h"
 #include "render/display.h"
+#include "render/gl_probe.h"
 
 namespace render {
 
@@ -16,6 +17,9 @@ struct WindowOptions {
   int width = 540;
   int height = 960;
   RendererChoice renderer = RendererChoice::kAuto;
+  // kAuto: the OpenGL probe, best started before anything else (before the audio device
+  // is opened, whose threads make a fork slow); RunWindow starts one when none is given.
+  GlProbe* probe = nullptr;
 };
 
 // Returns the process exit code: 0 after the window closed, 1 when no window or no
