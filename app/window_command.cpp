@@ -36,7 +36,10 @@ struct WindowArguments {
   int width = 540;
   int height = 960;
   render::RendererChoice renderer = render::RendererChoice::kAuto;
+  bool printGlRenderer = false;  // only the window's own OpenGL probe asks for this
 };
+
+constexpr const char* kPrintGlRenderer = "--print-gl-renderer";
 
 WindowArguments& Arguments() {
   static WindowArguments arguments;
@@ -69,10 +72,12 @@ void AddWindowOptions(CLI::App& app) {
                  "Who draws the window: auto (the graphics card unless its OpenGL runs on the processor), "
                  "software or accelerated")
       ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case));
+  app.add_flag(kPrintGlRenderer, args.printGlRenderer)->group("");
 }
 
 int RunWindowCommand() {
   const WindowArguments& args = Arguments();
+  if (args.printGlRenderer) return render::PrintGlRenderer();
   const std::string assets = AssetsDir();
   engine::StreamLog log;
   const std::string dataDir = args.data.empty() ? DefaultDataDir() : args.data;
@@ -88,7 +93,7 @@ int RunWindowCommand() {
   }
   std::unique_ptr<engine::SqliteKvStore> store = std::move(opened.store);
   std::optional<render::GlProbe> probe;
-  if (args.renderer == render::RendererChoice::kAuto) probe.emplace(render::GlProbe::Start());
+  if (args.renderer == render::RendererChoice::kAuto) probe.emplace(render::GlProbe::Start("/proc/self/exe", kPrintGlRenderer));
   engine::DataFolder data(dataDir);
   engine::Random random(uint64_t(std::time(nullptr)));
   LocalDate date;

@@ -12,10 +12,8 @@
 namespace render {
 
 int RunWindow(const WindowOptions& options) {
-  // Asked from the start, answered within the first frames.
-  std::optional<GlProbe> ownProbe;
+  // Answered within the first frames.
   GlProbe* probe = options.renderer == RendererChoice::kAuto ? options.probe : nullptr;
-  if (options.renderer == RendererChoice::kAuto && !probe) probe = &ownProbe.emplace(GlProbe::Start());
   std::optional<FontFile> font = FindChineseFont();
   if (!font) {
     std::fprintf(stderr, "%s\n", kMissingFontMessage);

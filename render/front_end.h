@@ -17,8 +17,7 @@ struct WindowOptions {
   int width = 540;
   int height = 960;
   RendererChoice renderer = RendererChoice::kAuto;
-  // kAuto: the OpenGL probe, best started before anything else (before the audio device
-  // is opened, whose threads make a fork slow); RunWindow starts one when none is given.
+  // kAuto: the OpenGL probe under way; without one the window stays software-drawn.
   GlProbe* probe = nullptr;
 };
 

@@ -3,47 +3,49 @@
 #include <SDL.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <cstdio>
+
+extern char** environ;
 
 namespace render {
 namespace {
 
 constexpr int kAnswerWithinMs = 2000;
 
-// In the child: a hidden window with an OpenGL context, its renderer's name to `fd`.
-[[noreturn]] void Answer(int fd) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    auto getString = context ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    if (name) {
-      const size_t length = std::strlen(reinterpret_cast<const char*>(name));
-      if (write(fd, name, length) != static_cast<ssize_t>(length)) _exit(1);
-    }
-  }
-  // No clean-up: nothing of the child's outlives it, and the parent's window system
-  // connection is not the child's to close.
+}  // namespace
+
+int PrintGlRenderer() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto getString = context ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (name) std::fputs(reinterpret_cast<const char*>(name), stdout);
+  std::fflush(stdout);
+  // No clean-up: the process ends here, and its answer is out.
   _exit(0);
 }
 
-}  // namespace
-
-GlProbe GlProbe::Start() {
+GlProbe GlProbe::Start(const std::string& program, const std::string& argument) {
   int fds[2];
   if (pipe(fds) != 0) return GlProbe(-1, -1);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    Answer(fds[1]);
-  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  std::string name = program, flag = argument;
+  char* argv[] = {name.data(), flag.data(), nullptr};
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
-  if (pid < 0) {
+  if (failed != 0) {
     close(fds[0]);
     return GlProbe(-1, -1);
   }

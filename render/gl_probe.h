@@ -1,16 +1,22 @@
 #pragma once
-// Which OpenGL renderer the window system offers, asked in a child process: a rasteriser on
-// the processor (llvmpipe) brings a compiler of some hundred megabytes into the process that
-// loads it, and stays loaded; asking from a child keeps the game's own process free of it.
+// Which OpenGL renderer the window system offers, asked in another process: a rasteriser
+// on the processor (llvmpipe) brings a compiler of some hundred megabytes into the process
+// that loads it, and stays loaded; asking from a program of its own keeps the game's
+// process free of it, and shares nothing with it while both start.
 #include <optional>
 #include <string>
 
 namespace render {
 
+// What the asked program does: prints GL_RENDERER of an OpenGL context on the display
+// (nothing when none can be made). The process exit code.
+int PrintGlRenderer();
+
 class GlProbe {
  public:
-  // Starts asking; the game goes on meanwhile. No child when the process cannot fork.
-  static GlProbe Start();
+  // Runs `program` with `argument`, which must make it PrintGlRenderer, and goes on
+  // meanwhile. No answer when it cannot be started.
+  static GlProbe Start(const std::string& program, const std::string& argument);
   GlProbe(GlProbe&& other) noexcept;
   GlProbe& operator=(GlProbe&&) = delete;
   ~GlProbe();

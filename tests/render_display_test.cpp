@@ -16,9 +16,24 @@ TEST(Display, OpenGlOnTheProcessorIsToldFromAGraphicsCard) {
 
 TEST(GlProbe, AVideoDriverWithoutOpenGlGivesNoAnswer) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  render::GlProbe probe = render::GlProbe::Start();
+  render::GlProbe probe = render::GlProbe::Start(XUEBA_BINARY_DIR "/xueba", "--print-gl-renderer");
   unsetenv("SDL_VIDEODRIVER");
   while (!probe.Ready()) {
   }
   EXPECT_EQ(probe.answer(), std::nullopt);
+}
+
+TEST(GlProbe, AProgramThatCannotBeStartedGivesNoAnswer) {
+  render::GlProbe probe = render::GlProbe::Start("/nonexistent/xueba", "--print-gl-renderer");
+  while (!probe.Ready()) {
+  }
+  EXPECT_EQ(probe.answer(), std::nullopt);
+}
+
+TEST(GlProbe, TheProgramsAnswerIsItsOutput) {
+  // A stand-in that answers as the game's own program does.
+  render::GlProbe probe = render::GlProbe::Start("/bin/echo", "llvmpipe (LLVM 15.0.6, 256 bits)");
+  while (!probe.Ready()) {
+  }
+  EXPECT_EQ(probe.answer(), "llvmpipe (LLVM 15.0.6, 256 bits)\n");
 }
