@@ -1,6 +1,8 @@
 // The default action of xueba: the game in a window, with the real store and device.
 #include <ctime>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -33,7 +35,11 @@ struct WindowArguments {
   std::string data;
   int width = 540;
   int height = 960;
+  render::RendererChoice renderer = render::RendererChoice::kAuto;
+  bool printGlRenderer = false;  // only the window's own OpenGL probe asks for this
 };
+
+constexpr const char* kPrintGlRenderer = "--print-gl-renderer";
 
 // The device's own calendar; only the front end reads the clock.
 class LocalDate : public engine::DateService {
@@ -57,12 +63,21 @@ std::function<int()> AddWindowOptions(CLI::App& app) {
   app.add_option("--data", args.data, "Data folder for the window")->check(CLI::ExistingDirectory);
   app.add_option("--width", args.width, "Window width in points")->check(CLI::Range(200, 8000));
   app.add_option("--height", args.height, "Window height in points")->check(CLI::Range(200, 8000));
+  const std::map<std::string, render::RendererChoice> renderers = {{"auto", render::RendererChoice::kAuto},
+                                                                   {"software", render::RendererChoice::kSoftware},
+                                                                   {"accelerated", render::RendererChoice::kAccelerated}};
+  app.add_option("--renderer", args.renderer,
+                 "Who draws the window: auto (the graphics card unless its OpenGL runs on the processor), "
+                 "software or accelerated")
+      ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case));
+  app.add_flag(kPrintGlRenderer, args.printGlRenderer)->group("");
   return [shared] { return RunWindowCommand(*shared); };
 }
 
 namespace {
 
 int RunWindowCommand(const WindowArguments& args) {
+  if (args.printGlRenderer) return render::PrintGlRenderer();
   const std::string assets = AssetsDir();
   engine::StreamLog log;
   const std::string dataDir = args.data.empty() ? DefaultDataDir() : args.data;
@@ -77,6 +92,8 @@ int RunWindowCommand(const WindowArguments& args) {
     return opened.inUse ? kSaveInUse : kCannotOpenSave;
   }
   std::unique_ptr<engine::SqliteKvStore> store = std::move(opened.store);
+  std::optional<render::GlProbe> probe;
+  if (args.renderer == render::RendererChoice::kAuto) probe.emplace(render::GlProbe::Start("/proc/self/exe", kPrintGlRenderer));
   engine::DataFolder data(dataDir);
   engine::Random random(uint64_t(std::time(nullptr)));
   LocalDate date;
@@ -89,6 +106,8 @@ int RunWindowCommand(const WindowArguments& args) {
   options.assetsDir = assets;
   options.width = args.width;
   options.height = args.height;
+  options.renderer = args.renderer;
+  options.probe = probe ? &*probe : nullptr;
   options.build = [&audio](engine::Scene& scene) {
     audio.UseResources(&scene.resources());
     BuildGameScene(scene);

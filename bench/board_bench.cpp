@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -126,12 +128,53 @@ void BM_PathSearchStressMap99(benchmark::State& state) {
       }
   const std::vector<int> forts = {0, 98, 9800, 9898, 4949};
   for (int node : forts) {
-    grid.obstacle2[static_cast<size_t>(node / 100 * 99 + node % 100)] = false;
+    grid.ClearObstacles(node / 100, node % 100);
     grid.SetObstacle(node / 100, node % 100);
   }
   SearchAllPairs(state, forts);
 }
 BENCHMARK(BM_PathSearchStressMap99);
+
+// The textbook breadth-first search's own load, search for search: a W x H grid walled
+// at a quarter of its cells and the random pairs from the same seeded generator, each
+// pair's two cells opened before its search, as many searches as it makes. Compare
+// routes_per_s with its own figure, run beside it.
+void BM_PathSearchTextbookLoad(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const int searches = static_cast<int>(state.range(2));
+  std::vector<int> route;
+  int64_t routes = 0, nodes = 0;
+  std::optional<Battle> battle;  // a fresh one for every round
+  std::optional<BattleScope> active;
+  for (auto _ : state) {
+    state.PauseTiming();
+    active.reset();
+    battle.emplace();
+    active.emplace(*battle);
+    NodeManager& grid = NodeManager::GetInstance();
+    AStar& search = AStar::GetInstance();
+    grid.SetMap(w + 1, h + 1);
+    std::mt19937 rng(2);
+    for (int c = 0; c < w * h; ++c)
+      if (rng() % 100 < 25) {
+        grid.SetObstacle(c % w, c / w);
+        grid.SetObstacle2(c % w, c / w);
+      }
+    state.ResumeTiming();
+    for (int s = 0; s < searches; ++s) {
+      const int from = static_cast<int>(rng() % static_cast<unsigned>(w * h));
+      const int to = static_cast<int>(rng() % static_cast<unsigned>(w * h));
+      grid.ClearObstacles(from % w, from / w);
+      grid.ClearObstacles(to % w, to / w);
+      search.FindPath(from % w * 100 + from / w, to % w * 100 + to / w, 1, 1, route);
+      nodes += static_cast<int64_t>(route.size());
+    }
+    routes += searches;
+  }
+  state.counters["routes_per_s"] = benchmark::Counter(static_cast<double>(routes), benchmark::Counter::kIsRate);
+  state.counters["mean_len"] = static_cast<double>(nodes) / static_cast<double>(routes);
+}
+BENCHMARK(BM_PathSearchTextbookLoad)->Args({10, 15, 200000})->Args({99, 99, 20000})->Unit(benchmark::kMillisecond);
 
 void BM_FullBoardBuild(benchmark::State& state) {
   ShippedBoard board;

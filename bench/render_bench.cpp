@@ -2,8 +2,11 @@
 // software renderer, at the default window size and at full-HD portrait.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "bench/render_load_scene.h"
 #include "engine/services.h"
@@ -80,5 +83,49 @@ void DrawWhileTheViewWidens(benchmark::State& state) {
   }
 }
 BENCHMARK(DrawWhileTheViewWidens)->Iterations(18)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// SDL's floor on equal terms, as the reference program draws it: an offscreen software
+// window without an emulated window texture, cleared, 300 blended 96-pixel squares and
+// `sprites` 16-pixel ones (seeded 1) moving a pixel a frame, then shown. A drawn frame of
+// the game is held against this, both run in one process.
+void SdlFloor(benchmark::State& state) {
+  const int w = int(state.range(0)), h = int(state.range(1)), sprites = int(state.range(2));
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string error;
+  auto display = render::Display::Open({w, h, true}, &error);
+  if (!display) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  SDL_Renderer* r = display->renderer();
+  const auto square = [r](int side, Uint32 rgba) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, rgba);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    return t;
+  };
+  SDL_Texture* sprite = square(16, 0xff3080ff);
+  SDL_Texture* fort = square(96, 0xff20c040);
+  std::mt19937 g(1);
+  std::vector<SDL_FRect> pos(static_cast<size_t>(sprites));
+  for (auto& p : pos) p = {float(g() % unsigned(w)), float(g() % unsigned(h)), 16, 16};
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 240, 236, 220, 255);
+    SDL_RenderClear(r);
+    for (int i = 0; i < 300; ++i) {
+      SDL_Rect d{(i * 97) % w, (i * 61) % h, 96, 96};
+      SDL_RenderCopy(r, fort, nullptr, &d);
+    }
+    for (auto& p : pos) {
+      p.x = std::fmod(p.x + 1, float(w));
+      SDL_RenderCopyF(r, sprite, nullptr, &p);
+    }
+    SDL_RenderPresent(r);
+  }
+  SDL_DestroyTexture(sprite);
+  SDL_DestroyTexture(fort);
+}
+BENCHMARK(SdlFloor)->Args({540, 960, 4000})->Args({1080, 1920, 4000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -63,6 +63,22 @@ void BM_SqliteSetUnchanged(benchmark::State& state) {
   RunSets(state, *file.store, false);
 }
 
+// A frame's burst of changing sets, as a battle's end or a menu makes them: one batch,
+// so one commit for all of them. A set costs the frame's time over its sets.
+void BM_SqliteSetBurst(benchmark::State& state) {
+  FileStore file;
+  const auto keys = Keys();
+  Fill(*file.store, keys);
+  const int burst = static_cast<int>(state.range(0));
+  int i = 0;
+  for (auto _ : state) {
+    const engine::StoreBatch frame(file.store.get());
+    for (int k = 0; k < burst; ++k, ++i) benchmark::DoNotOptimize(file.store->Set(keys[i % kKeys], i + kKeys));
+  }
+  // Sets per second of wall time: the flush is waited for, not computed.
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * burst);
+}
+
 void BM_MemoryGet(benchmark::State& state) {
   engine::MemoryKvStore store;
   RunGets(state, store);
@@ -76,7 +92,8 @@ void BM_MemorySet(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SqliteGet);
-BENCHMARK(BM_SqliteSet);
+BENCHMARK(BM_SqliteSet)->UseRealTime();
 BENCHMARK(BM_SqliteSetUnchanged);
+BENCHMARK(BM_SqliteSetBurst)->Arg(3)->Arg(8)->Arg(32)->UseRealTime();
 BENCHMARK(BM_MemoryGet);
 BENCHMARK(BM_MemorySet);

@@ -1,21 +1,21 @@
 #pragma once
 // The route search between forts: breadth first over the four edge neighbours.
+#include <cstdint>
 #include <vector>
 
 #include <cstddef>
 
 #include "engine/singleton.h"
 
+class NodeManager;
+
 class AStar : public engine::Singleton<AStar> {
  public:
-  // Queue order decides everything; `openHead` marks how much of `openQueue` was taken out.
+  // The cells of the latest search in the order they were queued, as indices of the
+  // grid's padded cells; queue order decides everything.
   std::vector<int> openQueue;
-  std::vector<int> closeQueue;
   int xmax = 0;
   int ymax = 0;
-  std::vector<int> parent;  // predecessor node per cell, -1 for none
-  std::vector<int> nodeTotalCost;
-  std::vector<int> estimateCost;
   bool hasRoad = false;
 
   // The route from `start` to `goal`, goal first and start last (pathtype 2: start ...
@@ -30,10 +30,17 @@ class AStar : public engine::Singleton<AStar> {
   static int HeuristicEstimateCost(int a, int b);
 
  private:
-  void Prepare();
-  int Cell(int node) const { return GetX(node) * ymax + GetY(node); }
   bool OnGrid(int node) const;
-  size_t openHead_ = 0;
-  std::vector<char> queued_;  // per cell: ever appended to the open queue
-  std::vector<char> closed_;  // per cell: in the closed queue
+  void Prepare(const NodeManager& grid);
+  // Queues cells ring by ring from `start` and stops at the first queued cell that touches
+  // `goal`; returns that cell, or -1 when none is reached.
+  int Search(const NodeManager& grid, int start, int goal, int gettype);
+  // Goal, then from `last` back to the start through the cells' queue positions.
+  void Retrace(const NodeManager& grid, int last, int goal, std::vector<int>& route) const;
+
+  // Per padded cell: the search's base plus the cell's queue position when the current
+  // search queued it. Bases only grow, so anything below the base is left from an earlier
+  // search and nothing is cleared between searches.
+  std::vector<uint64_t> mark_;
+  uint64_t base_ = 1;
 };

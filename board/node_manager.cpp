@@ -11,18 +11,34 @@ void NodeManager::SetMap(int x, int y) {
   obstacle2.assign(cells, false);
   regionnum.assign(cells, 0);
   regiontran.assign(cells, {});
+  padded_stride_ = max_y_ + 2;
+  padded_.assign(static_cast<size_t>(max_x_ + 2) * static_cast<size_t>(padded_stride_), kBlocksNormal | kBlocksFallback);
   for (int cx = 0; cx < max_x_; ++cx)
-    for (int cy = 0; cy < max_y_; ++cy) nodes[Index(cx, cy)] = cx * 100 + cy;
+    for (int cy = 0; cy < max_y_; ++cy) {
+      nodes[Index(cx, cy)] = cx * 100 + cy;
+      padded_[PaddedIndex(cx, cy)] = 0;
+    }
 }
 
 void NodeManager::Clear() { SetMap(0, 0); }
 
 void NodeManager::SetObstacle(int x, int y) {
-  if (OnGrid(x, y)) obstacle[Index(x, y)] = true;
+  if (!OnGrid(x, y)) return;
+  obstacle[Index(x, y)] = true;
+  padded_[PaddedIndex(x, y)] |= kBlocksNormal;
 }
 
 void NodeManager::SetObstacle2(int x, int y) {
-  if (OnGrid(x, y)) obstacle2[Index(x, y)] = true;
+  if (!OnGrid(x, y)) return;
+  obstacle2[Index(x, y)] = true;
+  padded_[PaddedIndex(x, y)] |= kBlocksFallback;
+}
+
+void NodeManager::ClearObstacles(int x, int y) {
+  if (!OnGrid(x, y)) return;
+  obstacle[Index(x, y)] = false;
+  obstacle2[Index(x, y)] = false;
+  padded_[PaddedIndex(x, y)] = 0;
 }
 
 void NodeManager::SetRegion(int x, int y, int num, engine::GameObject* transform) {

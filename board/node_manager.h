@@ -1,6 +1,7 @@
 #pragma once
 // The board's grid: node numbers, the two obstacle layers, regions and the fort on each cell.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ using RegionLists = std::array<CityList, kRegionCount>;
 class NodeManager : public engine::Singleton<NodeManager> {
  public:
   // Grids of X * Y cells, stored column by column: cell (x, y) is at x * Y + y.
+  // The obstacle layers are written through SetObstacle and SetObstacle2 only, which keep
+  // the route search's padded grid in step.
   std::vector<int> nodes;
   std::vector<bool> obstacle;   // blocks normal routes: walls and main forts
   std::vector<bool> obstacle2;  // blocks fallback routes: walls only
@@ -37,6 +40,8 @@ class NodeManager : public engine::Singleton<NodeManager> {
   // Cells off the grid are ignored.
   void SetObstacle(int x, int y);
   void SetObstacle2(int x, int y);
+  // Opens the cell to both kinds of route again.
+  void ClearObstacles(int x, int y);
   void SetRegion(int x, int y, int num, engine::GameObject* transform);
   // The fort recorded for the cell, nullptr when none or off the grid.
   engine::GameObject* GetCube(int x, int y) const;
@@ -55,8 +60,23 @@ class NodeManager : public engine::Singleton<NodeManager> {
   // ground tiles on its nodes after the first.
   int GetCostNum(const std::vector<int>& path, const std::string& costtag) const;
 
+  // The obstacle layers as one byte per cell for the route search, with a blocked border
+  // around the grid so that a neighbour needs no bounds check: cell (x, y) is at
+  // PaddedIndex(x, y), its neighbours at the offsets of PaddedNeighbourOffsets, in the
+  // order of GetNeighbours. A cell blocks a route of `settype` when it has BlockBit(settype).
+  const uint8_t* PaddedCells() const { return padded_.data(); }
+  size_t PaddedCellCount() const { return padded_.size(); }
+  int PaddedIndex(int x, int y) const { return (x + 1) * padded_stride_ + y + 1; }
+  std::array<int, 4> PaddedNeighbourOffsets() const { return {-padded_stride_, padded_stride_, -1, 1}; }
+  // The node number of a padded cell inside the grid.
+  int PaddedNode(int index) const { return (index / padded_stride_ - 1) * 100 + index % padded_stride_ - 1; }
+  static uint8_t BlockBit(int settype) { return settype == 1 ? kBlocksNormal : kBlocksFallback; }
+
  private:
+  static constexpr uint8_t kBlocksNormal = 1, kBlocksFallback = 2;
   int Index(int x, int y) const { return x * max_y_ + y; }
   int max_x_ = 0;
   int max_y_ = 0;
+  int padded_stride_ = 2;
+  std::vector<uint8_t> padded_;
 };

@@ -1,7 +1,9 @@
 #include "engine/frame_loop.h"
 
 #include "engine/input.h"
+#include "engine/kv_store.h"
 #include "engine/sequence_runner.h"
+#include "engine/services.h"
 #include "engine/triggers.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
@@ -10,6 +12,9 @@ namespace engine {
 
 void FrameLoop::Step(float dt) {
   SceneActivation active(scene_);
+  // What the frame sets in the store is committed once, when its update ends (before the
+  // frame is shown).
+  const StoreBatch batch(Services::Get().store);
   scene_.sequences().BeginFrame();
   scene_.input().Sample();
   scene_.ui().Process();

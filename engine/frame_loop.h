@@ -11,7 +11,8 @@ class FrameLoop {
   explicit FrameLoop(Scene& scene) : scene_(scene) {}
   // One frame: pointer input is sampled (and the interface handles it) -> components
   // Update in creation order -> timed sequences resume -> tweens advance -> trigger
-  // contacts are delivered -> objects marked for removal are removed.
+  // contacts are delivered -> objects marked for removal are removed -> what the frame
+  // set in the store is committed, in one transaction.
   void Step(float dt = kFrameStep);
   // Runs whole frames until at least `seconds` of frame time have passed.
   void RunSeconds(double seconds, float dt = kFrameStep);

@@ -11,6 +11,11 @@ void KvStore::NoteFailedWrite(WriteFault fault, std::string why) {
   last_failure_ = std::move(why);
 }
 
+bool KvStore::EndBatch() {
+  if (batch_depth_ == 0) return true;
+  return --batch_depth_ > 0 || CommitBatch();
+}
+
 namespace {
 
 using Entries = std::vector<std::pair<std::string, int32_t>>;
@@ -36,6 +41,11 @@ bool MemoryKvStore::Set(std::string_view key, int32_t value) {
     values_.emplace(it, std::string(key), value);
   }
   return true;
+}
+
+void MemoryKvStore::Erase(std::string_view key) {
+  auto it = LowerBound(values_, key);
+  if (it != values_.end() && it->first == key) values_.erase(it);
 }
 
 Entries MemoryKvStore::All() { return values_; }

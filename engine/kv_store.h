@@ -21,13 +21,22 @@ class KvStore {
   virtual ~KvStore() = default;
   // The stored value, or nothing when the key was never written.
   virtual std::optional<int32_t> Find(std::string_view key) = 0;
-  // Writes through: the value is committed (durable) when Set returns. False when the
-  // write failed (the failure is logged once by the store).
+  // Outside a batch, writes through: the value is committed (durable) when Set returns.
+  // Inside one, the value is read back at once and reaches the disk when the batch ends.
+  // False when the write failed (the failure is logged once by the store).
   virtual bool Set(std::string_view key, int32_t value) = 0;
   // Every key and value, sorted by key.
   virtual std::vector<std::pair<std::string, int32_t>> All() = 0;
   // A key that was never written reads as 0.
   int32_t Get(std::string_view key) { return Find(key).value_or(0); }
+
+  // The sets made while a batch is open reach the disk together when the outermost batch
+  // ends: one transaction, one flush, however many keys changed. A frame is one batch.
+  void BeginBatch() { ++batch_depth_; }
+  // False when the batch's commit failed: each of its sets then counts as a failed write
+  // and its keys read as they did before the batch.
+  bool EndBatch();
+  bool batching() const { return batch_depth_ > 0; }
 
   // Writes that failed since the store was opened: whoever would say that progress was
   // kept asks here first.
@@ -41,12 +50,31 @@ class KvStore {
  protected:
   void NoteWrite() { writes_failing_ = false; }
   void NoteFailedWrite(WriteFault fault, std::string why);
+  // Writes what the ending batch holds.
+  virtual bool CommitBatch() { return true; }
 
  private:
+  int batch_depth_ = 0;
   uint64_t failed_writes_ = 0;
   bool writes_failing_ = false;
   WriteFault last_fault_ = WriteFault::kNone;
   std::string last_failure_;
+};
+
+// A batch for as long as it lives; no store, no batch.
+class StoreBatch {
+ public:
+  explicit StoreBatch(KvStore* store) : store_(store) {
+    if (store_) store_->BeginBatch();
+  }
+  ~StoreBatch() {
+    if (store_) store_->EndBatch();
+  }
+  StoreBatch(const StoreBatch&) = delete;
+  StoreBatch& operator=(const StoreBatch&) = delete;
+
+ private:
+  KvStore* store_;
 };
 
 class MemoryKvStore : public KvStore {
@@ -54,12 +82,15 @@ class MemoryKvStore : public KvStore {
   std::optional<int32_t> Find(std::string_view key) override;
   bool Set(std::string_view key, int32_t value) override;
   std::vector<std::pair<std::string, int32_t>> All() override;
+  // The key reads as never written again.
+  void Erase(std::string_view key);
 
  private:
   std::vector<std::pair<std::string, int32_t>> values_;  // sorted by key
 };
 
-// SQLite file: one table, prepared statements, WAL journal, each Set its own transaction.
+// SQLite file: one table, prepared statements, WAL journal; each Set its own transaction,
+// or a batch's sets one transaction together.
 class SqliteKvStore : public KvStore {
  public:
   // Why Open gave no store.
@@ -86,9 +117,16 @@ class SqliteKvStore : public KvStore {
   const std::string& movedAside() const { return moved_aside_; }
   // Where the copy of a file with wrong-typed values was made at opening; empty when none was.
   const std::string& copiedAside() const;
+  // Transactions written to the file since it was opened: each one flush of its log.
+  uint64_t commits() const;
+
+ protected:
+  bool CommitBatch() override;
 
  private:
   struct Impl;
+  // The open batch did not reach the disk: its sets count as failed and are undone.
+  void LoseBatch(WriteFault fault, const std::string& why);
   SqliteKvStore(std::string path, std::unique_ptr<OwnerLock> lock, std::unique_ptr<Impl> impl);
   std::string path_;
   std::string moved_aside_;

@@ -48,9 +48,14 @@ enum class Outcome { kReady, kDamaged, kFailed };
 struct SqliteKvStore::Impl {
   sqlite3* db = nullptr;
   sqlite3_stmt* upsert = nullptr;
-  // Every committed value, read once at opening. The owner is the file's only writer,
-  // so reads come from here: a Get costs a lookup, not a read transaction.
+  // Every committed value, read once at opening, and the sets of an open batch. The owner
+  // is the file's only writer, so reads come from here: a Get costs a lookup, not a read
+  // transaction.
   MemoryKvStore committed;
+  // An open batch's transaction and what its keys held before it, oldest first.
+  bool inTransaction = false;
+  std::vector<std::pair<std::string, std::optional<int32_t>>> before;
+  uint64_t commits = 0;
   Log* log = nullptr;
   std::string path;
   std::string copiedAside;
@@ -59,6 +64,14 @@ struct SqliteKvStore::Impl {
   ~Impl() {
     sqlite3_finalize(upsert);
     sqlite3_close(db);
+  }
+
+  // The batch's keys read as before it, newest set undone first.
+  void Undo() {
+    for (auto it = before.rbegin(); it != before.rend(); ++it) {
+      if (it->second) committed.Set(it->first, *it->second);
+      else committed.Erase(it->first);
+    }
   }
 
   int Load() {
@@ -124,7 +137,10 @@ struct SqliteKvStore::Impl {
     if (rc == SQLITE_OK && !wrong.empty()) rc = Query(db, kDropWrongValues);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr);
     if (rc == SQLITE_OK) rc = Load();
-    if (rc == SQLITE_OK) return Outcome::kReady;
+    if (rc == SQLITE_OK) {
+      sqlite3_commit_hook(db, [](void* impl) { return ++static_cast<Impl*>(impl)->commits, 0; }, this);
+      return Outcome::kReady;
+    }
     reason = sqlite3_errmsg(db);
     return sqlite::IsDamage(rc) ? Outcome::kDamaged : Outcome::kFailed;
   }
@@ -178,7 +194,8 @@ std::unique_ptr<SqliteKvStore> SqliteKvStore::Open(const std::string& path, Log&
 SqliteKvStore::SqliteKvStore(std::string path, std::unique_ptr<OwnerLock> lock, std::unique_ptr<Impl> impl)
     : path_(std::move(path)), lock_(std::move(lock)), impl_(std::move(impl)) {}
 
-SqliteKvStore::~SqliteKvStore() = default;
+// A batch still open when the store goes is written, not dropped.
+SqliteKvStore::~SqliteKvStore() { CommitBatch(); }
 
 const std::string& SqliteKvStore::copiedAside() const { return impl_->copiedAside; }
 
@@ -186,22 +203,64 @@ std::optional<int32_t> SqliteKvStore::Find(std::string_view key) { return impl_-
 
 bool SqliteKvStore::Set(std::string_view key, int32_t value) {
   // Stores set the same value again and again; what is already committed needs no commit.
-  if (impl_->committed.Find(key) == value) return true;
-  sqlite3_stmt* upsert = impl_->upsert;
-  BindKey(upsert, key);
-  sqlite3_bind_int(upsert, 2, value);
-  const int rc = sqlite3_step(upsert);
-  sqlite3_reset(upsert);
-  if (rc != SQLITE_DONE) {
+  const std::optional<int32_t> old = impl_->committed.Find(key);
+  if (old == value) return true;
+  int rc = SQLITE_OK;
+  if (batching() && !impl_->inTransaction) {
+    rc = sqlite::Query(impl_->db, "BEGIN IMMEDIATE");
+    impl_->inTransaction = rc == SQLITE_OK;
+  }
+  if (rc == SQLITE_OK) {
+    sqlite3_stmt* upsert = impl_->upsert;
+    BindKey(upsert, key);
+    sqlite3_bind_int(upsert, 2, value);
+    rc = sqlite3_step(upsert);
+    sqlite3_reset(upsert);
+  }
+  if (rc != SQLITE_OK && rc != SQLITE_DONE) {
     impl_->Failed("writing \"" + std::string(key) + "\"");
     NoteFailedWrite(FaultOf(rc), sqlite3_errmsg(impl_->db));
+    // Some failures (a full disk among them) roll the whole transaction back.
+    if (impl_->inTransaction && sqlite3_get_autocommit(impl_->db)) {
+      impl_->inTransaction = false;
+      LoseBatch(FaultOf(rc), sqlite3_errmsg(impl_->db));
+    }
     return false;
   }
-  impl_->failureLogged = false;
-  NoteWrite();
+  if (impl_->inTransaction) {
+    impl_->before.emplace_back(key, old);
+  } else {
+    impl_->failureLogged = false;
+    NoteWrite();
+  }
   impl_->committed.Set(key, value);
   return true;
 }
+
+bool SqliteKvStore::CommitBatch() {
+  if (!impl_->inTransaction) return true;
+  impl_->inTransaction = false;
+  const int rc = sqlite::Query(impl_->db, "COMMIT");
+  if (rc == SQLITE_OK) {
+    impl_->before.clear();
+    impl_->failureLogged = false;
+    NoteWrite();
+    return true;
+  }
+  impl_->Failed("committing " + std::to_string(impl_->before.size()) + " values");
+  const std::string why = sqlite3_errmsg(impl_->db);
+  if (!sqlite3_get_autocommit(impl_->db)) sqlite::Query(impl_->db, "ROLLBACK");
+  LoseBatch(FaultOf(rc), why);
+  return false;
+}
+
+void SqliteKvStore::LoseBatch(WriteFault fault, const std::string& why) {
+  for (size_t i = 0; i < impl_->before.size(); ++i) NoteFailedWrite(fault, why);
+  impl_->Undo();
+  impl_->before.clear();
+}
+
+uint64_t SqliteKvStore::commits() const { return impl_->commits; }
 
 Entries SqliteKvStore::All() { return impl_->committed.All(); }
 

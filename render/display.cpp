@@ -3,18 +3,27 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "render/app_icon.h"
 #include "render/png_file.h"
 
 namespace render {
 
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+  std::string name(glRenderer);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  for (const char* word : {"llvmpipe", "softpipe", "swrast"})
+    if (name.find(word) != std::string::npos) return true;
+  return false;
+}
+
 std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::string* error) {
+  const bool software = options.offscreen || options.renderer != RendererChoice::kAccelerated;
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
-    // Keep the window's pixels in plain memory; otherwise SDL may copy every frame through
-    // an emulated OpenGL surface, which costs more than drawing the frame.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = std::string("SDL: ") + SDL_GetError();
@@ -23,16 +32,9 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
   if (!TTF_WasInit()) TTF_Init();
   IMG_Init(IMG_INIT_PNG);
   std::unique_ptr<Display> display(new Display());
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.offscreen ? SDL_WINDOW_HIDDEN : 0);
-  display->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.width, options.height, flags);
-  if (display->window_) {
-    Uint32 renderFlags = options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC;
-    display->renderer_ = SDL_CreateRenderer(display->window_, -1, renderFlags | SDL_RENDERER_TARGETTEXTURE);
-    // Without a hardware renderer the software one still plays.
-    if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!display->renderer_) {
+  display->options_ = options;
+  // Without a hardware renderer the software one still plays.
+  if (!display->Create(software) && (software || !display->Create(true))) {
     if (error) *error = std::string("SDL: ") + SDL_GetError();
     return nullptr;
   }
@@ -40,9 +42,47 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
   return display;
 }
 
-Display::~Display() {
+bool Display::UseAccelerated() {
+  Close();
+  if (Create(false)) {
+    SetWindowIcon(window_);
+    return true;
+  }
+  Create(true);
+  SetWindowIcon(window_);
+  return false;
+}
+
+bool Display::Create(bool software) {
+  // Keep a software-drawn window's pixels in plain memory; otherwise SDL may copy every
+  // frame through an emulated OpenGL surface, which costs more than drawing the frame.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : "1", SDL_HINT_OVERRIDE);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.offscreen ? SDL_WINDOW_HIDDEN : 0);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, flags);
+  if (window_) {
+    Uint32 renderFlags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, renderFlags | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (renderer_) return true;
+  Close();
+  return false;
+}
+
+void Display::Close() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+std::string Display::rendererName() const {
+  SDL_RendererInfo info;
+  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
+}
+
+Display::~Display() {
+  Close();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 

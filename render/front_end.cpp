@@ -12,20 +12,23 @@
 namespace render {
 
 int RunWindow(const WindowOptions& options) {
+  // Answered within the first frames.
+  GlProbe* probe = options.renderer == RendererChoice::kAuto ? options.probe : nullptr;
   std::optional<FontFile> font = FindChineseFont();
   if (!font) {
     std::fprintf(stderr, "%s\n", kMissingFontMessage);
     return 1;
   }
   std::string error;
-  std::unique_ptr<Display> display = Display::Open({options.width, options.height}, &error);
+  std::unique_ptr<Display> display =
+      Display::Open({options.width, options.height, false, "学霸争夺战", options.renderer}, &error);
   if (!display) {
     std::fprintf(stderr, "xueba: %s\n", error.c_str());
     return 1;
   }
   engine::Scene scene;
-  SceneRenderer renderer(display->renderer(), *font, options.assetsDir);
-  WindowSession session(*display, scene, renderer);
+  auto renderer = std::make_unique<SceneRenderer>(display->renderer(), *font, options.assetsDir);
+  WindowSession session(*display, scene, *renderer);
   session.SetEscapeHandler(options.escape);
   session.SyncScreen();
   if (options.build) options.build(scene);
@@ -34,12 +37,22 @@ int RunWindow(const WindowOptions& options) {
   const double frequency = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   while (session.HandleEvents()) {
+    if (probe && probe->Ready()) {
+      // Real OpenGL draws this window better than the processor does.
+      if (probe->answer() && !IsSoftwareRasteriser(*probe->answer())) {
+        renderer.reset();  // its textures belong to the renderer that goes
+        display->UseAccelerated();
+        renderer = std::make_unique<SceneRenderer>(display->renderer(), *font, options.assetsDir);
+        session.UseRenderer(*renderer);
+      }
+      probe = nullptr;
+    }
     session.SyncScreen();
     Uint64 now = SDL_GetPerformanceCounter();
     for (int steps = clock.Due(double(now - last) / frequency); steps > 0; --steps) loop.Step(engine::kFrameStep);
     last = now;
     session.DrawFrame();
-    // Without vsync (the software fallback) do not spin a core while waiting.
+    // Without vsync (the software renderer) do not spin a core while waiting.
     SDL_Delay(Uint32(clock.UntilNext() * 1000 * 0.5));
   }
   return 0;

@@ -1,11 +1,14 @@
 #pragma once
 // The game in a window: builds the scene, then runs the fixed 1/60 s frame loop and draws
-// until the window closes. The store writes through, so closing loses nothing.
+// until the window closes. Each frame's store sets are committed when its update ends, so
+// closing loses nothing.
 #include <functional>
 #include <string>
 
 #include "engine/scene.h"
+#include "render/display.h"
 #include "render/escape_key.h"
+#include "render/gl_probe.h"
 
 namespace render {
 
@@ -15,6 +18,9 @@ struct WindowOptions {
   std::string assetsDir;                      // pictures and sounds beside the binary
   int width = 540;
   int height = 960;
+  RendererChoice renderer = RendererChoice::kAuto;
+  // kAuto: the OpenGL probe under way; without one the window stays software-drawn.
+  GlProbe* probe = nullptr;
 };
 
 // Returns the process exit code: 0 after the window closed, 1 when no window or no

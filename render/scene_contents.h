@@ -13,11 +13,14 @@ struct SceneContents {
   std::vector<const engine::Visual*> visuals;
   std::vector<const engine::Label*> labels;
   std::vector<const engine::Canvas*> canvases;
+  // The world transforms of the visuals' and the labels' objects, in the same order:
+  // worked out once on the way down, not again from the root for every object.
+  std::vector<engine::WorldTransform> visualWorlds, labelWorlds;
   // Refills from the tree below `root`, keeping the buffers' memory.
   void Collect(const engine::GameObject& root);
 
  private:
-  void Walk(const engine::GameObject& object);
+  void Walk(const engine::GameObject& object, const engine::WorldTransform& world);
 };
 
 }  // namespace render

@@ -48,19 +48,22 @@ std::vector<Uint8> MakeChime(std::string_view name) {
 
 SdlAudio::SdlAudio(std::string assetsDir) : assets_dir_(std::move(assetsDir)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  // Without a sound device the subsystem stays up until the end all the same: shutting it
+  // down waits on SDL's device threads, some tenth of a second that would delay the window.
+  initialised_ = true;
   open_ = Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) == 0;
-  if (!open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
-  for (auto& [path, chunk] : clips_)
-    if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [path, chunk] : clips_)
+      if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+  }
+  if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::string SdlAudio::FileOf(std::string_view soundPath) const {

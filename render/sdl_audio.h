@@ -36,6 +36,7 @@ class SdlAudio : public engine::Audio {
 
   std::string assets_dir_;
   const engine::Resources* resources_ = nullptr;
+  bool initialised_ = false;  // SDL's audio subsystem is up
   bool open_ = false;
   bool muted_ = false;
   Mix_Music* music_ = nullptr;

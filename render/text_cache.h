@@ -42,7 +42,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   FontFile font_file_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;  // by size and outline
-  TextureStore runs_;
+  TextureStore<std::string> runs_;
   std::string key_;
 };
 

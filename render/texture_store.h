@@ -1,10 +1,10 @@
 #pragma once
 // Textures kept by a key and dropped when unused for a while: the common part of the
-// text cache and the shape cache.
+// text cache (text keys) and the shape cache (whole-number keys).
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
+#include <functional>
 #include <unordered_map>
 
 namespace render {
@@ -15,19 +15,47 @@ struct CachedTexture {
   int height = 0;
 };
 
+template <class Key, class Hash = std::hash<Key>>
 class TextureStore {
  public:
   TextureStore() = default;
-  ~TextureStore();
+  ~TextureStore() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture.texture);
+  }
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
 
   // The texture under the key (marked as used this frame), or nullptr.
-  const CachedTexture* Find(const std::string& key);
+  const CachedTexture* Find(const Key& key) {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    found->second.lastUsed = frame_;
+    return &found->second.texture;
+  }
   // Takes ownership of the texture; nullptr when it is null.
-  const CachedTexture* Put(const std::string& key, CachedTexture texture);
+  const CachedTexture* Put(const Key& key, CachedTexture texture) {
+    if (!texture.texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+    auto& entry = entries_[key];
+    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+    entry = Entry{texture, frame_};
+    ++made_;
+    return &entry.texture;
+  }
   // Ends a drawn frame; entries unused for kUnusedFrames frames are destroyed.
-  void EndFrame();
+  void EndFrame() {
+    ++frame_;
+    // A sweep now and then is enough: entries live for seconds, not frames.
+    if (frame_ % 60 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      if (frame_ - it->second.lastUsed > kUnusedFrames) {
+        SDL_DestroyTexture(it->second.texture.texture);
+        it = entries_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
   uint64_t made() const { return made_; }
 
   static constexpr uint64_t kUnusedFrames = 180;
@@ -37,7 +65,7 @@ class TextureStore {
     CachedTexture texture;
     uint64_t lastUsed = 0;
   };
-  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<Key, Entry, Hash> entries_;
   uint64_t frame_ = 0;
   uint64_t made_ = 0;
 };

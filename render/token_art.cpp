@@ -138,16 +138,23 @@ bool InsideMark(int mark, float u, float v) {
   }
 }
 
-std::string Token::Key() const {
-  // Raw bytes of the fields: built for every drawn object each frame, so kept cheap.
-  SDL_Color c = ToSdl(fill);
-  const uint32_t fields[] = {uint32_t(shape), uint32_t(width), uint32_t(height), uint32_t(frontHeight),
-                             uint32_t(mark), uint32_t(radius),
-                             uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | uint32_t(c.a)};
-  return std::string(reinterpret_cast<const char*>(fields), sizeof(fields));
+TokenKey Token::Key() const {
+  const SDL_Color c = ToSdl(fill), inner = ToSdl(innerFill);
+  const auto rgba = [](SDL_Color v) { return uint32_t(v.r) << 24 | uint32_t(v.g) << 16 | uint32_t(v.b) << 8 | uint32_t(v.a); };
+  return {uint32_t(shape),      uint32_t(width),       uint32_t(height), uint32_t(frontHeight), uint32_t(mark),
+          uint32_t(radius),     rgba(c),               uint32_t(innerWidth), uint32_t(innerHeight), uint32_t(innerX),
+          uint32_t(innerY),     uint32_t(innerMark),   innerWidth > 0 ? rgba(inner) : 0u};
 }
 
-Pixels RasteriseToken(const Token& t) {
+size_t TokenKeyHash::operator()(const TokenKey& key) const {
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (uint32_t word : key) h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+  return size_t(h ^ (h >> 31));
+}
+
+namespace {
+
+Canvas PaintToken(const Token& t) {
   Canvas c(std::max(1, t.width), std::max(1, t.height));
   float w = float(c.w), h = float(c.h);
   float small = std::min(w, h);
@@ -226,6 +233,30 @@ Pixels RasteriseToken(const Token& t) {
   if (small >= kPatternMinSize && t.shape != TokenShape::Shadow && t.shape != TokenShape::Panel)
     PaintPattern(c, t.mark, int(small / 6));
   PaintMark(c, t.mark, markCx, markCy, markHalf);
+  return c;
+}
+
+}  // namespace
+
+Pixels RasteriseToken(const Token& t) {
+  Canvas c = PaintToken(t);
+  if (t.shape == TokenShape::Disc && t.innerWidth > 0 && t.innerHeight > 0) {
+    Token inner;
+    inner.shape = TokenShape::Disc;
+    inner.width = t.innerWidth;
+    inner.height = t.innerHeight;
+    inner.fill = t.innerFill;
+    inner.mark = t.innerMark;
+    // As if drawn over it: the inner disc's pixels blended onto the outer one's.
+    const Canvas over = PaintToken(inner);
+    for (int y = 0; y < over.h; ++y)
+      for (int x = 0; x < over.w; ++x) {
+        const int cx = x + t.innerX, cy = y + t.innerY;
+        if (cx < 0 || cy < 0 || cx >= c.w || cy >= c.h) continue;
+        const float* p = &over.px[(size_t(y) * over.w + x) * 4];
+        c.Over(cx, cy, Color{p[0], p[1], p[2], p[3]}, 1);
+      }
+  }
   Pixels out{c.w, c.h, std::vector<uint8_t>(c.px.size())};
   for (size_t i = 0; i < c.px.size(); ++i) out.rgba[i] = ToByte(c.px[i]);
   return out;

@@ -2,8 +2,9 @@
 // The game's flat shapes, rasterised in code with soft edges: tile plates, discs, fort
 // badges, blocks, shadows, interface panels and drag arrows, each with a chalk-like outline and an
 // optional camp mark (ring, triangle, diamond, cross) so camps differ by more than colour.
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -11,6 +12,12 @@
 namespace render {
 
 enum class TokenShape : uint8_t { Plate, Disc, Badge, Block, Shadow, Panel, Arrow };
+
+// Every field of a token as whole numbers: equal keys mean equal pictures.
+using TokenKey = std::array<uint32_t, 13>;
+struct TokenKeyHash {
+  size_t operator()(const TokenKey& key) const;
+};
 
 struct Token {
   TokenShape shape = TokenShape::Plate;
@@ -20,8 +27,12 @@ struct Token {
   engine::Color fill{1, 1, 1, 1};
   int mark = 0;         // 0 none, 1..4
   int radius = -1;      // Panel: corner radius in pixels (-1: chosen from the size)
-  // A compact text naming the token; equal keys mean equal pictures.
-  std::string Key() const;
+  // Disc: a second disc painted over this one (a body and its coat), its box at (innerX,
+  // innerY) inside this one's; none while innerWidth is 0.
+  int innerWidth = 0, innerHeight = 0, innerX = 0, innerY = 0;
+  engine::Color innerFill{0, 0, 0, 0};
+  int innerMark = 0;
+  TokenKey Key() const;
 };
 
 // Straight-alpha RGBA bytes, row by row (SDL_PIXELFORMAT_RGBA32).

@@ -20,10 +20,16 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Pixels& pixels) {
 
 const CachedTexture* TokenCache::Get(const Token& token) {
   if (token.width < 1 || token.height < 1) return nullptr;
-  std::string key = token.Key();
-  if (auto* found = store_.Find(key)) return found;
-  Pixels pixels = RasteriseToken(token);
-  return store_.Put(key, {MakeTexture(renderer_, pixels), pixels.width, pixels.height});
+  const TokenKey key = token.Key();
+  if (last_ && key == last_key_) return last_;  // already marked as used this frame
+  const CachedTexture* found = store_.Find(key);
+  if (!found) {
+    Pixels pixels = RasteriseToken(token);
+    found = store_.Put(key, {MakeTexture(renderer_, pixels), pixels.width, pixels.height});
+  }
+  last_key_ = key;
+  last_ = found;
+  return found;
 }
 
 }  // namespace render

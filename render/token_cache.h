@@ -3,8 +3,6 @@
 // thousand soldiers of one camp are drawn from one texture.
 #include <SDL.h>
 
-#include <string>
-
 #include "render/texture_store.h"
 #include "render/token_art.h"
 
@@ -15,11 +13,17 @@ class TokenCache {
   explicit TokenCache(SDL_Renderer* renderer) : renderer_(renderer) {}
   // nullptr for a token smaller than a pixel.
   const CachedTexture* Get(const Token& token);
-  void EndFrame() { store_.EndFrame(); }
+  void EndFrame() {
+    store_.EndFrame();
+    last_ = nullptr;
+  }
 
  private:
   SDL_Renderer* renderer_;
-  TextureStore store_;
+  // The latest token asked for this frame: soldiers of a camp come one after another.
+  TokenKey last_key_{};
+  const CachedTexture* last_ = nullptr;
+  TextureStore<TokenKey, TokenKeyHash> store_;
 };
 
 // A texture from straight-alpha RGBA pixels (nullptr when SDL refuses).

@@ -110,7 +110,7 @@ void WindowSession::SyncScreen() {
 }
 
 void WindowSession::DrawFrame(bool present) {
-  renderer_.Draw(scene_);
+  renderer_->Draw(scene_);
   if (present) SDL_RenderPresent(display_.renderer());
 }
 

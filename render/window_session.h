@@ -16,7 +16,9 @@ namespace render {
 class WindowSession {
  public:
   WindowSession(Display& display, engine::Scene& scene, SceneRenderer& renderer)
-      : display_(display), scene_(scene), renderer_(renderer) {}
+      : display_(display), scene_(scene), renderer_(&renderer) {}
+  // Draws with another renderer from now on (the display's renderer was made again).
+  void UseRenderer(SceneRenderer& renderer) { renderer_ = &renderer; }
   void SetEscapeHandler(EscapeHandler handler) { escape_ = std::move(handler); }
   // Handles every waiting event; false once the window has been closed.
   bool HandleEvents();
@@ -36,7 +38,7 @@ class WindowSession {
 
   Display& display_;
   engine::Scene& scene_;
-  SceneRenderer& renderer_;
+  SceneRenderer* renderer_;
   bool closed_ = false;
   bool finger_down_ = false;
   SDL_FingerID finger_ = 0;  // only the first finger steers, like the mouse

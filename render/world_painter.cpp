@@ -15,6 +15,17 @@ using engine::Visual;
 
 int WholePixels(float v) { return int(std::lround(std::max(v, 0.0f))); }
 
+}  // namespace
+
+// Far to near; the draw order breaks ties, then the tree order.
+bool WorldPainter::DrawsBefore(const SortKey& a, const SortKey& b) {
+  if (a.depth != b.depth) return a.depth > b.depth;
+  if (a.order != b.order) return a.order < b.order;
+  return a.index < b.index;
+}
+
+namespace {
+
 // The window's own format when the renderer can draw into it: the layer is opaque, and
 // copying it to the screen each frame is then a plain copy instead of a conversion.
 Uint32 OpaqueLayerFormat(SDL_Renderer* renderer) {
@@ -33,10 +44,11 @@ WorldPainter::~WorldPainter() {
   if (ground_layer_) SDL_DestroyTexture(ground_layer_);
 }
 
-void WorldPainter::Place(const Visual& visual, const Projection& projection, const engine::Resources& resources) {
+void WorldPainter::Place(const Visual& visual, const engine::WorldTransform& world, const Projection& projection,
+                         const engine::Resources& resources) {
   const engine::GameObject& object = visual.gameObject();
-  engine::Vec3 size = engine::Vec3::Scale(visual.size, object.lossyScale());
-  ScreenPoint at = projection.Project(object.position());
+  engine::Vec3 size = engine::Vec3::Scale(visual.size, world.scale);
+  ScreenPoint at = projection.Project(world.position);
   Item item;
   item.depth = at.depth;
   item.order = visual.order;
@@ -75,19 +87,40 @@ void WorldPainter::Place(const Visual& visual, const Projection& projection, con
       break;
   }
   if (item.token.width < 1 || item.token.height < 1) return;
-  if (visual.kind == Visual::Kind::Box || visual.kind == Visual::Kind::Badge) CastShadow(visual, size, projection);
+  if (visual.kind == Visual::Kind::Box || visual.kind == Visual::Kind::Badge) CastShadow(visual, world.position, size, projection);
   item.x = int(std::lround(at.x - item.token.width / 2.0f));
   item.y = int(std::lround(at.y - item.token.height / 2.0f));
+  item.holder = object.parent();
   auto& list = visual.kind == Visual::Kind::Plate ? ground_ : visual.kind == Visual::Kind::Shadow ? shadows_ : standing_;
+  if (&list == &standing_ && JoinsThePreviousDisc(item)) return;
   item.sequence = uint32_t(list.size());
   list.push_back(item);
 }
 
-void WorldPainter::CastShadow(const Visual& visual, engine::Vec3 size, const Projection& projection) {
+bool WorldPainter::JoinsThePreviousDisc(const Item& item) {
+  if (standing_.empty() || item.picture || item.token.shape != TokenShape::Disc) return false;
+  Item& below = standing_.back();
+  Token& base = below.token;
+  if (below.picture || base.shape != TokenShape::Disc || base.innerWidth > 0 || below.holder != item.holder ||
+      below.depth != item.depth || below.order >= item.order)
+    return false;
+  const int dx = item.x - below.x, dy = item.y - below.y;
+  if (dx < 0 || dy < 0 || dx + item.token.width > base.width || dy + item.token.height > base.height) return false;
+  base.innerWidth = item.token.width;
+  base.innerHeight = item.token.height;
+  base.innerX = dx;
+  base.innerY = dy;
+  base.innerFill = item.token.fill;
+  base.innerMark = item.token.mark;
+  return true;
+}
+
+void WorldPainter::CastShadow(const Visual& visual, engine::Vec3 position, engine::Vec3 size,
+                              const Projection& projection) {
   // A soft shadow on the paper, a little to the right of and in front of the foot.
   float depth = visual.kind == Visual::Kind::Box ? std::fabs(size.z) : std::fabs(size.x);
   engine::Vec3 foot{0.14f * std::fabs(size.x), -std::fabs(size.y) / 2, -0.12f * depth};
-  ScreenPoint at = projection.Project(visual.gameObject().position() + foot);
+  ScreenPoint at = projection.Project(position + foot);
   Item shadow;
   shadow.depth = at.depth;
   shadow.order = visual.order - 1;
@@ -100,28 +133,79 @@ void WorldPainter::CastShadow(const Visual& visual, engine::Vec3 size, const Pro
   shadows_.push_back(shadow);
 }
 
-void WorldPainter::DrawItems(const std::vector<Item>& items) {
-  // Far to near; the draw order breaks ties, then the tree order. Small keys are sorted,
-  // not the items themselves: thousands are drawn every frame.
+void WorldPainter::SortKeys(const std::vector<Item>& items) {
   keys_.clear();
   for (const Item& item : items) keys_.push_back({item.depth, item.order, item.sequence});
-  std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
-    if (a.depth != b.depth) return a.depth > b.depth;
-    if (a.order != b.order) return a.order < b.order;
-    return a.index < b.index;
-  });
-  for (const SortKey& key : keys_) {
-    const Item& item = items[key.index];
-    SDL_Rect dst{item.x, item.y, item.token.width, item.token.height};
-    if (item.picture) {
-      SDL_Color c = ToSdl(item.tint);
-      SDL_SetTextureColorMod(item.picture->texture, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(item.picture->texture, c.a);
-      SDL_RenderCopy(renderer_, item.picture->texture, nullptr, &dst);
-    } else if (const CachedTexture* texture = tokens_.Get(item.token)) {
-      SDL_RenderCopy(renderer_, texture->texture, nullptr, &dst);
+  std::sort(keys_.begin(), keys_.end(), DrawsBefore);
+}
+
+void WorldPainter::SortStanding() {
+  const uint32_t count = uint32_t(standing_.size());
+  // Last frame's order without the items that are gone, then the new ones.
+  size_t kept = 0;
+  listed_.assign(count, 0);
+  for (uint32_t index : standing_order_)
+    if (index < count) {
+      standing_order_[kept++] = index;
+      listed_[index] = 1;
     }
+  standing_order_.resize(kept);
+  for (uint32_t index = 0; index < count; ++index)
+    if (!listed_[index]) standing_order_.push_back(index);
+  keys_.clear();
+  for (uint32_t index : standing_order_) keys_.push_back(standing_keys_[index]);
+  // Insertion sort while the list is almost in order; past a few moves per item a full sort.
+  size_t moves = 0;
+  const size_t budget = 4 * keys_.size() + 64;
+  for (size_t i = 1; i < keys_.size() && moves <= budget; ++i) {
+    const SortKey key = keys_[i];
+    size_t j = i;
+    for (; j > 0 && DrawsBefore(key, keys_[j - 1]); --j) keys_[j] = keys_[j - 1];
+    keys_[j] = key;
+    moves += i - j;
   }
+  if (moves > budget) std::sort(keys_.begin(), keys_.end(), DrawsBefore);
+  for (size_t k = 0; k < keys_.size(); ++k) standing_order_[k] = keys_[k].index;
+}
+
+WorldPainter::Copying WorldPainter::Prepare(const Item& item, TokenCache& tokens) {
+  Copying copying;
+  copying.dst = {item.x, item.y, item.token.width, item.token.height};
+  if (item.picture) {
+    copying.texture = item.picture->texture;
+    copying.tint = ToSdl(item.tint);
+    copying.tinted = true;
+  } else if (const CachedTexture* texture = tokens.Get(item.token)) {
+    copying.texture = texture->texture;
+  }
+  return copying;
+}
+
+void WorldPainter::Copy(const Copying& copying) {
+  if (!copying.texture) return;
+  if (copying.tinted) {
+    SDL_SetTextureColorMod(copying.texture, copying.tint.r, copying.tint.g, copying.tint.b);
+    SDL_SetTextureAlphaMod(copying.texture, copying.tint.a);
+  }
+  SDL_RenderCopy(renderer_, copying.texture, nullptr, &copying.dst);
+}
+
+void WorldPainter::DrawItems(const std::vector<Item>& items) {
+  // Small keys are sorted, not the items themselves: thousands are drawn every frame.
+  if (&items != &standing_) {
+    SortKeys(items);
+    for (const SortKey& key : keys_) Copy(Prepare(items[key.index], tokens_));
+    return;
+  }
+  // Prepared in tree order, copied in depth order.
+  standing_copies_.clear();
+  standing_keys_.clear();
+  for (const Item& item : standing_) {
+    standing_copies_.push_back(Prepare(item, tokens_));
+    standing_keys_.push_back({item.depth, item.order, item.sequence});
+  }
+  SortStanding();
+  for (const SortKey& key : keys_) Copy(standing_copies_[key.index]);
 }
 
 void WorldPainter::DrawPaper(engine::Color background, int width, int height) {
@@ -173,15 +257,16 @@ void WorldPainter::EnsureGroundLayer(int width, int height) {
 }
 
 void WorldPainter::DrawLabels(const SceneContents& contents, const Projection& projection) {
-  for (const engine::Label* label : contents.labels) {
-    const engine::GameObject& object = label->gameObject();
-    int size = int(std::lround(label->size * std::fabs(object.lossyScale().y) * projection.PixelsPerUnit()));
+  for (size_t i = 0; i < contents.labels.size(); ++i) {
+    const engine::Label* label = contents.labels[i];
+    const engine::WorldTransform& world = contents.labelWorlds[i];
+    int size = int(std::lround(label->size * std::fabs(world.scale.y) * projection.PixelsPerUnit()));
     int halo = std::max(1, size / kLabelHaloDivisor);
     engine::Color ink = label->color;
     ink.a = 1;
     const CachedTexture* run = texts_.GetHaloed(label->text, size, halo, ink, kPaperHalo);
     if (!run) continue;
-    ScreenPoint at = projection.Project(object.position());
+    ScreenPoint at = projection.Project(world.position);
     // A fading label fades as a whole, halo and all.
     DrawTinted(renderer_, *run, at.x - run->width / 2.0f, at.y - run->height / 2.0f, {1, 1, 1, label->color.a});
   }
@@ -197,7 +282,8 @@ void WorldPainter::Draw(const SceneContents& contents, const engine::Camera* cam
     return;
   }
   Projection projection(*camera);
-  for (const Visual* visual : contents.visuals) Place(*visual, projection, resources);
+  for (size_t i = 0; i < contents.visuals.size(); ++i)
+    Place(*contents.visuals[i], contents.visualWorlds[i], projection, resources);
   EnsureGroundLayer(width, height);
   size_t signature = GroundSignature(projection, background, width, height);
   if (!ground_layer_) {

@@ -29,6 +29,8 @@ class WorldPainter {
             engine::Color background, int width, int height);
   // Times the ground layer was drawn (it is drawn again only when it changes).
   uint64_t groundRedraws() const { return ground_redraws_; }
+  // Copies of standing shapes (forts, soldiers) in the latest frame.
+  size_t standingCopies() const { return standing_copies_.size(); }
 
  private:
   struct Item {
@@ -40,11 +42,31 @@ class WorldPainter {
     const CachedTexture* picture = nullptr;  // a Sprite's picture instead of the token
     int pictureWidth = 0, pictureHeight = 0;
     engine::Color tint{1, 1, 1, 1};
+    const engine::GameObject* holder = nullptr;  // the parent of the visual's object
   };
-  void Place(const engine::Visual& visual, const Projection& projection, const engine::Resources& resources);
+  void Place(const engine::Visual& visual, const engine::WorldTransform& world, const Projection& projection,
+             const engine::Resources& resources);
   // Standing shapes (blocks, badges) cast a shadow onto the ground layer.
-  void CastShadow(const engine::Visual& visual, engine::Vec3 size, const Projection& projection);
+  void CastShadow(const engine::Visual& visual, engine::Vec3 at, engine::Vec3 size, const Projection& projection);
+  // A disc drawn right over the disc placed just before it (a soldier's coat over its
+  // body: sibling objects at one spot) joins it as one picture: one copy instead of two.
+  bool JoinsThePreviousDisc(const Item& item);
   void DrawItems(const std::vector<Item>& items);
+  // Far to near; the draw order breaks ties, then the tree order.
+  void SortKeys(const std::vector<Item>& items);
+  // The standing items in drawing order, starting from last frame's: sorting an almost
+  // sorted list is a pass, not a full sort.
+  void SortStanding();
+  // What copying an item takes, small enough that thousands stay in the cache while
+  // they are copied in depth order.
+  struct Copying {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect dst{};
+    SDL_Color tint{255, 255, 255, 255};
+    bool tinted = false;
+  };
+  static Copying Prepare(const Item& item, TokenCache& tokens);
+  void Copy(const Copying& copying);
   void DrawPaper(engine::Color background, int width, int height);
   void DrawGround(engine::Color background, int width, int height);
   void DrawLabels(const SceneContents& contents, const Projection& projection);
@@ -61,7 +83,12 @@ class WorldPainter {
     int order;
     uint32_t index;
   };
+  static bool DrawsBefore(const SortKey& a, const SortKey& b);
   std::vector<SortKey> keys_;
+  std::vector<uint32_t> standing_order_;  // last frame's drawing order of standing_
+  std::vector<char> listed_;              // per standing item: in last frame's order
+  std::vector<Copying> standing_copies_;  // per standing item
+  std::vector<SortKey> standing_keys_;    // per standing item
   SDL_Texture* ground_layer_ = nullptr;
   int layer_width_ = 0, layer_height_ = 0;
   size_t ground_signature_ = 0;

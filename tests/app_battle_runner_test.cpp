@@ -2,6 +2,7 @@
 // controller, so the map builder plays the battle's mode and the canvas names the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,4 +131,40 @@ TEST(BattleRunner, ASaveRefusesAModeOrExamLevelItHasNotOpened) {
     EXPECT_EQ(result, c.refusal.empty() ? BattleRunner::Result::Running : BattleRunner::Result::Refused) << c.refusal;
     EXPECT_EQ(runner.refusal(), c.refusal);
   }
+}
+
+TEST(BattleRunner, EveryFrameWritesTheSaveInOneCommitTheBattlesEndIncluded) {
+  TempFolder temp;
+  engine::RecordingLog log;
+  auto store = engine::SqliteKvStore::Open(temp / "progress.db", log);
+  ASSERT_TRUE(store);
+  BattleOptions options;
+  options.dataDir = XUEBA_ASSETS_DATA_DIR;
+  options.maxSeconds = 300;
+  // A new player at the first level, the funnel at its first battle started.
+  for (auto [key, value] : {std::pair{"levelInfo", 1}, {"editionpoint", 4}, {"newpeoplepoint", 2}})
+    ASSERT_TRUE(store->Set(key, value));
+  BattleRunner runner(options, store.get());
+  ASSERT_EQ(runner.Begin(), BattleRunner::Result::Running) << runner.refusal();
+  std::vector<std::string> endingKeys;  // every key a frame changed, in frame order
+  // One frame, which must write what it changed in one commit and nothing when it changed nothing.
+  const auto step = [&] {
+    const auto before = store->All();
+    const uint64_t commits = store->commits();
+    const BattleRunner::Result result = runner.Step();
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : store->All())
+      if (std::find(before.begin(), before.end(), std::pair{key, value}) == before.end()) changed.push_back(key);
+    EXPECT_EQ(store->commits() - commits, changed.empty() ? 0u : 1u) << runner.frames() << ": " << changed.size();
+    for (const auto& key : changed) endingKeys.push_back(key);
+    return result;
+  };
+  BattleRunner::Result result = BattleRunner::Result::Running;
+  while (result == BattleRunner::Result::Running) result = step();
+  ASSERT_EQ(result, BattleRunner::Result::Victory) << runner.frames();
+  // The closing camera hands the result on; the battle controller books it.
+  for (int frame = 0; frame < 600; ++frame) step();
+  // The victory moves the funnel, the battle controller books the progress.
+  EXPECT_EQ(endingKeys, (std::vector<std::string>{"newpeoplepoint", "levelInfo"}));
+  EXPECT_EQ(store->Get("levelInfo"), 2);
 }

@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "engine/frame_loop.h"
+#include "engine/kv_store.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sequence_runner.h"
+#include "engine/services.h"
+#include "temp_folder.h"
 
 using engine::FrameLoop;
 using engine::GameObject;
@@ -27,7 +31,44 @@ struct Timer : engine::Component {
   }
 };
 
+// What a battle's end books: progress, coins and the funnel step, all in one update.
+struct Booking : engine::Component {
+  int frame = 0;
+  void Update(float) override {
+    engine::KvStore& store = *engine::Services::Get().store;
+    ++frame;
+    for (const char* key : {"levelInfo", "CoinGold", "newpeoplepoint"}) store.Set(key, frame * 10 + store.Get(key) % 10);
+    // Read back at once, before the frame has committed anything.
+    stillPending = store.Get("CoinGold") == frame * 10;
+  }
+  bool stillPending = false;
+};
+
 }  // namespace
+
+TEST(EngineFrameLoop, WhatAFrameSetsInTheStoreIsOneCommitAtItsEnd) {
+  TempFolder temp;
+  engine::RecordingLog log;
+  auto store = engine::SqliteKvStore::Open(temp / "progress.db", log);
+  ASSERT_TRUE(store);
+  engine::Services services = engine::Services::Get();
+  services.store = store.get();
+  const engine::Services previous = engine::Services::Install(services);
+  {
+    Scene scene;
+    FrameLoop loop(scene);
+    auto& booking = scene.CreateObject("Booking").AddComponent<Booking>();
+    for (uint64_t frame = 1; frame <= 3; ++frame) {
+      loop.Step();
+      EXPECT_TRUE(booking.stillPending);
+      EXPECT_EQ(store->commits(), frame);
+    }
+  }
+  engine::Services::Install(previous);
+  store.reset();
+  EXPECT_EQ(engine::SqliteKvStore::Open(temp / "progress.db", log)->All(),
+            (std::vector<std::pair<std::string, int32_t>>{{"CoinGold", 30}, {"levelInfo", 30}, {"newpeoplepoint", 30}}));
+}
 
 TEST(EngineFrameLoop, StepAdvancesTheClock) {
   Scene scene;

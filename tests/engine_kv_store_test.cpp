@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -178,6 +179,91 @@ TEST_F(SqliteStore, FailedWriteReportsFalseKeepsTheOldValueAndLogsOnce) {
   EXPECT_TRUE(store->Set("coin", 2));
   store.reset();
   EXPECT_EQ(SqliteKvStore::Open(path, log)->All(), (Entries{{"coin", 2}}));
+}
+
+TEST_F(SqliteStore, ABatchsSetsReadBackAtOnceAndReachTheFileInOneCommit) {
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->Set("coin", 1));
+  const uint64_t before = store->commits();
+  EXPECT_EQ(before, 1u);
+  store->BeginBatch();
+  store->BeginBatch();  // nested: only the outermost end commits
+  for (auto [key, value] : Entries{{"coin", 2}, {"levelInfo", 5}, {"maxlevel", 30}, {"coin", 3}})
+    EXPECT_TRUE(store->Set(key, value)) << key;
+  EXPECT_EQ(store->Get("coin"), 3);
+  EXPECT_EQ(store->Get("levelInfo"), 5);
+  EXPECT_TRUE(store->EndBatch());
+  EXPECT_EQ(store->commits(), before);
+  EXPECT_TRUE(store->EndBatch());
+  EXPECT_EQ(store->commits(), before + 1);
+  // A batch that changes nothing writes nothing.
+  store->BeginBatch();
+  EXPECT_TRUE(store->Set("coin", 3));
+  EXPECT_TRUE(store->EndBatch());
+  EXPECT_EQ(store->commits(), before + 1);
+  store.reset();
+  EXPECT_EQ(SqliteKvStore::Open(path, log)->All(), (Entries{{"coin", 3}, {"levelInfo", 5}, {"maxlevel", 30}}));
+}
+
+TEST_F(SqliteStore, ABatchLeftOpenIsWrittenWhenTheStoreCloses) {
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  store->BeginBatch();
+  ASSERT_TRUE(store->Set("coin", 7));
+  store.reset();
+  EXPECT_EQ(SqliteKvStore::Open(path, log)->All(), (Entries{{"coin", 7}}));
+}
+
+namespace {
+
+// Files of this process may grow no further than `bytes` while it lives, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    const rlimit limit{bytes, previous_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    handler_ = signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the program
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit previous_{};
+  sighandler_t handler_;
+};
+
+}  // namespace
+
+TEST_F(SqliteStore, AFailedBatchCommitCountsEachOfItsSetsAsFailedAndUndoesThem) {
+  auto store = SqliteKvStore::Open(path, log);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->Set("coin", 1));
+  {
+    // The log holds what is committed so far and cannot grow: the batch's commit fails.
+    const FileSizeLimit full(std::filesystem::file_size(path + "-wal"));
+    store->BeginBatch();
+    EXPECT_TRUE(store->Set("coin", 2));
+    EXPECT_TRUE(store->Set("level", 3));
+    EXPECT_FALSE(store->writesFailing());
+    EXPECT_FALSE(store->EndBatch());
+  }
+  EXPECT_EQ(store->failedWrites(), 2u);
+  EXPECT_TRUE(store->writesFailing());
+  EXPECT_NE(store->lastFailure(), "not an error");
+  EXPECT_EQ(store->Get("coin"), 1);
+  EXPECT_EQ(store->Find("level"), std::nullopt);
+  EXPECT_TRUE(log.Contains("committing 2 values")) << (log.lines.empty() ? "" : log.lines[0]);
+
+  store->BeginBatch();
+  EXPECT_TRUE(store->Set("coin", 4));
+  EXPECT_TRUE(store->EndBatch());
+  EXPECT_FALSE(store->writesFailing());
+  store.reset();
+  EXPECT_EQ(SqliteKvStore::Open(path, log)->All(), (Entries{{"coin", 4}}));
 }
 
 TEST(SqliteKvStore, UnusableLocationGivesNoStoreAndTouchesNothing) {

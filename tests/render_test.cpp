@@ -137,6 +137,42 @@ TEST_F(RenderTest, NearerShapesCoverFartherOnesAndOrderBreaksTies) {
   EXPECT_TRUE(Near(DrawnAt(OnScreen(low)), {0, 1, 0, 1}));
 }
 
+TEST_F(RenderTest, ACoatOverItsBodyIsOneCopyThatShowsBoth) {
+  // As a soldier: a white body and, over it on a sibling object, a smaller coat of its camp.
+  auto& soldier = scene.CreateObject("Soldier");
+  soldier.SetLocalPosition({0, 0.2f, 0});
+  auto add = [&](const char* name, Color color, float size, int order) {
+    auto& v = soldier.CreateChild(name).AddComponent<Visual>();
+    v.kind = Visual::Kind::Disc;
+    v.color = color;
+    v.size = {size, size, size};
+    v.order = order;
+  };
+  add("rot", {1, 1, 1, 1}, 2.6f, 0);
+  add("skin1", {0.2f, 0.3f, 0.9f, 1}, 1.6f, 1);
+  const Vec2 centre = OnScreen(soldier);
+  EXPECT_TRUE(Near(DrawnAt(centre), {0.2f, 0.3f, 0.9f, 1})) << Show(DrawnAt(centre));
+  EXPECT_EQ(renderer->standingCopies(), 1u);
+  // Between the coat's edge and the body's: the body.
+  const float ppu = float(kHeight) / (2 * camera->orthographicSize);
+  const SDL_Color ring = Pixel(display->renderer(), int(centre.x + 1.05f * ppu), int(centre.y));
+  EXPECT_TRUE(Near(ring, {1, 1, 1, 1}, 30)) << Show(ring);
+}
+
+TEST_F(RenderTest, ShapesThatChangePlacesBetweenFramesAreDrawnInTheirNewOrder) {
+  auto& a = Thing("A", {0, 0.5f, 1}, Visual::Kind::Badge, {1, 0, 0, 1}, {2, 2, 2});
+  auto& b = Thing("B", {0, 0.5f, 1}, Visual::Kind::Badge, {0, 0, 1, 1}, {2, 2, 2});
+  const Vec2 spot = OnScreen(a);
+  const Vec3 nearer = camera->ScreenToWorldPoint({spot.x, spot.y, 5});
+  const Vec3 farther = camera->ScreenToWorldPoint({spot.x, spot.y, 15});
+  for (int frame = 0; frame < 4; ++frame) {
+    const bool aNear = frame % 2 == 0;
+    a.SetLocalPosition(aNear ? nearer : farther);
+    b.SetLocalPosition(aNear ? farther : nearer);
+    EXPECT_TRUE(Near(DrawnAt(spot), aNear ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1})) << frame;
+  }
+}
+
 TEST_F(RenderTest, HiddenAndInactiveObjectsAreNotDrawn) {
   auto& hidden = Thing("Hidden", {0, 0, 0}, Visual::Kind::Disc, {1, 0, 0, 1}, {2, 2, 2});
   hidden.GetComponent<Visual>()->visible = false;
