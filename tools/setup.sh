@@ -7,6 +7,8 @@ XUEBA_PACKAGES=(
   libsqlite3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev fonts-wqy-microhei sqlite3
 )
+# Only tools/fuzz.sh needs these: clang and its libFuzzer and sanitizer runtimes.
+XUEBA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # Installs only what dpkg does not report as installed; touches apt only when needed.
 xueba_install_missing() {

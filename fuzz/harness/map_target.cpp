@@ -1,5 +1,6 @@
 // Map files: whatever the check accepts builds in every mode and plays a few hundred frames;
 // whatever it refuses builds nothing and is named as refused.
+#include <algorithm>
 #include <string>
 
 #include "app/battle_runner.h"
@@ -72,9 +73,11 @@ std::string PlayMode(Workspace& workspace, int mode, int scuffleScene, bool acce
 std::string MapInput(Workspace& workspace, std::string_view bytes) {
   const std::vector<std::string> lines = LocalData::CutLines(bytes);
   const std::vector<MapFault> faults = CheckMap(lines);
+  // A row the file lacks (the header's three) is named at the line where it belongs.
   const int lineCount = static_cast<int>(MapLineCount(lines));
+  const int lastLine = std::max(lineCount, 3);
   for (const MapFault& fault : faults)
-    if (fault.line < 1 || fault.line > lineCount + 1 || fault.reason.empty())
+    if (fault.line < 1 || fault.line > lastLine || fault.reason.empty())
       return "fault at line " + std::to_string(fault.line) + " of " + std::to_string(lineCount) + ": " + fault.reason;
   const bool accepted = faults.empty();
   const int scuffleScene = 1 + static_cast<int>(bytes.size() % kScuffleScenes);
