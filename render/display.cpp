@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/file_kind.h"
 #include "render/art_style.h"
 #include "render/token_art.h"
 
@@ -80,6 +81,11 @@ void Display::ToggleFullscreen() {
 }
 
 bool Display::SavePng(const std::string& path, std::string* error) const {
+  // Opening a pipe to write waits for a reader, which would hold the program for good.
+  if (engine::IsPipeOrSocket(path)) {
+    if (error) *error = "cannot write " + path + ": not a regular file";
+    return false;
+  }
   engine::ScreenSize size = DrawableSize();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
   bool ok = surface &&
