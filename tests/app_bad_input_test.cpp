@@ -38,6 +38,8 @@ enum class Lay {
   kPlainFileAt,       // a short file that is neither a save nor a folder
   kDataCopyAt,        // a copy of the shipped data folder
   kUnreadableDataAt,  // a copy of the shipped data folder the command may not enter
+  kDataHugeMapAt,     // a copy of the shipped data folder whose map 3 is 5 GB of holes
+  kDataLockedMapAt,   // a copy of the shipped data folder whose map 3 only its owner may read
 };
 
 struct Case {
@@ -80,6 +82,14 @@ void LayInput(Lay lay, const std::string& path) {
     case Lay::kUnreadableDataAt:
       CopyData(path);
       ASSERT_EQ(chmod(path.c_str(), 0), 0);
+      break;
+    case Lay::kDataHugeMapAt:
+      CopyData(path);
+      fs::resize_file(path + "/maps/map3.csv", 5ull << 30);
+      break;
+    case Lay::kDataLockedMapAt:
+      CopyData(path);
+      ASSERT_EQ(chmod((path + "/maps/map3.csv").c_str(), 0), 0);
       break;
   }
 }
@@ -204,6 +214,14 @@ const std::vector<Case>& Cases() {
        "maps/map1.csv: missing", true},
       {"sim on a folder it may not enter", {"sim", "--level", "1", "--data", "{at}"}, Lay::kUnreadableDataAt, "data", 2,
        "xueba: data refused: ", true},
+      {"sim on data with a 5 GB map", {"sim", "--level", "1", "--data", "{at}"}, Lay::kDataHugeMapAt, "data", 2,
+       "xueba: data refused: maps/map3.csv: larger than 1 MiB"},
+      {"check-data of a 5 GB map", {"check-data", "--data", "{at}"}, Lay::kDataHugeMapAt, "data", 1,
+       "maps/map3.csv: larger than 1 MiB"},
+      {"screenshot on data with a map it may not read", {"screenshot", "--out", "{dir}/a.png", "--data", "{at}"},
+       Lay::kDataLockedMapAt, "data", 2, "xueba: data refused: maps/map3.csv: cannot be read", true},
+      {"check-data of a map it may not read", {"check-data", "--data", "{at}"}, Lay::kDataLockedMapAt, "data", 1,
+       "maps/map3.csv: cannot be read", true},
       {"check-data of a folder named in no encoding", {"check-data", "--data", "{at}"}, Lay::kDataCopyAt,
        "data-\xff\xfe", 0, "data ok: campaign_maps=73"},
       {"sim on a folder named in no encoding", {"sim", "--level", "2", "--max-seconds", "5", "--data", "{at}"},
