@@ -46,7 +46,8 @@ for target in "${targets[@]}"; do
   corpus="$build_dir/corpus/$target"
   finds="$build_dir/finds/$target"
   mkdir -p "$corpus" "$finds"
-  options=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1
+  # -len_control=0: the slow targets would otherwise take many minutes to try longer inputs.
+  options=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 -len_control=0 -print_final_stats=1
            -artifact_prefix="$finds/")
   if [ -f "fuzz/dict/$target.dict" ]; then options+=(-dict="fuzz/dict/$target.dict"); fi
   # shellcheck disable=SC2046
@@ -58,10 +59,10 @@ failed=0
 for i in "${!targets[@]}"; do
   target="${targets[$i]}"
   if wait "${pids[$i]}"; then status=ok; else status=FOUND; failed=1; fi
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build_dir/$target.log" | grep -o '[0-9]*$' || echo 0)
+  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$build_dir/$target.log" | grep -o '[0-9]*$' || echo 0)
   echo "fuzz $target: $status, $runs runs in $seconds s (log: $build_dir/$target.log)"
   if [ "$status" = FOUND ]; then
-    grep -E 'ERROR|fuzz [a-z_]*:|SUMMARY|Test unit written' "$build_dir/$target.log" | head -20
+    grep -aE 'ERROR|fuzz [a-z_]*:|SUMMARY|Test unit written' "$build_dir/$target.log" | head -20
   fi
 done
 echo "fuzz runs: $((SECONDS - started)) s"
