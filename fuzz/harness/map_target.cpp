@@ -18,7 +18,8 @@ namespace {
 constexpr int kModes = 5;
 constexpr int kScuffleScenes = 5;
 constexpr int kBattleFrames = 240;
-// The builder lays a row or so per frame: a board of the largest size is done long before.
+// The builder lays the board over frames, a few to a row: 20 a row is well past what the
+// largest board takes, so a build still running then hangs.
 constexpr int kBuildFrameBudget = 20 * kMaxGridSide;
 
 // Where the level-1 battle of a mode reads its map (exam subject 1, the scene given).
