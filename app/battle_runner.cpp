@@ -8,6 +8,7 @@
 #include "board/num_change.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
+#include "data/scuffle_data.h"
 #include "data/sp_data.h"
 #include "flow/game_manage.h"
 #include "scene/game_scene.h"
@@ -77,6 +78,7 @@ BattleRunner::Result BattleRunner::Begin() {
   data.SetGameMode(options_.mode);
   data.SetNowLevel(options_.level);
   data.SetMainSubNum(options_.subject);
+  if (options_.scuffleScene > 0) ScuffleData::GetInstance().SetScuffleNum(options_.scuffleScene);
   // A battle kept in memory is played as by a player who has come that far, so the level
   // asked for is the one built (and the opponents take the pace of that level).
   if (!external_store_ && options_.mode == 1 && PlayerData::GetInstance().getLevelInfo() < options_.level)

@@ -22,6 +22,7 @@ struct BattleOptions {
   double maxSeconds = 1200;    // battle seconds before a timeout
   std::string dataDir;         // the data folder
   int subject = 0;             // exam subject
+  int scuffleScene = 0;        // in a scuffle, its scene (0: the mode's own choice)
   bool scripted = false;       // the opponents replay their level's scripted orders
   std::function<void(const std::string&)> trace;  // one JSON line per battle event
   bool analyticsFile = false;  // the analytics events go to the analytics file, as the game's do

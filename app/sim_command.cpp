@@ -16,6 +16,7 @@
 #include "app/data_refusal.h"
 #include "app/save_file.h"
 #include "app/seconds_check.h"
+#include "engine/file_kind.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 
@@ -58,6 +59,9 @@ void RunSim(SimArguments& args) {
   }
   std::ofstream traceFile;
   if (!args.trace.empty()) {
+    // A pipe would hold the battle until something reads it.
+    if (engine::IsPipeOrSocket(args.trace))
+      throw CLI::RuntimeError("cannot write trace " + args.trace + ": not a regular file", kBadArguments);
     traceFile.open(args.trace, std::ios::trunc);
     if (!traceFile) throw CLI::RuntimeError("cannot write trace " + args.trace, kBadArguments);
     options.trace = [&traceFile](const std::string& line) { traceFile << line << '\n'; };

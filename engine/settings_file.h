@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// The value of the key's last line, trimmed; nothing when the file or the key is absent.
+// The value of the key's last line, trimmed; nothing when the file or the key is absent, or
+// when the file is no regular file of at most 1 MiB (a pipe would wait for a writer).
 std::optional<std::string> ReadSetting(const std::string& path, std::string_view key);
 
 }  // namespace engine

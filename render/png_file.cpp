@@ -5,9 +5,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/file_kind.h"
+
 namespace render {
 
 bool WriteSurfacePng(SDL_Surface* surface, const std::string& path, std::string* error) {
+  // Opening a pipe to write waits for a reader, which would hold the program for good.
+  if (engine::IsPipeOrSocket(path)) {
+    if (error) *error = "cannot write " + path + ": not a regular file";
+    return false;
+  }
   bool ok = surface != nullptr;
   if (ok) {
     // Closed here, not by the writer: a full disk often shows only when the last buffered

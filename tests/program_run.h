@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ inline ProgramRun RunXueba(const std::string& args, const std::string& prefix = 
 // The same without a shell: `prepare` runs in the child just before the program starts
 // (limits, signal dispositions), and a program still running after `seconds` is ended
 // by its alarm, so a hang shows as a failed run (code -1) instead of a stuck test.
-inline ProgramRun RunXuebaPrepared(const std::vector<std::string>& args, void (*prepare)() = nullptr,
+inline ProgramRun RunXuebaPrepared(const std::vector<std::string>& args, const std::function<void()>& prepare = {},
                                    unsigned seconds = 120) {
   ProgramRun run;
   int output[2];

@@ -10,6 +10,8 @@ XUEBA_PACKAGES=(
 )
 # Building the Debian package also needs dpkg-shlibdeps, which names its dependencies.
 XUEBA_PACKAGING_PACKAGES=(dpkg-dev)
+# Only tools/fuzz.sh needs these: clang and its libFuzzer and sanitizer runtimes.
+XUEBA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # xueba_install_missing [packages...] (default: XUEBA_PACKAGES)
 # Installs only what dpkg does not report as installed; touches apt only when needed.
