@@ -10,6 +10,7 @@
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
+#include "flow/battle_pause.h"
 #include "flow/choose_level.h"
 #include "flow/flow_events.h"
 #include "flow/ui_helpers.h"
@@ -33,6 +34,10 @@ void GameManage::Awake() {
     else
       GameOver();
   });
+  // The start screen offers its play button once the first board stands behind it.
+  built_ = scene().events().Subscribe<BoardBuilt>([this](BoardBuilt& e) {
+    if (e.refusal.empty() && startpanel && startpanel->activeInHierarchy()) SetShown(playBtn, true);
+  });
 }
 
 void GameManage::StartUp() {
@@ -47,10 +52,7 @@ void GameManage::StartUp() {
   if (player.GetUnlockLevel() < player.getLevelInfo()) player.SetUnlockLevel(player.getLevelInfo());
   initUI();
   if (MapScripts* builder = BoardBuilder(map)) builder->SetRandName();
-  if (BuildBoard()) {
-    SetShown(backgroundlose, true);
-    SetShown(playBtn, true);
-  }
+  if (BuildBoard()) SetShown(startpanel, true);
   AnalyticsHelp::GetInstance().initAnalytics();
   AdFunctionScript::GetInstance().LoadNormalFullscreenV();
   AnalyticsHelp::GetInstance().ReportStartUp();
@@ -64,7 +66,10 @@ void GameManage::FirstGameResh() {
 }
 
 void GameManage::StartGame() {
-  if (MapScripts* builder = BoardBuilder(map)) builder->startAI();
+  // The board started its battle when it was built; the start screen has held it since.
+  SetShown(startpanel, false);
+  SetShown(playBtn, false);
+  ResumeRunningBattle(scene());
   if (PlayerData::GetInstance().getLevelInfo() == 1) {
     GameData::GetInstance().isstop = true;
     scene().events().Publish(CanvasWanted{CanvasWanted::What::GuidePicture});
