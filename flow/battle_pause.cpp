@@ -10,9 +10,10 @@ void BattlePause::Awake() {
   });
 }
 
-void BattlePause::Update(float) {
+void BattlePause::Update(float dt) {
   GameData& data = GameData::GetInstance();
   if (data.gameisstart && AnyPanelShown()) data.isstop = true;
+  if (data.gameisstart && !data.isstop) data.tally.seconds += dt;
 }
 
 bool BattlePause::AnyPanelShown() const {

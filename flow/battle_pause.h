@@ -22,6 +22,7 @@ class BattlePause : public engine::Component {
 
   void Awake() override;
   // Runs before the board's forts and soldiers: a panel that is up keeps the battle paused.
+  // It also counts the battle's running time.
   void Update(float dt) override;
   bool AnyPanelShown() const;
   // Resumes a running battle when no panel is up any more.

@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "flow/battle_pause.h"
+#include "flow/battle_stats.h"
 #include "flow/choose_level.h"
 #include "flow/flow_events.h"
 #include "flow/ui_helpers.h"
@@ -120,7 +121,7 @@ void GameManage::ClearEnemyAI() {
 
 void GameManage::initUI() {
   for (engine::GameObject* panel :
-       {losedir, backgroundwin, backgroundlose, playBtn, rePlayBtn, nextBtn, gameOver, youwon, endBtn, takeall})
+       {losedir, backgroundwin, backgroundlose, playBtn, rePlayBtn, levelbackBtn, nextBtn, gameOver, youwon, endBtn, takeall})
     SetShown(panel, false);
   // The boss stage display closes here (BossLevelMessage.CloseBossMessage) once boss mode is built.
   SetText(levelText, "关卡: " + std::to_string(GameData::GetInstance().nowlevel));
@@ -161,6 +162,7 @@ void GameManage::GameOver() {
       PanelEntrance(backgroundlose);
       SetShown(gameOver, true);
       SetShown(rePlayBtn, true);
+      SetShown(levelbackBtn, true);
       break;
     case 2:
       SetShown(endless, true);
@@ -197,6 +199,7 @@ void GameManage::showNextLevel() {
   }
   PanelEntrance(backgroundwin);
   SetShown(youwon, true);
+  SetText(battlestats, BattleStatsText(data.tally));
   switch (mode) {
     case 1: {
       const int won = data.nowlevel;

@@ -29,7 +29,9 @@ class GameManage : public engine::Component {
   engine::GameObject* damagedir = nullptr;  // boss damage panel
   engine::GameObject* bossdir = nullptr;    // boss selection
   engine::GameObject* bossdamagenum = nullptr;
-  engine::GameObject* startpanel = nullptr;  // the start screen: the game's name over the play button
+  engine::GameObject* startpanel = nullptr;
+  engine::GameObject* battlestats = nullptr;   // the victory panel's figures of the battle
+  engine::GameObject* levelbackBtn = nullptr;  // the defeat panel's way back to the level list  // the start screen: the game's name over the play button
 
   int losenum = 0;  // replay requests since the difficulty offer was last shown
 

@@ -16,7 +16,7 @@ void BuildMenus(engine::Scene& scene) {
   BuildNotice(canvas);
   // The start screen stays until the play button: the board's own start leaves it up.
   auto& pause = game.gameObject().AddComponent<BattlePause>();
-  pause.panels = {game.startpanel, game.losedir, &levels.gameObject(), &modes.gameObject()};
+  pause.panels = {game.startpanel, game.losedir, &levels.gameObject(), &modes.gameObject(), canvas.Find("restartask")};
   if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI())
     pause.panels.insert(pause.panels.end(), {canvasui->SettingUI, canvasui->guideshow});
 }

@@ -90,6 +90,17 @@ TEST(BattlePause, NoBattleRunsBehindAPanelAndTheLastPanelClosedLetsItGoOn) {
          EXPECT_TRUE(g.data().gameisstart);
        },
        [](FlowGame& g) { EXPECT_TRUE(g.Press("CloseButton")); }},
+      {"the question before a restart",
+       [](FlowGame& g) {
+         StartPlaying(g);
+         EXPECT_TRUE(g.Press("modebtn"));
+         EXPECT_TRUE(g.Press("campaignbtn"));
+         EXPECT_TRUE(g.Press(g.Entry("chapterlist", 1)));
+         EXPECT_TRUE(g.Press(g.Entry("levellist", 2)));
+         g.FinishBuild();
+         EXPECT_TRUE(g.Press("reshbtn"));
+       },
+       [](FlowGame& g) { EXPECT_TRUE(g.Press("restartno")); }},
       {"the lower-difficulty offer after two replays",
        [](FlowGame& g) {
          StartPlaying(g);
@@ -99,8 +110,10 @@ TEST(BattlePause, NoBattleRunsBehindAPanelAndTheLastPanelClosedLetsItGoOn) {
          EXPECT_TRUE(g.Press(g.Entry("levellist", 2)));
          g.FinishBuild();
          EXPECT_TRUE(g.Press("reshbtn"));
+         EXPECT_TRUE(g.Press("restartyes"));
          g.FinishBuild();
          EXPECT_TRUE(g.Press("reshbtn"));
+         EXPECT_TRUE(g.Press("restartyes"));
          EXPECT_TRUE(g.Shown("losedir"));
        },
        [](FlowGame& g) {
