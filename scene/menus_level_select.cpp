@@ -69,8 +69,8 @@ ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas) 
   MakeButton(stage, "ReturnChapter", "返回", {0, 630}, {300, 110}, [&levels] { levels.ReturnChapter(); });
   levels.levelinterface = &stage;
 
-  // What opens a locked entry, over the list's foot when one is pressed.
-  engine::GameObject& lockplate = MakePanel(list, "lockplate", {0, 520}, {700, 100}, menu_colors::kCover, false);
+  // What opens a locked entry, over the list's title (clear of every entry) when one is pressed.
+  engine::GameObject& lockplate = MakePanel(list, "lockplate", {0, -620}, {760, 120}, menu_colors::kCover, false);
   lockplate.GetComponent<engine::Image>()->raycastTarget = false;
   levels.locknote = &MakeText(lockplate, "locknote", "", {0, 0}, {680, 90}, 48, menu_colors::kWhiteInk);
 

@@ -93,22 +93,14 @@ TEST(BattlePause, NoBattleRunsBehindAPanelAndTheLastPanelClosedLetsItGoOn) {
       {"the question before a restart",
        [](FlowGame& g) {
          StartPlaying(g);
-         EXPECT_TRUE(g.Press("modebtn"));
-         EXPECT_TRUE(g.Press("campaignbtn"));
-         EXPECT_TRUE(g.Press(g.Entry("chapterlist", 1)));
-         EXPECT_TRUE(g.Press(g.Entry("levellist", 2)));
-         g.FinishBuild();
+         g.PickLevel(2);
          EXPECT_TRUE(g.Press("reshbtn"));
        },
        [](FlowGame& g) { EXPECT_TRUE(g.Press("restartno")); }},
       {"the lower-difficulty offer after two replays",
        [](FlowGame& g) {
          StartPlaying(g);
-         EXPECT_TRUE(g.Press("modebtn"));
-         EXPECT_TRUE(g.Press("campaignbtn"));
-         EXPECT_TRUE(g.Press(g.Entry("chapterlist", 1)));
-         EXPECT_TRUE(g.Press(g.Entry("levellist", 2)));
-         g.FinishBuild();
+         g.PickLevel(2);
          EXPECT_TRUE(g.Press("reshbtn"));
          EXPECT_TRUE(g.Press("restartyes"));
          g.FinishBuild();

@@ -97,6 +97,14 @@ class FlowGame {
       EXPECT_TRUE(Press(Find("guideshow")->Find("Close")));
     }
   }
+  // A level of chapter 1 chosen through the menus as a player would, its board built.
+  void PickLevel(int level) {
+    EXPECT_TRUE(Press("modebtn"));
+    EXPECT_TRUE(Press("campaignbtn"));
+    EXPECT_TRUE(Press(Entry("chapterlist", 1)));
+    EXPECT_TRUE(Press(Entry("levellist", level)));
+    FinishBuild();
+  }
   // The troops of every fort and ground tile, in board order.
   std::vector<int> Troops() {
     std::vector<int> troops;

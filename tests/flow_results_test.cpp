@@ -19,11 +19,7 @@ void PlayLevel(FlowGame& g, int progress, int level) {
   g.StartUp();
   g.FinishBuild();
   g.Play();
-  ASSERT_TRUE(g.Press("modebtn"));
-  ASSERT_TRUE(g.Press("campaignbtn"));
-  ASSERT_TRUE(g.Press(g.Entry("chapterlist", 1)));
-  ASSERT_TRUE(g.Press(g.Entry("levellist", level)));
-  g.FinishBuild();
+  g.PickLevel(level);
 }
 
 // WCAG contrast of two opaque colours.
