@@ -6,9 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "app/bot.h"
+#include "data/sp_data.h"
 #include "engine/ui.h"
 #include "flow/battle_stats.h"
 #include "flow_fixture.h"
+#include "units/enemy_ai.h"
 
 namespace {
 
@@ -47,11 +50,28 @@ TEST(Results, TheVictoryPanelGivesTheRunningTimeAndThePlayersFigures) {
   ASSERT_TRUE(g.Press("settingopen"));
   g.loop().RunSeconds(30);  // paused time does not count
   ASSERT_TRUE(g.Press("CloseButton"));
-  g.data().tally.sent = 17;  // as the player's forts count them
   g.EndBattle(true);
   g.loop().RunSeconds(10);
   ASSERT_TRUE(g.Shown("battlestats"));
   EXPECT_NEAR(g.data().tally.seconds, 10, 0.05);
+  EXPECT_EQ(TextOf(g.Find("battlestats")), BattleStatsText(g.data().tally));
+}
+
+TEST(Results, AVictoryPlayedByPointerCountsTheTroopsSentAndTheFortsTaken) {
+  FlowGame g;
+  g.store().Set("levelInfo", 2);
+  g.StartUp();
+  g.FinishBuild();
+  g.Play();
+  Bot player(Bot::Kind::Greedy, g.scene());
+  for (int frame = 0; frame < 60 * 180 && !g.Shown("battlestats"); ++frame) {
+    player.BeforeFrame();
+    g.loop().Step();
+  }
+  ASSERT_EQ(SpData::GetInstance().GetEnemyAI()->endWay(), 2) << "a victory";
+  EXPECT_GT(g.data().tally.sent, 0);
+  EXPECT_GE(g.data().tally.taken, 1);
+  EXPECT_GT(g.data().tally.seconds, 1);
   EXPECT_EQ(TextOf(g.Find("battlestats")), BattleStatsText(g.data().tally));
 }
 
