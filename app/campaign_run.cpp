@@ -46,11 +46,13 @@ class CampaignPlayer {
   const std::string& failure() const { return failure_; }
 
   bool Play() {
-    // The start screen: play, wait for the board, then choose the level in the menus.
+    // The start screen: wait for the board behind it, play, read the first level's
+    // explanation if it opens, then choose the level in the menus.
     if (MapRefused()) return false;
     WaitUntilShown("playBtn");
     if (!Press("playBtn")) return false;
-    WaitWhileLoading();
+    engine::GameObject* guide = scene_->FindDeep("guideshow");
+    if (guide && guide->activeInHierarchy() && !Press(guide->Find("Close"), "guideshow Close")) return false;
     if (!Press("modebtn") || !Press("campaignbtn") || !ChooseProgressLevel(false)) return false;
     for (int battle = 1; battle <= options_.battles; ++battle) {
       const int level = GameData::GetInstance().nowlevel;
@@ -90,10 +92,6 @@ class CampaignPlayer {
       if (object && object->activeInHierarchy()) return;
       Step();
     }
-  }
-  void WaitWhileLoading() {
-    for (int frame = 0; frame < kPatienceFrames && GameData::GetInstance().isloading; ++frame) Step();
-    Step();
   }
 
   bool Press(const std::string& name) { return Press(scene_->FindDeep(name), name); }

@@ -12,6 +12,7 @@
 #include "app/data_dir.h"
 #include "app/data_refusal.h"
 #include "app/device_services.h"
+#include "app/game_log.h"
 #include "app/save_file.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
@@ -86,7 +87,8 @@ int RunWindowCommand(const WindowArguments& args) {
     log.Write("xueba: " + refusal);
     return kDataRefused;
   }
-  OpenedSave opened = OpenSave(args.save.empty() ? engine::DefaultSavePath() : args.save, log);
+  const std::string savePath = args.save.empty() ? engine::DefaultSavePath() : args.save;
+  OpenedSave opened = OpenSave(savePath, log);
   if (!opened.store) {
     log.Write("xueba: " + opened.error);
     return opened.inUse ? kSaveInUse : kCannotOpenSave;
@@ -99,8 +101,10 @@ int RunWindowCommand(const WindowArguments& args) {
   LocalDate date;
   engine::RecordingVibration vibration;  // desktops do not vibrate
   render::SdlAudio audio(assets);
+  // The game's own lines go to the file; what the player must read stays on the terminal.
+  FileLog gameLog(GameLogPath(savePath), log);
   engine::Services previous = engine::Services::Install(
-      {store.get(), &data, &random, &log, &date, &vibration, &audio, engine::Services::Get().analytics,
+      {store.get(), &data, &random, &gameLog, &date, &vibration, &audio, engine::Services::Get().analytics,
        engine::Services::Get().ads});
   render::WindowOptions options;
   options.assetsDir = assets;

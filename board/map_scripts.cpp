@@ -74,6 +74,7 @@ void MapScripts::initGrounds() {
   NodeManager::GetInstance().Clear();
   for (int region = 0; region < GameData::kRegionSlots; ++region) data.SetFatherCity(region, nullptr);
   data.gameisstart = false;
+  data.tally = {};
   column = static_cast<float>(MapLineCount(*infoDatas)) - 3;
   SetMapRiseMessage();
   startup = true;

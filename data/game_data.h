@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "data/battle_tally.h"
 #include "engine/handle.h"
 #include "engine/singleton.h"
 
@@ -28,6 +29,7 @@ class GameData : public engine::Singleton<GameData> {
   bool isloading = false;  // a board is being built
   int difnum = 0;          // difficulty reductions accepted since the last victory
   int mainsubnum = 0;      // subject of the exam being played
+  BattleTally tally;       // the player's figures of the battle on the board
   // Main fort of each region by region number; a cleared board leaves them empty.
   std::array<engine::Handle<engine::GameObject>, kRegionSlots> fathercity;
 

@@ -91,6 +91,17 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   if (keepWorldPosition) SetPosition(world);
 }
 
+void GameObject::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  if (it == siblings.end() || std::next(it) == siblings.end()) return;
+  std::unique_ptr<GameObject> self = std::move(*it);
+  siblings.erase(it);
+  siblings.push_back(std::move(self));
+  ++scene_->hierarchy_changes_;
+}
+
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
   for (const GameObject* o = this; o; o = o->parent_)
     if (o == &ancestor) return true;

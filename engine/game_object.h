@@ -73,6 +73,8 @@ class GameObject {
   // Moves this object under `parent` (nullptr: under the scene root). With
   // keepWorldPosition the world position stays, otherwise the local one.
   void SetParent(GameObject* parent, bool keepWorldPosition = true);
+  // Moves it after its siblings, so it draws over them and takes the pointer first.
+  void SetAsLastSibling();
   bool IsChildOf(const GameObject& ancestor) const;  // true for itself too
   size_t childCount() const { return children_.size(); }
   GameObject* GetChild(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }

@@ -43,6 +43,7 @@ std::array<bool, 30> ChooseLevel::ChapterIsChoose(int nowtype) {
 }
 
 void ChooseLevel::ClearList(engine::GameObject* list) {
+  SetShown(locknote ? locknote->parent() : nullptr, false);
   if (!list) return;
   for (engine::GameObject* entry : list->children()) scene().Destroy(*entry);
 }
@@ -72,6 +73,7 @@ void ChooseLevel::SetChapter() {
     // The player stands at the last level of the block before chapter c.
     SetShown(entry->Find("Ad"), p >= kFirstAdProgress && p == 20 * c - 10);
     SetInteractable(*entry, open[static_cast<size_t>(c - 1)]);
+    SetShown(entry->Find("Lock"), !open[static_cast<size_t>(c - 1)]);
     SetChildText(*entry, "Text", "第" + std::to_string(c) + "章");
   }
 }
@@ -94,12 +96,21 @@ void ChooseLevel::SetList() {
   ClearList(levellist);
   const auto open = ChapterIsChoose(2);
   const int levels = std::min(chapterlevelnum, static_cast<int>(open.size()));
+  const int before = chapternum >= 1 && chapternum <= static_cast<int>(levelin.size())
+                         ? beforelevel[static_cast<size_t>(chapternum - 1)]
+                         : 0;
+  const int progress = PlayerData::GetInstance().getLevelInfo();
   for (int k = 1; k <= levels; ++k) {
     const float x = startXcoor1 + intervalXcoor1 * static_cast<float>((k - 1) % rownum1);
     const float y = startYcoor1 - intervalYcoor1 * static_cast<float>((k - 1) / rownum1);
     engine::GameObject* entry = CreateEntry(levelitem, levellist, k, x, y);
     if (!entry) continue;
     SetInteractable(*entry, open[static_cast<size_t>(k - 1)]);
+    SetShown(entry->Find("Lock"), !open[static_cast<size_t>(k - 1)]);
+    // The campaign progress is the level to play next: every level below it is won.
+    const int level = before + k;
+    SetShown(entry->Find("Won"), level < progress);
+    SetShown(entry->Find("Now"), level == progress);
     SetChildText(*entry, "Text1", std::to_string(k));
     SetChildText(*entry, "Text2", "第" + std::to_string(k) + "关");
   }
@@ -115,6 +126,17 @@ void ChooseLevel::ItemChoose(int nowtype, int num) {
   // The list goes first: a map that is refused brings it straight back.
   gameObject().SetActive(false);
   if (GameManage* game = SpData::GetInstance().GetGameManage()) game->initMap();
+}
+
+void ChooseLevel::LockedPressed(int nowtype, int num) {
+  int opener = 0;  // the level whose victory opens the entry
+  if (nowtype == 1 && chapternum >= 1 && chapternum <= static_cast<int>(levelin.size()))
+    opener = beforelevel[static_cast<size_t>(chapternum - 1)] + num - 1;
+  else if (nowtype != 1 && num >= 1 && num <= static_cast<int>(levelin.size()))
+    opener = beforelevel[static_cast<size_t>(num - 1)];
+  if (opener < 1) return;
+  SetText(locknote, "通过第" + std::to_string(opener) + "关解锁");
+  SetShown(locknote ? locknote->parent() : nullptr, true);
 }
 
 void ChooseLevel::UnLockMaxLev(int num, engine::GameObject* go) {

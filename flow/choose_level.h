@@ -1,6 +1,7 @@
 #pragma once
 // The campaign level select: the chapter list, then the levels of the chosen chapter,
-// locked entries not pressable, and a reward button that opens the next block of levels.
+// locked entries not pressable (pressing one says what opens it), won levels and the
+// current one marked, and a reward button that opens the next block of levels.
 #include <array>
 #include <string>
 
@@ -30,6 +31,7 @@ class ChooseLevel : public engine::Component {
   engine::GameObject* levellist = nullptr;
   std::string levelitem;  // template path
   engine::GameObject* chaptername = nullptr;
+  engine::GameObject* locknote = nullptr;  // says what opens a locked entry that was pressed
 
   void StartChange();
   void ChooseChapter(int num);
@@ -40,6 +42,9 @@ class ChooseLevel : public engine::Component {
   void SetChapter();
   void SetList();
   void SetChapterName();
+  // A locked chapter (nowtype other than 1) or level `num` was pressed: the lock note says
+  // which level's victory opens it.
+  void LockedPressed(int nowtype, int num);
   // nowtype 1: whether each chapter is open; otherwise whether each level of chapternum is.
   std::array<bool, 30> ChapterIsChoose(int nowtype);
 

@@ -16,6 +16,6 @@ void DifSetting::ChooseDifNum(int num) {
 }
 
 void DifSetting::Close() {
-  ResumeRunningBattle();
   gameObject().SetActive(false);
+  ResumeRunningBattle(scene());
 }

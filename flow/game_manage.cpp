@@ -10,6 +10,8 @@
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
+#include "flow/battle_pause.h"
+#include "flow/battle_stats.h"
 #include "flow/choose_level.h"
 #include "flow/flow_events.h"
 #include "flow/ui_helpers.h"
@@ -33,6 +35,10 @@ void GameManage::Awake() {
     else
       GameOver();
   });
+  // The start screen offers its play button once the first board stands behind it.
+  built_ = scene().events().Subscribe<BoardBuilt>([this](BoardBuilt& e) {
+    if (e.refusal.empty() && startpanel && startpanel->activeInHierarchy()) SetShown(playBtn, true);
+  });
 }
 
 void GameManage::StartUp() {
@@ -47,10 +53,7 @@ void GameManage::StartUp() {
   if (player.GetUnlockLevel() < player.getLevelInfo()) player.SetUnlockLevel(player.getLevelInfo());
   initUI();
   if (MapScripts* builder = BoardBuilder(map)) builder->SetRandName();
-  if (BuildBoard()) {
-    SetShown(backgroundlose, true);
-    SetShown(playBtn, true);
-  }
+  if (BuildBoard()) SetShown(startpanel, true);
   AnalyticsHelp::GetInstance().initAnalytics();
   AdFunctionScript::GetInstance().LoadNormalFullscreenV();
   AnalyticsHelp::GetInstance().ReportStartUp();
@@ -64,7 +67,10 @@ void GameManage::FirstGameResh() {
 }
 
 void GameManage::StartGame() {
-  if (MapScripts* builder = BoardBuilder(map)) builder->startAI();
+  // The board started its battle when it was built; the start screen has held it since.
+  SetShown(startpanel, false);
+  SetShown(playBtn, false);
+  ResumeRunningBattle(scene());
   if (PlayerData::GetInstance().getLevelInfo() == 1) {
     GameData::GetInstance().isstop = true;
     scene().events().Publish(CanvasWanted{CanvasWanted::What::GuidePicture});
@@ -115,7 +121,7 @@ void GameManage::ClearEnemyAI() {
 
 void GameManage::initUI() {
   for (engine::GameObject* panel :
-       {losedir, backgroundwin, backgroundlose, playBtn, rePlayBtn, nextBtn, gameOver, youwon, endBtn, takeall})
+       {losedir, backgroundwin, backgroundlose, playBtn, rePlayBtn, levelbackBtn, nextBtn, gameOver, youwon, endBtn, takeall})
     SetShown(panel, false);
   // The boss stage display closes here (BossLevelMessage.CloseBossMessage) once boss mode is built.
   SetText(levelText, "关卡: " + std::to_string(GameData::GetInstance().nowlevel));
@@ -156,6 +162,7 @@ void GameManage::GameOver() {
       PanelEntrance(backgroundlose);
       SetShown(gameOver, true);
       SetShown(rePlayBtn, true);
+      SetShown(levelbackBtn, true);
       break;
     case 2:
       SetShown(endless, true);
@@ -192,6 +199,7 @@ void GameManage::showNextLevel() {
   }
   PanelEntrance(backgroundwin);
   SetShown(youwon, true);
+  SetText(battlestats, BattleStatsText(data.tally));
   switch (mode) {
     case 1: {
       const int won = data.nowlevel;

@@ -29,6 +29,9 @@ class GameManage : public engine::Component {
   engine::GameObject* damagedir = nullptr;  // boss damage panel
   engine::GameObject* bossdir = nullptr;    // boss selection
   engine::GameObject* bossdamagenum = nullptr;
+  engine::GameObject* startpanel = nullptr;
+  engine::GameObject* battlestats = nullptr;   // the victory panel's figures of the battle
+  engine::GameObject* levelbackBtn = nullptr;  // the defeat panel's way back to the level list  // the start screen: the game's name over the play button
 
   int losenum = 0;  // replay requests since the difficulty offer was last shown
 
@@ -38,6 +41,8 @@ class GameManage : public engine::Component {
   // directly for a test or a single simulated battle skips it).
   void StartUp();
 
+  // The play button: the start screen goes and the first battle, built and held behind
+  // it, goes on; level 1 opens its explanation first.
   void StartGame();
   void initMap();
   void cleanMap();
@@ -69,4 +74,5 @@ class GameManage : public engine::Component {
   void ClearHolder(engine::GameObject* holder);
   void EndVictoryCamera();
   engine::Subscription decided_;
+  engine::Subscription built_;
 };

@@ -3,6 +3,7 @@
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
+#include "flow/battle_pause.h"
 #include "flow/game_manage.h"
 #include "flow/ui_helpers.h"
 
@@ -89,4 +90,7 @@ void GameMode::ChangMode5(engine::GameObject* scusp) {
   CloseThis();
 }
 
-void GameMode::CloseThis() { gameObject().SetActive(false); }
+void GameMode::CloseThis() {
+  gameObject().SetActive(false);
+  ResumeRunningBattle(scene());
+}

@@ -26,10 +26,17 @@ void ItemClick::CheckThis() {
   // Otherwise the owner is the exam list (SubChoose.ItemChoose) once exam mode is built.
 }
 
+void ItemClick::LockedPressed() {
+  engine::GameObject* owner = Owner();
+  if (!owner) return;
+  if (auto* levels = owner->GetComponent<ChooseLevel>()) levels->LockedPressed(itemtype, Number());
+}
+
 void ItemClick::AdUnlockMaxLevel() {
   engine::GameObject* owner = Owner();
   if (!owner) return;
   if (auto* levels = owner->GetComponent<ChooseLevel>()) levels->UnLockMaxLev(Number(), gameObject().Find("Ad"));
   // Otherwise the exam list's unlock (SubChoose.UnLockMaxLev) once exam mode is built.
   SetInteractable(gameObject(), true);
+  SetShown(gameObject().Find("Lock"), false);
 }

@@ -9,6 +9,8 @@ class ItemClick : public engine::Component {
 
   void CheckThis();
   void AdUnlockMaxLevel();
+  // The entry's lock cover pressed: the list says what opens the entry.
+  void LockedPressed();
 
  private:
   engine::GameObject* Owner() const;

@@ -94,13 +94,15 @@ void CanvasUI::SiwtchBtnState(engine::GameObject& switchOb) {
   } else if (name == "settingopen") {
     GameData::GetInstance().isstop = true;
     SetShown(SettingUI, true);
+    // Over whatever screen is up: the level lists, the mode menu, a result panel.
+    if (SettingUI) SettingUI->SetAsLastSibling();
     if (DifSetting* selector = difchoose ? difchoose->GetComponent<DifSetting>() : nullptr) selector->ComeDif();
     RestSetting();
   } else if (name == "RePlay") {
     if (GameManage* game = SpData::GetInstance().GetGameManage()) game->ReduceDif();
   } else if (name == "CloseButton") {
-    ResumeRunningBattle();
     SetShown(SettingUI, false);
+    ResumeRunningBattle(scene());
   }
 }
 

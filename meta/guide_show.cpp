@@ -4,6 +4,6 @@
 #include "flow/battle_pause.h"
 
 void GuideShow::Close() {
-  ResumeRunningBattle();
   gameObject().SetActive(false);
+  ResumeRunningBattle(scene());
 }

@@ -99,8 +99,22 @@ float Display::PixelsPerPoint() const {
 }
 
 void Display::ToggleFullscreen() {
-  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // SDL's desktop fullscreen reports the screen's size at once, also where no window
+  // manager ever hands that size to the window: the picture was then drawn for a window
+  // four times larger than the one shown.
+  if (filled_) {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    filled_ = false;
+    return;
+  }
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &area) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_SetWindowPosition(window_, area.x, area.y);
+  SDL_SetWindowSize(window_, area.w, area.h);
+  filled_ = true;
 }
 
 bool Display::SavePng(const std::string& path, std::string* error) const {

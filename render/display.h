@@ -48,6 +48,9 @@ class Display {
   engine::ScreenSize DrawableSize() const;
   // Window point -> drawing pixel.
   float PixelsPerPoint() const;
+  // Fills the display's usable area, or gives the window back its size and place. The
+  // window is asked for a size it really gets (no window manager needed), so what is drawn
+  // always matches the window.
   void ToggleFullscreen();
   // Writes what has been drawn (before Present) to a PNG file.
   bool SavePng(const std::string& path, std::string* error) const;
@@ -60,6 +63,8 @@ class Display {
   DisplayOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool filled_ = false;
+  SDL_Rect windowed_{0, 0, 0, 0};  // size and place to go back to
 };
 
 }  // namespace render

@@ -1,8 +1,10 @@
 #include "scene/menus.h"
 
-#include "board/map_scripts.h"
 #include "data/sp_data.h"
+#include "flow/battle_pause.h"
 #include "flow/choose_level.h"
+#include "flow/game_mode.h"
+#include "meta/canvas_ui.h"
 #include "flow/game_manage.h"
 
 void BuildMenus(engine::Scene& scene) {
@@ -10,13 +12,13 @@ void BuildMenus(engine::Scene& scene) {
   GameManage& game = BuildResultPanels(scene, canvas);
   ChooseLevel& levels = BuildLevelSelect(scene, canvas);
   game.chooselist = &levels.gameObject();
-  // The start screen goes when the battle starts.
-  if (MapScripts* builder = game.map ? game.map->GetComponent<MapScripts>() : nullptr) {
-    builder->playBtn = game.playBtn;
-    builder->background = game.backgroundlose;
-  }
-  BuildModeMenu(canvas, *levels.gameObject().parent());
+  GameMode& modes = BuildModeMenu(canvas, *levels.gameObject().parent());
   BuildNotice(canvas);
+  // The start screen stays until the play button: the board's own start leaves it up.
+  auto& pause = game.gameObject().AddComponent<BattlePause>();
+  pause.panels = {game.startpanel, game.losedir, &levels.gameObject(), &modes.gameObject(), canvas.Find("restartask")};
+  if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI())
+    pause.panels.insert(pause.panels.end(), {canvasui->SettingUI, canvasui->guideshow});
 }
 
 void StartGameScene(engine::Scene&) {

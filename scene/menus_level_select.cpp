@@ -8,7 +8,15 @@
 
 namespace {
 
-// An entry: a pressable tile that hands its number to the list three levels up.
+// A mark over a tile (won, current): a plate with a short word.
+void MakeMark(engine::GameObject& entry, const char* name, const char* word, engine::Color plate) {
+  engine::GameObject& mark = MakePanel(entry, name, {0, -62}, {120, 40}, plate, false);
+  mark.GetComponent<engine::Image>()->raycastTarget = false;
+  MakeText(mark, "Text", word, {0, 0}, {120, 40}, 26, menu_colors::kWhiteInk);
+}
+
+// An entry: a pressable tile that hands its number to the list three levels up. Its lock
+// cover, shown while the entry is locked, takes the press and asks what opens it.
 engine::GameObject& MakeEntry(engine::GameObject& entry, int itemtype, engine::Vec2 size) {
   entry.set_layer(5);
   entry.AddComponent<engine::RectTransform>().SetCentered({0, 0}, size);
@@ -16,6 +24,8 @@ engine::GameObject& MakeEntry(engine::GameObject& entry, int itemtype, engine::V
   auto& click = entry.AddComponent<ItemClick>();
   click.itemtype = itemtype;
   entry.AddComponent<engine::Button>().AddListener([&click] { click.CheckThis(); });
+  engine::GameObject& lock = MakeButton(entry, "Lock", "", {0, 0}, size, [&click] { click.LockedPressed(); }, false);
+  lock.GetComponent<engine::Image>()->color = {0, 0, 0, 0};
   return entry;
 }
 
@@ -32,6 +42,8 @@ void RegisterEntryTemplates(engine::Scene& scene) {
     MakeEntry(entry, 1, {130, 170});
     MakeText(entry, "Text1", "", {0, -20}, {130, 90}, 56, menu_colors::kWhiteInk);
     MakeText(entry, "Text2", "", {0, 50}, {130, 50}, 26, menu_colors::kWhiteInk);
+    MakeMark(entry, "Won", "已过关", menu_colors::kWon);
+    MakeMark(entry, "Now", "当前", menu_colors::kNow);
   });
 }
 
@@ -56,6 +68,11 @@ ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas) 
   levels.levellist = &MakeGroup(stage, "levellist", true);
   MakeButton(stage, "ReturnChapter", "返回", {0, 630}, {300, 110}, [&levels] { levels.ReturnChapter(); });
   levels.levelinterface = &stage;
+
+  // What opens a locked entry, over the list's title (clear of every entry) when one is pressed.
+  engine::GameObject& lockplate = MakePanel(list, "lockplate", {0, -620}, {760, 120}, menu_colors::kCover, false);
+  lockplate.GetComponent<engine::Image>()->raycastTarget = false;
+  levels.locknote = &MakeText(lockplate, "locknote", "", {0, 0}, {680, 90}, 48, menu_colors::kWhiteInk);
 
   levels.chapteritem = kChapterItemPrefab;
   levels.levelitem = kLevelItemPrefab;

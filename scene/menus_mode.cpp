@@ -2,8 +2,10 @@
 #include <functional>
 #include <string>
 
+#include "data/game_data.h"
 #include "data/sp_data.h"
 #include "engine/ui.h"
+#include "flow/battle_pause.h"
 #include "flow/game_manage.h"
 #include "flow/game_mode.h"
 #include "meta/canvas_ui.h"
@@ -22,7 +24,8 @@ engine::GameObject& ModeButton(engine::GameObject& panel, const char* name, cons
 }
 
 engine::GameObject& LockNote(engine::GameObject& button, const char* text) {
-  return MakeText(button, "lock", text, {0, 50}, {420, 40}, 26, menu_colors::kInk);
+  // White on the locked card's grey reads at 5:1; ink on it did not.
+  return MakeText(button, "lock", text, {0, 50}, {420, 40}, 26, menu_colors::kWhiteInk);
 }
 
 }  // namespace
@@ -50,9 +53,21 @@ GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSel
     menu.modeinterface[i] = &MakeGroup(canvas, "modeinterface" + std::to_string(i + 1), false);
   menu.modeinterface[4] = &scuffle;
   menu.levelmessage = canvas.Find("levelText");
-  // Beside the level text: replay the level, or after repeated replays offer a lower difficulty.
-  menu.reshbtn = &MakeButton(canvas, "reshbtn", "重来", {220, -760}, {160, 100}, [] {
+  // Beside the level text: replay the level, or after repeated replays offer a lower
+  // difficulty; it asks first, for a battle thrown away is lost.
+  engine::GameObject& ask = MakePanel(canvas, "restartask", {0, 0}, {860, 560}, menu_colors::kPaper, false);
+  MakeText(ask, "Text", "放弃这一局，从头再来吗？", {0, -140}, {780, 120}, 52);
+  MakeButton(ask, "restartyes", "重来", {-200, 130}, {340, 130}, [&ask] {
+    ask.SetActive(false);
     if (GameManage* game = SpData::GetInstance().GetGameManage()) game->ReduceDif();
+  });
+  MakeButton(ask, "restartno", "继续", {200, 130}, {340, 130}, [&ask] {
+    ask.SetActive(false);
+    ResumeRunningBattle(ask.scene());
+  });
+  menu.reshbtn = &MakeButton(canvas, "reshbtn", "重来", {220, -760}, {160, 100}, [&ask] {
+    GameData::GetInstance().isstop = true;
+    ask.SetActive(true);
   }, false);
   menu.bosschoose = menu.modeinterface[3];
 

@@ -12,16 +12,21 @@ GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas) 
   game.canvas = &canvas;
   game.levelText = &MakeText(canvas, "levelText", "关卡: 1", {-360, -880}, {360, 80}, 44);
 
-  // The defeat panel also backs the start screen while the first board is built.
   game.backgroundlose = &MakePanel(canvas, "backgroundlose", {0, 0}, {900, 900}, menu_colors::kPaper, false);
   game.backgroundwin = &MakePanel(canvas, "backgroundwin", {0, 0}, {900, 900}, menu_colors::kPaper, false);
   game.youwon = &MakeText(*game.backgroundwin, "youwon", "胜利！", {0, -250}, {700, 160}, 96, menu_colors::kChalk);
   game.gameOver = &MakeText(*game.backgroundlose, "gameOver", "失败了", {0, -250}, {700, 160}, 96);
+  game.battlestats = &MakeText(*game.backgroundwin, "battlestats", "", {0, -90}, {820, 160}, 44);
   game.takeall = &MakeText(*game.backgroundwin, "takeall", "", {0, -80}, {700, 100}, 48);
   game.takeall->SetActive(false);
 
-  game.playBtn = &MakeButton(canvas, "playBtn", "开始游戏", {0, 300}, {480, 160}, [&game] { game.StartGame(); }, false);
-  game.rePlayBtn = &MakeButton(canvas, "rePlayBtn", "再来一次", {0, 120}, {420, 140}, [&game] { game.Replay(); }, false);
+  // The start screen: the game's name, and the play button once the first board stands.
+  game.startpanel = &MakePanel(canvas, "startpanel", {0, 0}, {1080, 1920}, menu_colors::kPaper, false);
+  MakeText(*game.startpanel, "title", "学霸争夺战", {0, -420}, {1000, 200}, 128, menu_colors::kChalk);
+  MakeText(*game.startpanel, "subtitle", "派兵占领据点，赢下每一场考试", {0, -250}, {1000, 90}, 48);
+  game.playBtn = &MakeButton(*game.startpanel, "playBtn", "开始游戏", {0, 300}, {480, 160}, [&game] { game.StartGame(); }, false);
+  game.rePlayBtn = &MakeButton(canvas, "rePlayBtn", "再来一次", {-220, 120}, {400, 140}, [&game] { game.Replay(); }, false);
+  game.levelbackBtn = &MakeButton(canvas, "levelbackBtn", "返回关卡", {220, 120}, {400, 140}, [&game] { game.ReturnChoose(); }, false);
   game.nextBtn = &MakeButton(canvas, "nextBtn", "下一关", {0, 60}, {420, 140}, [&game] { game.initMap(); }, false);
   game.endBtn = &MakeButton(canvas, "endBtn", "返回", {0, 240}, {420, 140}, [&game] { game.ReturnChoose(); }, false);
 

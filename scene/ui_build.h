@@ -15,6 +15,8 @@ inline constexpr engine::Color kInk{0.12f, 0.12f, 0.14f, 1};
 inline constexpr engine::Color kChalk{0.28f, 0.55f, 0.42f, 1};
 inline constexpr engine::Color kWhiteInk{1, 1, 1, 1};
 inline constexpr engine::Color kCover{0.2f, 0.2f, 0.24f, 0.85f};
+inline constexpr engine::Color kWon{0.16f, 0.36f, 0.27f, 1};  // the plate of a won level
+inline constexpr engine::Color kNow{0.7f, 0.3f, 0.05f, 1};    // the plate of the level to play
 }  // namespace menu_colors
 
 // A full-screen (or sized) panel with a plain image; hidden unless `shown`.

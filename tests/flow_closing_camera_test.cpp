@@ -49,6 +49,7 @@ TEST(ClosingCamera, EndsWithTheBoardItWasStartedFor) {
     g.store().Set("levelInfo", kProgress);
     g.StartUp();
     g.FinishBuild();
+    g.Play();
     PickLevel(g, kPlayed);
     g.FinishBuild();
     if (c.then == Then::OfferThenReplay) {  // the first request replays at once

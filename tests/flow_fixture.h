@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/map_scripts.h"
 #include "board/num_change.h"
@@ -87,6 +88,29 @@ class FlowGame {
       auto* troops = fort->GetComponent<NumChange>();
       troops->CheatCome(won ? "Our" : "Enemy1", troops->GetNum() + 1);
     }
+  }
+  // The start screen's play button, and the first level's explanation closed if it opens:
+  // the battle behind them goes on.
+  void Play() {
+    EXPECT_TRUE(Press("playBtn"));
+    if (Shown("guideshow")) {
+      EXPECT_TRUE(Press(Find("guideshow")->Find("Close")));
+    }
+  }
+  // A level of chapter 1 chosen through the menus as a player would, its board built.
+  void PickLevel(int level) {
+    EXPECT_TRUE(Press("modebtn"));
+    EXPECT_TRUE(Press("campaignbtn"));
+    EXPECT_TRUE(Press(Entry("chapterlist", 1)));
+    EXPECT_TRUE(Press(Entry("levellist", level)));
+    FinishBuild();
+  }
+  // The troops of every fort and ground tile, in board order.
+  std::vector<int> Troops() {
+    std::vector<int> troops;
+    for (engine::GameObject* fort : Find("Grounds")->children())
+      if (auto* n = fort->destroying() ? nullptr : fort->GetComponent<NumChange>()) troops.push_back(n->GetNum());
+    return troops;
   }
   // Runs frames until the board is built (and one more).
   void FinishBuild() {

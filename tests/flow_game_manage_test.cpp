@@ -40,9 +40,9 @@ TEST(GameManage, StartUpRunsInOrderAndPreparesTheStoredLevel) {
                                                     "preload normal_fullscreen_v", "event 3 3001"}));
   EXPECT_EQ(g.data().nowlevel, 1);
   EXPECT_TRUE(g.map().startup);  // the first board is being built behind the start screen
-  EXPECT_TRUE(g.Shown("backgroundlose"));
-  EXPECT_TRUE(g.Shown("playBtn"));
-  for (const char* hidden : {"backgroundwin", "nextBtn", "rePlayBtn", "endBtn", "losedir", "youwon"})
+  EXPECT_TRUE(g.Shown("startpanel"));
+  EXPECT_FALSE(g.Shown("playBtn")) << "offered once the board stands";
+  for (const char* hidden : {"backgroundlose", "gameOver", "backgroundwin", "nextBtn", "rePlayBtn", "endBtn", "losedir", "youwon"})
     EXPECT_FALSE(g.Shown(hidden)) << hidden;
   EXPECT_EQ(TextOf(g.Find("levelText")), "关卡: 1");
   EXPECT_EQ(g.store().Get("maxlevel"), 30);
@@ -139,6 +139,7 @@ TEST(GameManage, EverySecondReplayRequestOffersALowerDifficulty) {
   FlowGame g;
   g.StartUp();
   g.FinishBuild();
+  g.Play();
   g.game().ReduceDif();
   EXPECT_FALSE(g.Shown("losedir"));
   EXPECT_TRUE(g.map().startup);  // replayed at once
@@ -172,6 +173,7 @@ TEST(GameManage, ReturningFromAScuffleOrBossBattleNeverOpensTheExamList) {
     FlowGame g;
     g.StartUp();
     g.FinishBuild();
+    g.Play();
     g.data().gamemode = mode;
     g.game().ReturnChoose();
     EXPECT_TRUE(g.Shown("gamemodeselect")) << mode;
@@ -185,6 +187,7 @@ TEST(GameManage, ReturningFromACampaignBattleShowsTheChapterList) {
   FlowGame g;
   g.StartUp();
   g.FinishBuild();
+  g.Play();
   ASSERT_GT(g.LiveEntries("Grounds"), 0u);
   g.game().ReturnChoose();
   EXPECT_EQ(g.LiveEntries("Grounds"), 0u);
@@ -193,12 +196,17 @@ TEST(GameManage, ReturningFromACampaignBattleShowsTheChapterList) {
   EXPECT_EQ(g.LiveEntries("chapterlist"), 3u);
 }
 
-TEST(GameManage, PlayOnLevelOneOpensTheGuideAndClosingItResumes) {
+TEST(GameManage, TheStartScreenWaitsAndPlayOnLevelOneOpensTheGuideAndClosingItResumes) {
   FlowGame g;
   g.StartUp();
   g.FinishBuild();
-  EXPECT_FALSE(g.Shown("playBtn"));  // the start screen went when the battle started
-  g.game().StartGame();
+  g.loop().RunSeconds(60);
+  EXPECT_TRUE(g.Shown("startpanel")) << "the start screen waits for the player";
+  EXPECT_TRUE(g.data().gameisstart);
+  EXPECT_TRUE(g.data().isstop);
+  EXPECT_FALSE(g.Shown("gameOver"));
+  ASSERT_TRUE(g.Press("playBtn"));
+  EXPECT_FALSE(g.Shown("startpanel"));
   EXPECT_TRUE(g.data().isstop);
   EXPECT_TRUE(g.Shown("guideshow"));
   EXPECT_TRUE(g.Press("Close"));
@@ -212,6 +220,7 @@ TEST(GameManage, ClosingAPausingPanelResumesOnlyARunningBattle) {
     FlowGame g;
     g.StartUp();
     g.FinishBuild();
+    g.Play();
     g.data().gameisstart = c.running;  // a finished battle has it cleared
     g.data().isstop = true;
     g.Find("SettingUI")->SetActive(true);
@@ -225,6 +234,8 @@ TEST(GameManage, ClosingAPausingPanelResumesOnlyARunningBattle) {
     g.Find("SettingUI")->SetActive(true);
     EXPECT_TRUE(g.Press("difopen"));
     EXPECT_TRUE(g.Press("CloseDif"));
+    EXPECT_TRUE(g.data().isstop) << "the settings are still open";
+    EXPECT_TRUE(g.Press("CloseButton"));
     EXPECT_EQ(g.data().isstop, c.stoppedAfter) << c.running;
   }
 }
@@ -234,6 +245,7 @@ TEST(GameManage, TheSettingsPauseShowTheStoredChoicesAndSwitchTheSound) {
   g.store().Set("difsetting", 3);
   g.StartUp();
   g.FinishBuild();
+  g.Play();
   ASSERT_TRUE(g.Press("settingopen"));
   EXPECT_TRUE(g.data().isstop);
   EXPECT_TRUE(g.Shown("SettingUI"));
@@ -263,6 +275,7 @@ TEST(GameManage, ReplayFromTheSettingsClosesThemOverTheNewBattle) {
   FlowGame g;
   g.StartUp();
   g.FinishBuild();
+  g.Play();
   for (bool offer : {false, true}) {  // the second request in a row offers the lower difficulty
     ASSERT_TRUE(g.Press("settingopen"));
     ASSERT_TRUE(g.Press("RePlay"));

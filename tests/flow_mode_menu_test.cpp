@@ -12,6 +12,7 @@ bool Pressable(engine::GameObject* entry) { return entry->GetComponent<engine::B
 void OpenMenu(FlowGame& g) {
   g.StartUp();
   g.FinishBuild();
+  g.Play();
   ASSERT_TRUE(g.Press("modebtn"));
   ASSERT_TRUE(g.Shown("gamemodeselect"));
 }

@@ -177,6 +177,7 @@ TEST(Analytics, TheGameReportsANewPlayersFirstBattlesAsTheyArePlayed) {
   EXPECT_EQ(events(), (std::vector<std::string>{"3:3001"})) << "the first map is chosen at step 1: nothing yet";
   g.FinishBuild();
   EXPECT_EQ(events(), (std::vector<std::string>{"3:3001", "3:3002"})) << "the battle started";
+  g.Play();
   ASSERT_TRUE(WinByPointer(g));
   EXPECT_EQ(events(), (std::vector<std::string>{"3:3001", "3:3002", "3:3003", "1:1"}));
   ASSERT_TRUE(g.Press("nextBtn"));

@@ -6,6 +6,7 @@
 #include "board/ground_script.h"
 #include "board/num_change.h"
 #include "board/pointer_pick.h"
+#include "data/game_data.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -164,6 +165,7 @@ void OurSquar::Send(float dt) {
   const int sent = SendWave(*fort, n, rows, basedamage, {localPos1, localPos2, localPos3},
                            [&](engine::Vec3 lane, float delay) { CreateSoldiers(lane, gameObject(), delay); });
   if (sent > 0) TraceSent(scene(), gameObject(), goal, sent);
+  if (gameObject().tag() == "Our") GameData::GetInstance().tally.sent += sent;
   engine::GameObject* tile = nowattground.get();
   if ((tile && tile->tag() == gameObject().tag()) || n < basedamage) {
     OutSoldier = false;

@@ -187,6 +187,7 @@ void Soldier::OnTriggerEnter(engine::GameObject& other) {
   trace.Hold();
   fort->SoidCome(gameObject().tag(), gameObject(), damagenum);
   TraceArrival(scene(), other, gameObject().tag(), campBefore, troopsBefore, fort->GetNum());
+  GameData::GetInstance().tally.Arrival(gameObject().tag(), campBefore, other.tag(), troopsBefore, fort->GetNum());
   trace.Release();
   scene().Destroy(gameObject());
 }
