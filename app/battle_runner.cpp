@@ -132,6 +132,12 @@ BattleRunner::Result BattleRunner::Step() {
   return Result::Running;
 }
 
+void BattleRunner::StepPaused() {
+  Active active(*this);
+  if (bot_) bot_->BeforeFrame();
+  loop_->StepPaused();
+}
+
 BattleRunner::Result BattleRunner::Run(const std::function<void(const std::string&)>& progress) {
   double nextReport = kProgressEvery;
   // A board that never starts (a build that hangs) still ends: the frame budget counts too.

@@ -47,6 +47,9 @@ class BattleRunner {
   Result Begin();
   // One frame: the bot feeds the pointer, then the frame runs.
   Result Step();
+  // A frame in which the battle's time stands still, as a paused window runs them: the
+  // pointer and the interface are handled, nothing moves.
+  void StepPaused();
   // Steps until the battle ends or times out; `progress` gets a line every 30 battle seconds.
   Result Run(const std::function<void(const std::string&)>& progress = {});
   // Called around every frame Step runs (with this runner's battle current): to record a

@@ -13,6 +13,9 @@ class FrameLoop {
   // Update in creation order -> timed sequences resume -> tweens advance -> trigger
   // contacts are delivered -> objects marked for removal are removed.
   void Step(float dt = kFrameStep);
+  // A frame in which time stands still: the pointer is sampled, the interface handles it
+  // and components take their PausedUpdate; nothing moves and the frame count stays.
+  void StepPaused();
   // Runs whole frames until at least `seconds` of frame time have passed.
   void RunSeconds(double seconds, float dt = kFrameStep);
   void RunFrames(int frames, float dt = kFrameStep);

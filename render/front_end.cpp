@@ -28,6 +28,7 @@ int RunWindow(const WindowOptions& options) {
   WindowSession session(*display, scene, renderer);
   session.SetEscapeHandler(options.escape);
   session.SyncScreen();
+  scene.playSpeed().offered = true;  // the battle's pause and speed controls step this loop
   if (options.build) options.build(scene);
   engine::FrameLoop loop(scene);
   FrameClock clock(engine::kFrameStep);
@@ -36,7 +37,10 @@ int RunWindow(const WindowOptions& options) {
   while (session.HandleEvents()) {
     session.SyncScreen();
     Uint64 now = SDL_GetPerformanceCounter();
-    for (int steps = clock.Due(double(now - last) / frequency); steps > 0; --steps) loop.Step(engine::kFrameStep);
+    const int due = clock.Due(double(now - last) / frequency);
+    const engine::PlaySpeed& pace = scene.playSpeed();
+    if (due > 0 && pace.standsStill()) loop.StepPaused();  // the player may still aim and give orders
+    for (int steps = pace.StepsFor(due); steps > 0; --steps) loop.Step(engine::kFrameStep);
     last = now;
     session.DrawFrame();
     // Without vsync (the software fallback) do not spin a core while waiting.

@@ -169,15 +169,25 @@ void OurSquar::Send(float dt) {
 
 void OurSquar::Update(float dt) {
   if (!BattleRunning()) return;
+  if (isstartstop) stoptimer += dt;
+  Aim();
+  // Orders given now, or while the battle stood still, are carried out at this fort's turn.
+  if (auto* dispatcher = OrderDispatcher::Of(gameObject())) dispatcher->CarryOutFor(gameObject());
+  if (OutSoldier) Send(dt);
+}
+
+void OurSquar::PausedUpdate() {
+  // Only a window pauses this way; the battle itself is not stopped, its time stands still.
+  if (BattleRunning()) Aim();
+}
+
+void OurSquar::Aim() {
   Highlight();
   FollowPointer();
-  if (isstartstop) stoptimer += dt;
   const engine::Input& input = scene().input();
   bool pressed = input.GetMouseButtonDown(), held = input.GetMouseButton(), released = input.GetMouseButtonUp();
   engine::GameObject* hit = (pressed || held || released) ? PickUnderPointer(scene()) : nullptr;
   if (pressed) Press(hit);
   if (held) Hold(hit);
   if (released) Release(hit);
-  if (auto* dispatcher = OrderDispatcher::Of(gameObject())) dispatcher->CarryOutFor(gameObject());
-  if (OutSoldier) Send(dt);
 }

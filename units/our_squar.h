@@ -44,9 +44,12 @@ class OurSquar : public engine::Component {
 
   void Start() override;
   void Update(float dt) override;
+  void PausedUpdate() override;
   void OnDestroy() override;
 
  private:
+  // Highlight, arrow and the pointer's press, hold and release.
+  void Aim();
   void Highlight();
   void FollowPointer();
   void Press(engine::GameObject* hit);
