@@ -59,13 +59,23 @@ BattleRecorder::BattleRecorder(BattleRunner& runner, const BattleOptions& option
   h.seed = options.seed;
   h.maxSeconds = options.maxSeconds;
   h.progress = engine::Services::Get().store->All();
-  engine::Scene& scene = runner.scene();
+  Listen();
+}
+
+BattleRecorder::BattleRecorder(BattleRunner& runner, BattleRecord continued)
+    : runner_(runner), record_(std::move(continued)) {
+  BattleRunner::Active active(runner);
+  Listen();
+}
+
+void BattleRecorder::Listen() {
+  engine::Scene& scene = runner_.scene();
   if (auto* dispatcher = scene.root().GetComponentInChildren<OrderDispatcher>())
     dispatcher->SetSink([this, &scene](const Order& order) { record_.steps.push_back({scene.frameCount(), order, {}}); });
   scene.ui().SetClickSink([this, &scene](engine::Button& button) {
     record_.steps.push_back({scene.frameCount(), std::nullopt, PlaceInTree(button.gameObject())});
   });
-  runner.WatchFrames({}, [this, &scene] {
+  runner_.WatchFrames({}, [this, &scene] {
     if (scene.frameCount() % BattleRecord::kCheckEvery != 0) return;
     BattleCheck check = CheckBattle(scene);
     record_.checks.push_back({scene.frameCount(), check.hash, check.camps});

@@ -21,6 +21,9 @@ class BattleRecorder {
  public:
   // Begins with the battle the runner has just begun (its board prepared, no frame run).
   BattleRecorder(BattleRunner& runner, const BattleOptions& options);
+  // Goes on with a record begun by another runner, which has brought this one's battle to
+  // the same point.
+  BattleRecorder(BattleRunner& runner, BattleRecord continued);
   ~BattleRecorder();
   BattleRecorder(const BattleRecorder&) = delete;
   BattleRecorder& operator=(const BattleRecorder&) = delete;
@@ -29,6 +32,7 @@ class BattleRecorder {
   const BattleRecord& record() const { return record_; }
 
  private:
+  void Listen();
   BattleRunner& runner_;
   BattleRecord record_;
 };

@@ -13,56 +13,36 @@ namespace {
 ReplayOutcome Refused(std::string why) { return {ReplayOutcome::Verdict::Refused, std::move(why), {}}; }
 ReplayOutcome Differs(std::string why) { return {ReplayOutcome::Verdict::Differs, std::move(why), {}}; }
 
-// Gives the record's steps to the battle at their frames and compares its checks.
-class Feeder {
- public:
-  Feeder(const BattleRecord& record, engine::Scene& scene) : record_(record), scene_(scene) {}
-
-  void BeforeFrame() {
-    const uint64_t now = scene_.frameCount();
-    for (; step_ < record_.steps.size() && record_.steps[step_].frame <= now; ++step_) {
-      const BattleRecord::Step& step = record_.steps[step_];
-      if (step.frame < now) continue;  // before the battle began: nothing to give it
-      if (step.order) {
-        if (auto* dispatcher = scene_.root().GetComponentInChildren<OrderDispatcher>()) dispatcher->Give(*step.order);
-      } else if (engine::GameObject* at = AtPlace(scene_, step.click)) {
-        if (auto* button = at->GetComponent<engine::Button>()) button->Click();
-      }
-    }
-  }
-  // False at the first check that differs.
-  bool AfterFrame() {
-    const uint64_t now = scene_.frameCount();
-    if (check_ >= record_.checks.size() || record_.checks[check_].frame != now) return true;
-    const BattleRecord::Check& recorded = record_.checks[check_++];
-    const BattleCheck here = CheckBattle(scene_);
-    if (here.hash == recorded.hash) return true;
-    difference_ = "frame " + std::to_string(now) + ": " + CheckDifference(here, {recorded.hash, recorded.camps});
-    return false;
-  }
-  const std::string& difference() const { return difference_; }
-  // The first check the battle did not reach, if any.
-  const BattleRecord::Check* Unreached() const {
-    return check_ < record_.checks.size() ? &record_.checks[check_] : nullptr;
-  }
-
- private:
-  const BattleRecord& record_;
-  engine::Scene& scene_;
-  size_t step_ = 0, check_ = 0;
-  std::string difference_;
-};
-
 }  // namespace
 
-ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDir,
-                           std::function<void(const std::string&)> trace) {
-  const BattleRecord::Header& h = record.header;
-  if (h.format != BattleRecord::kFormat)
-    return Refused("record format " + std::to_string(h.format) + ", this program reads format " +
-                   std::to_string(BattleRecord::kFormat));
-  if (h.program != ProgramVersion())
-    return Refused("recorded by program version " + h.program + ", this is " + ProgramVersion());
+void RecordFeeder::BeforeFrame() {
+  const uint64_t now = scene_.frameCount();
+  for (; step_ < record_.steps.size() && record_.steps[step_].frame <= now; ++step_) {
+    const BattleRecord::Step& step = record_.steps[step_];
+    if (step.frame < now) continue;  // before the battle began: nothing to give it
+    if (step.order) {
+      if (auto* dispatcher = scene_.root().GetComponentInChildren<OrderDispatcher>()) dispatcher->Give(*step.order);
+    } else if (engine::GameObject* at = AtPlace(scene_, step.click)) {
+      if (auto* button = at->GetComponent<engine::Button>()) button->Click();
+    }
+  }
+}
+
+bool RecordFeeder::AfterFrame() {
+  const uint64_t now = scene_.frameCount();
+  if (check_ >= record_.checks.size() || record_.checks[check_].frame != now) return true;
+  const BattleRecord::Check& recorded = record_.checks[check_++];
+  const BattleCheck here = CheckBattle(scene_);
+  if (here.hash == recorded.hash) return true;
+  difference_ = "frame " + std::to_string(now) + ": " + CheckDifference(here, {recorded.hash, recorded.camps});
+  return false;
+}
+
+const BattleRecord::Check* RecordFeeder::Unreached() const {
+  return check_ < record_.checks.size() ? &record_.checks[check_] : nullptr;
+}
+
+BattleOptions ReplayOptions(const BattleRecord::Header& h, const std::string& dataDir) {
   BattleOptions options;
   options.level = h.level;
   options.mode = h.mode;
@@ -72,6 +52,18 @@ ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDi
   options.dataDir = dataDir;
   options.subject = h.subject;
   options.progress = h.progress;
+  return options;
+}
+
+ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDir,
+                           std::function<void(const std::string&)> trace) {
+  const BattleRecord::Header& h = record.header;
+  if (h.format != BattleRecord::kFormat)
+    return Refused("record format " + std::to_string(h.format) + ", this program reads format " +
+                   std::to_string(BattleRecord::kFormat));
+  if (h.program != ProgramVersion())
+    return Refused("recorded by program version " + h.program + ", this is " + ProgramVersion());
+  BattleOptions options = ReplayOptions(h, dataDir);
   options.trace = std::move(trace);
   BattleRunner runner(options);
   if (runner.Begin() == BattleRunner::Result::Refused) return Refused("the battle cannot be set up: " + runner.refusal());
@@ -81,7 +73,7 @@ ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDi
     if (data != h.data)
       return Refused("recorded on another map or other tables (data " + h.data + ", here " + data + ")");
   }
-  Feeder feeder(record, runner.scene());
+  RecordFeeder feeder(record, runner.scene());
   bool same = true;
   runner.WatchFrames([&] { feeder.BeforeFrame(); },
                      [&] {
