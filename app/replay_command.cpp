@@ -11,6 +11,7 @@
 #include "app/commands.h"
 #include "app/data_dir.h"
 #include "app/data_refusal.h"
+#include "app/replay_window.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr int kRefused = 2;
 struct ReplayArguments {
   std::string file;
   std::string dataDir;
+  bool window = false;
 };
 
 void RunReplay(const ReplayArguments& args) {
@@ -28,7 +30,10 @@ void RunReplay(const ReplayArguments& args) {
   if (!read.record) throw CLI::RuntimeError(args.file + ": " + read.error, kRefused);
   const std::string dataDir = args.dataDir.empty() ? DefaultDataDir() : args.dataDir;
   RefuseUnsoundData(dataDir);
-  const ReplayOutcome outcome = ReplayBattle(*read.record, dataDir);
+  int windowCode = 0;
+  const ReplayOutcome outcome =
+      args.window ? ShowReplayInWindow(*read.record, dataDir, windowCode) : ReplayBattle(*read.record, dataDir);
+  if (windowCode != 0) throw CLI::RuntimeError(windowCode);
   if (outcome.verdict == ReplayOutcome::Verdict::Same) {
     std::cout << outcome.resultLine << std::endl;
     return;
@@ -44,5 +49,6 @@ void AddReplayCommand(CLI::App& app) {
   auto args = std::make_shared<ReplayArguments>();
   command->add_option("file", args->file, "The record (from sim --record or the game's replays folder)")->required();
   command->add_option("--data", args->dataDir, "Data folder")->check(CLI::ExistingDirectory);
+  command->add_flag("--window", args->window, "Show the battle in the game window as it is played again");
   command->callback([args] { RunReplay(*args); });
 }

@@ -23,7 +23,8 @@ int RunWindow(const WindowOptions& options) {
     std::fprintf(stderr, "xueba: %s\n", error.c_str());
     return 1;
   }
-  engine::Scene scene;
+  engine::Scene own;
+  engine::Scene& scene = options.scene ? *options.scene : own;
   SceneRenderer renderer(display->renderer(), *font, options.assetsDir);
   WindowSession session(*display, scene, renderer);
   session.SetEscapeHandler(options.escape);
@@ -39,8 +40,12 @@ int RunWindow(const WindowOptions& options) {
     Uint64 now = SDL_GetPerformanceCounter();
     const int due = clock.Due(double(now - last) / frequency);
     const engine::PlaySpeed& pace = scene.playSpeed();
-    if (due > 0 && pace.standsStill()) loop.StepPaused();  // the player may still aim and give orders
-    for (int steps = pace.StepsFor(due); steps > 0; --steps) loop.Step(engine::kFrameStep);
+    if (due > 0 && pace.standsStill() && !options.step) loop.StepPaused();  // the player may still aim and give orders
+    for (int steps = pace.StepsFor(due); steps > 0; --steps)
+      if (options.step)
+        options.step();
+      else
+        loop.Step(engine::kFrameStep);
     last = now;
     session.DrawFrame();
     // Without vsync (the software fallback) do not spin a core while waiting.

@@ -15,6 +15,10 @@ struct WindowOptions {
   std::string assetsDir;                      // pictures and sounds beside the binary
   int width = 540;
   int height = 960;
+  // A scene someone else owns and steps (a replayed battle): drawn and fed the pointer
+  // here, stepped by `step` once per due frame instead of this window's own loop.
+  engine::Scene* scene = nullptr;
+  std::function<void()> step;
 };
 
 // Returns the process exit code: 0 after the window closed, 1 when no window or no
