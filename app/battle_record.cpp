@@ -1,5 +1,6 @@
 #include "app/battle_record.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <istream>
@@ -131,7 +132,7 @@ class RecordReader {
     return true;
   }
   bool ReadHeader(const RecordLine& line, BattleRecord::Header& h) {
-    int64_t format = 0, mode = 0, level = 0, subject = 0, difficulty = 0, seed = 0;
+    int64_t format = 0, mode = 0, level = 0, subject = 0, difficulty = 0;
     if (!Whole(line, "format", 1, std::numeric_limits<int32_t>::max(), format)) return false;
     h.format = static_cast<int>(format);
     if (h.format != BattleRecord::kFormat) return true;  // the caller refuses it with the reason
@@ -142,9 +143,16 @@ class RecordReader {
     h.program = *program;
     h.data = *data;
     if (!Whole(line, "mode", 1, 5, mode) || !Whole(line, "level", 1, kMaxLevel, level) ||
-        !Whole(line, "subject", 0, 17, subject) || !Whole(line, "difficulty", 0, 3, difficulty) ||
-        !Whole(line, "seed", 0, std::numeric_limits<int64_t>::max(), seed))
+        !Whole(line, "subject", 0, 17, subject) || !Whole(line, "difficulty", 0, 3, difficulty))
       return false;
+    // Written as a text: a seed takes all 64 bits.
+    auto seed = line.Text("seed");
+    if (!seed) return Bad("\"seed\" is missing");
+    if (seed->empty() || seed->size() > 20 || seed->find_first_not_of("0123456789") != std::string::npos)
+      return Bad("\"seed\" must be a whole number from 0 to 18446744073709551615");
+    errno = 0;
+    h.seed = std::strtoull(seed->c_str(), nullptr, 10);
+    if (errno == ERANGE) return Bad("\"seed\" must be a whole number from 0 to 18446744073709551615");
     if (!maxSeconds) return Bad("\"max_seconds\" is missing");
     char* end = nullptr;
     h.maxSeconds = std::strtod(maxSeconds->c_str(), &end);
@@ -154,7 +162,6 @@ class RecordReader {
     h.level = static_cast<int>(level);
     h.subject = static_cast<int>(subject);
     h.difficulty = static_cast<int>(difficulty);
-    h.seed = static_cast<uint64_t>(seed);
     return true;
   }
   std::optional<BattleRecord::Step> ReadOrder(const RecordLine& line, uint64_t frame) {
@@ -181,7 +188,7 @@ void BattleRecord::Write(std::ostream& out) const {
   const Header& h = header;
   out << "{\"record\":\"xueba battle\",\"format\":" << h.format << ",\"program\":" << engine::JsonString(h.program)
       << ",\"data\":" << engine::JsonString(h.data) << ",\"mode\":" << h.mode << ",\"level\":" << h.level
-      << ",\"subject\":" << h.subject << ",\"difficulty\":" << h.difficulty << ",\"seed\":" << h.seed
+      << ",\"subject\":" << h.subject << ",\"difficulty\":" << h.difficulty << ",\"seed\":\"" << h.seed << "\""
       << ",\"max_seconds\":\"" << ExactDecimal(h.maxSeconds) << "\"}\n";
   for (const auto& [key, value] : h.progress)
     out << "{\"store\":" << engine::JsonString(key) << ",\"value\":" << value << "}\n";

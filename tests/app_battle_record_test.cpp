@@ -126,7 +126,8 @@ TEST(BattleRecord, BadFilesAreRefusedWithTheReason) {
       {"level out of range", headerWith("\"level\":1", "\"level\":0"), "\"level\" 0 is outside 1 to 100000"},
       {"mode out of range", headerWith("\"mode\":1", "\"mode\":9"), "\"mode\" 9 is outside 1 to 5"},
       {"subject out of range", headerWith("\"subject\":0", "\"subject\":40"), "\"subject\" 40"},
-      {"seed missing", headerWith("\"seed\":1", "\"sead\":1"), "\"seed\" is missing"},
+      {"seed missing", headerWith("\"seed\":\"1\"", "\"sead\":\"1\""), "\"seed\" is missing"},
+      {"seed past 64 bits", headerWith("\"seed\":\"1\"", "\"seed\":\"18446744073709551616\""), "\"seed\" must be"},
       {"seconds not a number", headerWith("\"max_seconds\":\"1200\"", "\"max_seconds\":\"lots\""), "max_seconds"},
       {"huge number", headerWith("\"level\":1", "\"level\":99999999999999999999999"), "whole number"},
       {"unknown order", WithLine(good, 2, "{\"frame\":100,\"order\":\"jump\",\"from\":1}"), "\"send\" or \"stop\""},
@@ -138,6 +139,18 @@ TEST(BattleRecord, BadFilesAreRefusedWithTheReason) {
     const ReadRecord read = Read(c.text);
     EXPECT_FALSE(read.record) << c.what;
     EXPECT_NE(read.error.find(c.reason), std::string::npos) << c.what << ": " << read.error;
+  }
+}
+
+TEST(BattleRecord, EverySeedComesBackAsWritten) {
+  BattleRecord record;
+  record.result = "timeout";
+  record.resultLine = "result=timeout";
+  for (uint64_t seed : {0ull, 3ull, 9223372036854775808ull, 18446744073709551615ull}) {
+    record.header.seed = seed;
+    const ReadRecord read = Read(Text(record));
+    ASSERT_TRUE(read.record) << read.error;
+    EXPECT_EQ(read.record->header.seed, seed);
   }
 }
 
