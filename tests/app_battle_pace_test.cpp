@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "app/battle_recorder.h"
+#include "data/game_data.h"
+#include "engine/game_object.h"
 #include "engine/play_speed.h"
+#include "engine/ui.h"
 #include "tests/units_fixture.h"
 #include "units/our_squar.h"
 
@@ -102,4 +105,31 @@ TEST(BattlePace, AtFourStepsPerDrawnFrameAGestureGivesItsOrderAtTheStepItEnds) {
   EXPECT_EQ(four.record.steps[0].order, one.record.steps[0].order);
   // The release came three steps later at ×4: the same order, later; the record shows it.
   EXPECT_EQ(four.record.steps[0].frame, one.record.steps[0].frame + 6);
+}
+
+TEST(BattlePace, TheWindowsControlsShowInBattleAndGoBackToFullSpeedWhenItEnds) {
+  UnitsBattle b(1);
+  engine::PlaySpeed& pace = b.scene().playSpeed();
+  engine::GameObject* pause = b.scene().Find("TimeCanvas/PauseButton");
+  engine::GameObject* speed = b.scene().Find("TimeCanvas/SpeedButton");
+  ASSERT_TRUE(pause && speed);
+  b.Step();
+  EXPECT_FALSE(pause->activeSelf()) << "headless runs step by no pace";
+  pace.offered = true;
+  b.Step();
+  EXPECT_TRUE(pause->activeSelf());
+  EXPECT_TRUE(speed->activeSelf());
+  pause->GetComponent<engine::Button>()->Click();
+  speed->GetComponent<engine::Button>()->Click();
+  speed->GetComponent<engine::Button>()->Click();
+  b.runner_->StepPaused();
+  EXPECT_TRUE(pace.paused);
+  EXPECT_EQ(pace.speed, 4);
+  EXPECT_EQ(pause->Find("Text")->GetComponent<engine::Text>()->text, "继续");
+  EXPECT_EQ(speed->Find("Text")->GetComponent<engine::Text>()->text, "×4");
+  GameData::GetInstance().SetGameIsStart(false);  // the battle is decided
+  b.Step();
+  EXPECT_FALSE(pause->activeSelf());
+  EXPECT_FALSE(pace.paused);
+  EXPECT_EQ(pace.speed, 1);
 }
