@@ -101,5 +101,7 @@ void AddBalanceCommand(CLI::App& app) {
   command->add_option("--max-seconds", args->battle.maxSeconds, "Battle seconds before a timeout")
       ->check(SecondsBetween(0, kLongestBattleSeconds, true));
   command->add_option("--data", args->battle.dataDir, "Data folder")->check(CLI::ExistingDirectory);
+  command->add_option("--record-dir", args->battle.recordDir, "Write each battle's record into this folder")
+      ->check(CLI::ExistingDirectory);
   command->callback([args] { RunBalance(*args); });
 }

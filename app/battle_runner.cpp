@@ -69,6 +69,7 @@ BattleRunner::Active::~Active() {
 
 BattleRunner::Result BattleRunner::Begin() {
   Active active(*this);
+  for (const auto& [key, value] : options_.progress) engine::Services::Get().store->Set(key, value);
   scene_ = std::make_unique<engine::Scene>();
   loop_ = std::make_unique<engine::FrameLoop>(*scene_);
   BuildGameScene(*scene_);
@@ -113,7 +114,9 @@ BattleRunner::Result BattleRunner::Begin() {
 BattleRunner::Result BattleRunner::Step() {
   Active active(*this);
   if (bot_) bot_->BeforeFrame();
+  if (before_frame_) before_frame_();
   loop_->Step(engine::kFrameStep);
+  if (after_frame_) after_frame_();
   ++frames_;
   auto& data = GameData::GetInstance();
   if (auto* map = scene_->root().GetComponentInChildren<MapScripts>()) {
@@ -129,6 +132,12 @@ BattleRunner::Result BattleRunner::Step() {
   if (way == 1) return Result::Defeat;
   if (battleSeconds() >= options_.maxSeconds) return Result::Timeout;
   return Result::Running;
+}
+
+void BattleRunner::StepPaused() {
+  Active active(*this);
+  if (bot_) bot_->BeforeFrame();
+  loop_->StepPaused();
 }
 
 BattleRunner::Result BattleRunner::Run(const std::function<void(const std::string&)>& progress) {
@@ -147,7 +156,7 @@ BattleRunner::Result BattleRunner::Run(const std::function<void(const std::strin
       loop_->RunSeconds(kClosingSeconds);
       return r;
     }
-    if (r != Result::Running) return r;
+    if (r != Result::Running || halted_) return r;
     if (frames_ >= frameBudget) return Result::Timeout;
   }
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
@@ -26,6 +28,7 @@ struct BattleOptions {
   bool scripted = false;       // the opponents replay their level's scripted orders
   std::function<void(const std::string&)> trace;  // one JSON line per battle event
   bool analyticsFile = false;  // the analytics events go to the analytics file, as the game's do
+  std::vector<std::pair<std::string, int32_t>> progress;  // written to the store before the battle begins
 };
 
 class BattleRunner {
@@ -45,8 +48,19 @@ class BattleRunner {
   Result Begin();
   // One frame: the bot feeds the pointer, then the frame runs.
   Result Step();
+  // A frame in which the battle's time stands still, as a paused window runs them: the
+  // pointer and the interface are handled, nothing moves.
+  void StepPaused();
   // Steps until the battle ends or times out; `progress` gets a line every 30 battle seconds.
   Result Run(const std::function<void(const std::string&)>& progress = {});
+  // Called around every frame Step runs (with this runner's battle current): to record a
+  // battle or feed it a record.
+  void WatchFrames(std::function<void()> before, std::function<void()> after) {
+    before_frame_ = std::move(before);
+    after_frame_ = std::move(after);
+  }
+  // Run returns `Running` after the current frame.
+  void Halt() { halted_ = true; }
 
   engine::Scene& scene() { return *scene_; }
   double battleSeconds() const { return battle_frames_ * static_cast<double>(engine::kFrameStep); }
@@ -93,6 +107,8 @@ class BattleRunner {
   bool started_ = false;
   bool building_ = false;        // the board build has been seen running
   bool external_store_ = false;  // progress goes to the caller's store
+  bool halted_ = false;
+  std::function<void()> before_frame_, after_frame_;
 };
 
 const char* ResultName(BattleRunner::Result result);

@@ -9,6 +9,7 @@ struct CampaignBattleSettings {
   std::string bot = "greedy";  // "greedy" or "idle"
   double maxSeconds = 900;
   std::string dataDir;
+  std::string recordDir;  // each battle's record goes here as level<L>-seed<S>.xrp when set
 };
 
 BattleOutcome PlayCampaignLevel(const BattleTask& task, const CampaignBattleSettings& settings);

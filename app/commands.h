@@ -12,6 +12,7 @@ void AddCheckDataCommand(CLI::App& app);
 void AddSimCommand(CLI::App& app);
 void AddBalanceCommand(CLI::App& app);
 void AddScreenshotCommand(CLI::App& app);
+void AddReplayCommand(CLI::App& app);
 // Without a sub-command the program opens the game window: its options; the function
 // returned opens the window with them once they are parsed.
 std::function<int()> AddWindowOptions(CLI::App& app);

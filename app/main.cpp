@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   AddSimCommand(app);
   AddBalanceCommand(app);
   AddScreenshotCommand(app);
+  AddReplayCommand(app);
   const std::function<int()> runWindow = AddWindowOptions(app);
   try {
     app.parse(argc, argv);

@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/battle_recorder.h"
 #include "app/battle_runner.h"
 #include "app/campaign_run.h"
 #include "app/commands.h"
@@ -39,6 +40,7 @@ struct SimArguments {
   std::string mode = "campaign";
   std::string save;
   std::string trace;
+  std::string record;
   int campaign = 0;  // battles to play through the menus, 0 for one battle
 };
 
@@ -79,8 +81,15 @@ void RunSim(SimArguments& args) {
   BattleRunner runner(options, store.get());
   BattleRunner::Result result = runner.Begin();
   if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError(runner.refusal(), kBadArguments);
+  std::unique_ptr<BattleRecorder> recorder;
+  if (!args.record.empty()) recorder = std::make_unique<BattleRecorder>(runner, options);
   result = runner.Run([](const std::string& line) { std::cout << line << '\n'; });
   std::cout << runner.ResultLine(result) << std::endl;
+  if (recorder) {
+    recorder->Finish(result, runner.ResultLine(result));
+    const std::string why = WriteRecordFile(recorder->record(), args.record);
+    if (!why.empty()) throw CLI::RuntimeError("cannot write record " + args.record + ": " + why, 1);
+  }
   const std::string traceFault = args.trace.empty() ? std::string() : CloseTrace(traceFile);
   if (store && store->failedWrites() > 0) throw CLI::RuntimeError(UnsavedProgress(*store), kProgressNotSaved);
   if (!traceFault.empty()) throw CLI::RuntimeError("cannot write trace " + args.trace + ": " + traceFault, 1);
@@ -104,11 +113,12 @@ void AddSimCommand(CLI::App& app) {
   command->add_option("--data", args->options.dataDir, "Data folder")->check(CLI::ExistingDirectory);
   command->add_option("--subject", args->options.subject, "The player's subject (1 to 17; in exams the exam subject)")->check(CLI::Range(1, 17));
   command->add_option("--trace", args->trace, "Write one JSON line per battle event to this file");
+  command->add_option("--record", args->record, "Write the battle's record to this file (see xueba replay)");
   command->add_flag("--scripted", args->options.scripted, "Opponents replay the level's scripted orders");
   auto* campaign = command->add_option("--campaign", args->campaign,
                                        "Play this many battles from the start screen through the menus")
                        ->check(CLI::Range(1, 100000));
-  for (const char* single : {"--level", "--mode", "--bot", "--subject", "--trace", "--scripted"})
+  for (const char* single : {"--level", "--mode", "--bot", "--subject", "--trace", "--record", "--scripted"})
     campaign->excludes(command->get_option(single));
   command->callback([args] { RunSim(*args); });
 }

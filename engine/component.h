@@ -23,6 +23,9 @@ class Component {
   virtual void Start() {}
   // Once per frame while the component is enabled and its object active in the hierarchy.
   virtual void Update(float /*dt*/) {}
+  // Once per frame while the battle's time stands still (FrameLoop::StepPaused): what may
+  // go on meanwhile, such as the player's aiming.
+  virtual void PausedUpdate() {}
   // Contacts between trigger volumes (see Collider); `other` is the object touched.
   virtual void OnTriggerEnter(GameObject& /*other*/) {}
   virtual void OnTriggerExit(GameObject& /*other*/) {}

@@ -26,6 +26,14 @@ void FrameLoop::Step(float dt) {
   scene_.AdvanceClock(dt);
 }
 
+void FrameLoop::StepPaused() {
+  SceneActivation active(scene_);
+  scene_.input().Sample();
+  scene_.ui().Process();
+  scene_.UpdateComponentsPaused();
+  scene_.FinishRemovals();
+}
+
 void FrameLoop::RunSeconds(double seconds, float dt) {
   if (dt <= 0) return;
   // The tolerance keeps RunSeconds(0.2) at 1/60 s from taking a thirteenth frame.

@@ -14,6 +14,9 @@ class FrameLoop {
   // contacts are delivered -> objects marked for removal are removed -> what the frame
   // set in the store is committed, in one transaction.
   void Step(float dt = kFrameStep);
+  // A frame in which time stands still: the pointer is sampled, the interface handles it
+  // and components take their PausedUpdate; nothing moves and the frame count stays.
+  void StepPaused();
   // Runs whole frames until at least `seconds` of frame time have passed.
   void RunSeconds(double seconds, float dt = kFrameStep);
   void RunFrames(int frames, float dt = kFrameStep);

@@ -172,6 +172,16 @@ void Scene::UpdateComponents(float dt) {
   CompactOrder();
 }
 
+void Scene::UpdateComponentsPaused() {
+  bool outer = std::exchange(defer_compaction_, true);
+  for (size_t i = 0, n = ordered_.size(); i < n; ++i) {
+    Component& c = *ordered_[i];
+    if (c.started_ && c.isActiveAndEnabled()) c.PausedUpdate();
+  }
+  defer_compaction_ = outer;
+  CompactOrder();
+}
+
 void Scene::FinishRemovals() {
   bool outer = std::exchange(defer_compaction_, true);
   std::vector<std::unique_ptr<Component>> removed;

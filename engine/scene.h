@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/event_hub.h"
+#include "engine/play_speed.h"
 #include "engine/game_object.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ class Scene {
   SequenceRunner& sequences() { return *sequences_; }
   // What happens on this scene's board, for whoever listens (see EventHub).
   EventHub& events() { return events_; }
+  PlaySpeed& playSpeed() { return play_speed_; }
 
   // Frame counter and summed frame time since the scene was made (advanced by FrameLoop).
   uint64_t frameCount() const { return frame_count_; }
@@ -96,6 +98,8 @@ class Scene {
 
   // Frame stages, run in this order by FrameLoop::Step.
   void UpdateComponents(float dt);
+  // The pass of a frame in which time stands still: PausedUpdate of every started component.
+  void UpdateComponentsPaused();
   void FinishRemovals();
   void AdvanceClock(float dt);
 
@@ -125,6 +129,7 @@ class Scene {
   uint64_t next_object_id_ = 1;
   uint64_t next_component_index_ = 1;
   uint64_t frame_count_ = 0;
+  PlaySpeed play_speed_;
   // Counts the changes of any object's active flag or parent; 0 is never current.
   uint64_t hierarchy_changes_ = 1;
   double time_ = 0;

@@ -291,7 +291,10 @@ void Ui::Process() {
     pressed_button_.reset();
     if (!button) return;
     button->pressed_ = false;
-    if (button->isActiveAndEnabled() && ButtonAt(*this, at) == button) button->Click();
+    if (button->isActiveAndEnabled() && ButtonAt(*this, at) == button) {
+      if (click_sink_) click_sink_(*button);
+      button->Click();
+    }
   }
 }
 

@@ -105,6 +105,8 @@ class Scene;
 class Ui {
  public:
   explicit Ui(Scene& scene) : scene_(scene) {}
+  // Told of every button the pointer clicks, just before its listeners run.
+  void SetClickSink(std::function<void(Button&)> sink) { click_sink_ = std::move(sink); }
   // Handles this frame's pointer: a press on an interactable button followed by a
   // release on it clicks it; drags inside a scroll list scroll it (and a drag that goes
   // further than a finger's wobble no longer clicks).
@@ -127,6 +129,7 @@ class Ui {
   void RemoveCanvas(Canvas& canvas);
 
  private:
+  std::function<void(Button&)> click_sink_;
   // The canvases that draw now, in drawing order; one inside another draws as part of it.
   void DrawingCanvases(std::vector<const Canvas*>& out) const;
 

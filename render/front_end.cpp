@@ -26,11 +26,13 @@ int RunWindow(const WindowOptions& options) {
     std::fprintf(stderr, "xueba: %s\n", error.c_str());
     return 1;
   }
-  engine::Scene scene;
+  engine::Scene own;
+  engine::Scene& scene = options.scene ? *options.scene : own;
   auto renderer = std::make_unique<SceneRenderer>(display->renderer(), *font, options.assetsDir);
   WindowSession session(*display, scene, *renderer);
   session.SetEscapeHandler(options.escape);
   session.SyncScreen();
+  scene.playSpeed().offered = true;  // the battle's pause and speed controls step this loop
   if (options.build) options.build(scene);
   engine::FrameLoop loop(scene);
   FrameClock clock(engine::kFrameStep);
@@ -49,7 +51,14 @@ int RunWindow(const WindowOptions& options) {
     }
     session.SyncScreen();
     Uint64 now = SDL_GetPerformanceCounter();
-    for (int steps = clock.Due(double(now - last) / frequency); steps > 0; --steps) loop.Step(engine::kFrameStep);
+    const int due = clock.Due(double(now - last) / frequency);
+    const engine::PlaySpeed& pace = scene.playSpeed();
+    if (due > 0 && pace.standsStill() && !options.step) loop.StepPaused();  // the player may still aim and give orders
+    for (int steps = pace.StepsFor(due); steps > 0; --steps)
+      if (options.step)
+        options.step();
+      else
+        loop.Step(engine::kFrameStep);
     last = now;
     session.DrawFrame();
     // Without vsync (the software renderer) do not spin a core while waiting.

@@ -21,6 +21,10 @@ struct WindowOptions {
   RendererChoice renderer = RendererChoice::kAuto;
   // kAuto: the OpenGL probe under way; without one the window stays software-drawn.
   GlProbe* probe = nullptr;
+  // A scene someone else owns and steps (a replayed battle): drawn and fed the pointer
+  // here, stepped by `step` once per due frame instead of this window's own loop.
+  engine::Scene* scene = nullptr;
+  std::function<void()> step;
 };
 
 // Returns the process exit code: 0 after the window closed, 1 when no window or no

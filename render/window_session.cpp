@@ -41,6 +41,15 @@ void WindowSession::EndTyping() {
   if (field) field->SetText(field->text);
 }
 
+void WindowSession::PaceKey(SDL_Keycode key) {
+  engine::PlaySpeed& pace = scene_.playSpeed();
+  if (!pace.offered || !pace.inBattle) return;
+  if (key == SDLK_SPACE) pace.TogglePause();
+  if (key == SDLK_1 || key == SDLK_KP_1) pace.Set(1);
+  if (key == SDLK_2 || key == SDLK_KP_2) pace.Set(2);
+  if (key == SDLK_4 || key == SDLK_KP_4) pace.Set(4);
+}
+
 bool WindowSession::HandleEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -65,6 +74,7 @@ void WindowSession::HandleEvent(const SDL_Event& event) {
       if (event.key.keysym.sym == SDLK_F11) display_.ToggleFullscreen();
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) if (escape_) escape_(scene_);
       if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) EndTyping();
+      if (!typing_) PaceKey(event.key.keysym.sym);
       if (event.key.keysym.sym == SDLK_BACKSPACE)
         if (engine::InputField* field = typing_.get(); field && !field->text.empty()) field->text.pop_back();
       break;

@@ -1,7 +1,7 @@
 #pragma once
 // One open window playing one scene: events in (mouse and touch feed the scene's pointer,
 // the keyboard types into a pressed number field, F11 toggles fullscreen, Esc goes to the
-// escape handler), frames out.
+// escape handler, space and 1, 2, 4 pause and speed a battle), frames out.
 #include <SDL.h>
 
 #include "engine/handle.h"
@@ -35,6 +35,8 @@ class WindowSession {
   void PressAt(engine::Vec2 at);
   void Type(const char* text);
   void EndTyping();
+  // Space pauses or resumes, 1, 2 and 4 set the speed, while a battle offers them.
+  void PaceKey(SDL_Keycode key);
 
   Display& display_;
   engine::Scene& scene_;

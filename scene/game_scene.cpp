@@ -6,6 +6,7 @@
 #include "data/sp_data.h"
 #include "engine/camera.h"
 #include "scene/battle.h"
+#include "scene/battle_time_controls.h"
 #include "scene/board_templates.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
@@ -59,4 +60,5 @@ void BuildGameScene(engine::Scene& scene) {
   scene.SetMainCamera(&camera);
   AddUnitsToScene(scene, BuildBoard(scene, camera).gameObject());
   BuildMenus(scene);
+  AddBattleTimeControls(scene);
 }

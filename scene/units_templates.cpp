@@ -9,6 +9,7 @@
 #include "engine/ui.h"
 #include "engine/visual.h"
 #include "units/enemy_ai.h"
+#include "units/order_dispatcher.h"
 #include "units/soldier.h"
 
 namespace {
@@ -83,6 +84,7 @@ EnemyAI& AddUnitsToScene(engine::Scene& scene, engine::GameObject& boardRoot) {
   layer.set_layer(scene.LayerNumber("UI"));
   layer.AddComponent<engine::Canvas>().sortOrder = 1;
   layer.AddComponent<engine::RectTransform>().Stretch();
+  boardRoot.AddComponent<OrderDispatcher>();
   auto& ai = boardRoot.AddComponent<EnemyAI>();
   ai.arrow = "Prefabs/UI/arrow";
   ai.arrlist = layer.handle();

@@ -128,7 +128,7 @@ TEST(BalanceTable, SummaryGivesTheMedianTimeOfEachChapter) {
 }
 
 TEST(BalanceCommand, IdlePlayerLosesTheFirstLevel) {
-  const BattleOutcome outcome = PlayCampaignLevel({1, 1}, {"idle", 900, XUEBA_ASSETS_DATA_DIR});
+  const BattleOutcome outcome = PlayCampaignLevel({1, 1}, {"idle", 900, XUEBA_ASSETS_DATA_DIR, {}});
   EXPECT_EQ(outcome.result, "defeat");
   EXPECT_GT(outcome.frames, 0u);
 }
@@ -167,7 +167,7 @@ TEST(BalanceCommand, RefusesBadLevelListsAndBots) {
 
 TEST(BalanceCommand, GreedyBotWinsEachOfTheFirstTenLevelsInFourOfFiveSeeds) {
   const auto tasks = Tasks(10, 5);
-  const CampaignBattleSettings settings{"greedy", 900, XUEBA_ASSETS_DATA_DIR};
+  const CampaignBattleSettings settings{"greedy", 900, XUEBA_ASSETS_DATA_DIR, {}};
   const auto outcomes =
       PlayInWorkers(tasks, 4, [&settings](const BattleTask& task) { return PlayCampaignLevel(task, settings); });
   for (int level = 1; level <= 10; ++level) {

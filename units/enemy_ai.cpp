@@ -21,6 +21,7 @@
 #include "units/battle_trace.h"
 #include "units/camp_controller.h"
 #include "units/enemy_squar.h"
+#include "units/order_dispatcher.h"
 #include "units/scripted_orders.h"
 #include "units/soldier.h"
 #include "units/squad_dispatch.h"
@@ -247,7 +248,7 @@ void EnemyAI::ActionAI() {
     ChangeActionNum(camp, 1);
     int soldiers = mode == 4 ? cost + GetNum(*target) + 20 : 900;
     TraceOrder(scene(), camp, start, goal, soldiers);
-    squad->SetAI(true, route, target, soldiers);
+    CarryOutEnemyOrder(Order::Enemy(start, goal, soldiers, std::move(route)));
   }
 }
 
@@ -268,14 +269,13 @@ void EnemyAI::GiveScriptedOrder(const ScriptOrder& order) {
   // The tables name cells of their own maps: an order that does not fit this board is skipped.
   if (!onGrid(order.from) || !onGrid(order.to)) return;
   engine::GameObject* source = grid.GetCube(order.from / 100, order.from % 100);
-  engine::GameObject* goal = grid.GetCube(order.to / 100, order.to % 100);
   auto* squad = source ? source->GetComponent<EnemySquar>() : nullptr;
   int camp = source ? GameData::GetInstance().GetTagNum(source->tag()) : 0;
   if (!squad || camp < 2) return;
   std::vector<int> route = AStar::GetInstance().FindPath(order.from, order.to, 1, 1);
   if (route.size() < 2) return;
   TraceOrder(scene(), camp, order.from, order.to, 900);
-  squad->SetAI(true, route, goal, 900);
+  CarryOutEnemyOrder(Order::Enemy(order.from, order.to, 900, std::move(route)));
 }
 
 void EnemyAI::AIAction(float time) {

@@ -15,6 +15,7 @@
 #include "units/battle_trace.h"
 #include "units/enemy_ai.h"
 #include "units/enemy_squar.h"
+#include "units/order_dispatcher.h"
 #include "units/squad_dispatch.h"
 
 namespace {
@@ -73,7 +74,7 @@ void OurSquar::Press(engine::GameObject* hit) {
     isstartstop = true;
     stoptimer = 0;
   } else if (stoptimer > 0 && stoptimer < kDoubleTap) {
-    OutSoldier = false;
+    GiveOrder(Order::Stop(NodeOf(gameObject())));
     isstartstop = false;
   } else {
     stoptimer = 0;
@@ -128,19 +129,14 @@ void OurSquar::Release(engine::GameObject* hit) {
   clickNum = 0;
   if (!hit) return;
   target = hit->handle();
-  if (!ReleaseTargetValid(*hit)) return;
-  bool ground = NameHas(*hit, "Ground");
-  endNode = NodeOf(*hit);
-  std::vector<int> route = OrderRoute(startNode, endNode, ground ? 2 : 1);
-  if (route.empty()) return;  // an earlier sending goes on untouched
-  path = std::move(route);
-  OutSoldier = true;
-  clickNum = 2;
-  pathtarget = hit->handle();
-  // A redirected sending no longer attacks the tile it attacked before.
-  nowattground = ground ? hit->handle() : engine::Handle<engine::GameObject>();
-  ChooseLanes(path, localPos1, localPos2, localPos3);
-  m_timer = 2;
+  if (ReleaseTargetValid(*hit)) GiveOrder(Order::Send(startNode, NodeOf(*hit)));
+}
+
+void OurSquar::GiveOrder(const Order& order) {
+  if (auto* dispatcher = OrderDispatcher::Of(gameObject()))
+    dispatcher->Give(order);
+  else
+    CarryOutPlayerOrder(order);  // a fort on a board of its own
 }
 
 void OurSquar::CreateSoldiers(engine::Vec3 localPos, engine::GameObject& _parent, float time1s) {
@@ -175,14 +171,25 @@ void OurSquar::Send(float dt) {
 
 void OurSquar::Update(float dt) {
   if (!BattleRunning()) return;
+  if (isstartstop) stoptimer += dt;
+  Aim();
+  // Orders given now, or while the battle stood still, are carried out at this fort's turn.
+  if (auto* dispatcher = OrderDispatcher::Of(gameObject())) dispatcher->CarryOutFor(gameObject());
+  if (OutSoldier) Send(dt);
+}
+
+void OurSquar::PausedUpdate() {
+  // Only a window pauses this way; the battle itself is not stopped, its time stands still.
+  if (BattleRunning()) Aim();
+}
+
+void OurSquar::Aim() {
   Highlight();
   FollowPointer();
-  if (isstartstop) stoptimer += dt;
   const engine::Input& input = scene().input();
   bool pressed = input.GetMouseButtonDown(), held = input.GetMouseButton(), released = input.GetMouseButtonUp();
   engine::GameObject* hit = (pressed || held || released) ? PickUnderPointer(scene()) : nullptr;
   if (pressed) Press(hit);
   if (held) Hold(hit);
   if (released) Release(hit);
-  if (OutSoldier) Send(dt);
 }

@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
+#include "units/orders.h"
 
 namespace engine {
 class GameObject;
@@ -43,9 +44,12 @@ class OurSquar : public engine::Component {
 
   void Start() override;
   void Update(float dt) override;
+  void PausedUpdate() override;
   void OnDestroy() override;
 
  private:
+  // Highlight, arrow and the pointer's press, hold and release.
+  void Aim();
   void Highlight();
   void FollowPointer();
   void Press(engine::GameObject* hit);
@@ -53,4 +57,6 @@ class OurSquar : public engine::Component {
   void Release(engine::GameObject* hit);
   void Send(float dt);
   bool ReleaseTargetValid(const engine::GameObject& r) const;
+  // To the board's dispatcher, which carries it out at this fort's turn.
+  void GiveOrder(const Order& order);
 };

@@ -1,0 +1,46 @@
+#pragma once
+// Plays a battle record again headless, feeding its orders and clicks at their frames and
+// comparing every check: the same battle gives the same result line.
+#include <functional>
+#include <string>
+
+#include "app/battle_record.h"
+#include "app/battle_runner.h"
+
+namespace engine {
+class Scene;
+}
+
+struct ReplayOutcome {
+  enum class Verdict { Same, Differs, Refused };
+  Verdict verdict = Verdict::Refused;
+  std::string message;     // why it differs or was refused
+  std::string resultLine;  // the replayed battle's, when it was played to its end
+  int exitCode() const { return verdict == Verdict::Same ? 0 : verdict == Verdict::Differs ? 1 : 2; }
+};
+
+// `trace` gets the replayed battle's trace lines, as `sim --trace` writes them.
+// Gives a record's steps to a battle at their frames and compares its checks.
+class RecordFeeder {
+ public:
+  RecordFeeder(const BattleRecord& record, engine::Scene& scene) : record_(record), scene_(scene) {}
+  // The orders and clicks of the frame about to run.
+  void BeforeFrame();
+  // False at the first check that differs from the record.
+  bool AfterFrame();
+  const std::string& difference() const { return difference_; }
+  // The first check the battle did not reach, if any.
+  const BattleRecord::Check* Unreached() const;
+
+ private:
+  const BattleRecord& record_;
+  engine::Scene& scene_;
+  size_t step_ = 0, check_ = 0;
+  std::string difference_;
+};
+
+// The battle a record's header describes, on that data folder, with no bot.
+BattleOptions ReplayOptions(const BattleRecord::Header& header, const std::string& dataDir);
+
+ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDir,
+                           std::function<void(const std::string&)> trace = {});

@@ -1,0 +1,40 @@
+#include "scene/battle_time_controls.h"
+
+#include <string>
+
+#include "data/game_data.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "scene/ui_build.h"
+
+namespace {
+void Caption(engine::GameObject* button, const std::string& text) {
+  engine::GameObject* caption = button ? button->Find("Text") : nullptr;
+  if (auto* label = caption ? caption->GetComponent<engine::Text>() : nullptr) label->text = text;
+}
+}  // namespace
+
+void BattleTimeControls::Update(float /*dt*/) { Refresh(); }
+void BattleTimeControls::PausedUpdate() { Refresh(); }
+
+void BattleTimeControls::Refresh() {
+  engine::PlaySpeed& pace = scene().playSpeed();
+  pace.inBattle = pace.offered && GameData::GetInstance().GetGameIsStart();
+  if (!pace.inBattle) pace.Reset();
+  for (engine::GameObject* button : {pauseButton, speedButton})
+    if (button && button->activeSelf() != pace.inBattle) button->SetActive(pace.inBattle);
+  Caption(pauseButton, pace.paused ? "继续" : "暂停");
+  Caption(speedButton, "×" + std::to_string(pace.speed));
+}
+
+void AddBattleTimeControls(engine::Scene& scene) {
+  engine::GameObject& layer = scene.CreateObject("TimeCanvas");
+  layer.set_layer(scene.LayerNumber("UI"));
+  layer.AddComponent<engine::Canvas>().sortOrder = 2;
+  layer.AddComponent<engine::RectTransform>().Stretch();
+  auto& controls = layer.AddComponent<BattleTimeControls>();
+  engine::PlaySpeed& pace = scene.playSpeed();
+  controls.pauseButton = &MakeButton(layer, "PauseButton", "暂停", {455, -560}, {150, 100}, [&pace] { pace.TogglePause(); }, false);
+  controls.speedButton = &MakeButton(layer, "SpeedButton", "×1", {455, -440}, {150, 100}, [&pace] { pace.Cycle(); }, false);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The pause and speed buttons of a battle in a window: shown while a battle runs in a front
+// end that steps by the scene's PlaySpeed; a battle that ends goes back to ×1, running.
+#include "engine/component.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+class BattleTimeControls : public engine::Component {
+ public:
+  engine::GameObject* pauseButton = nullptr;  // "暂停", "继续" while paused
+  engine::GameObject* speedButton = nullptr;  // "×1" -> "×2" -> "×4"
+  void Update(float dt) override;
+  void PausedUpdate() override;
+
+ private:
+  void Refresh();
+};
+
+void AddBattleTimeControls(engine::Scene& scene);
