@@ -1,5 +1,8 @@
 #include "scene/board_templates.h"
 
+#include "scene/board_palette.h"
+
+#include <iterator>
 #include <string>
 
 #include "board/board_prefabs.h"
@@ -19,20 +22,14 @@ using engine::Color;
 constexpr float kFortVolumeHeight = 0.7f;
 constexpr float kTileVolumeHeight = 0.25f;
 
+// Camp materials by camp number: "Material/<tag>" for forts, "Material/Round<n>" for tiles.
 void RegisterMaterials(engine::Resources& resources) {
-  struct Entry {
-    const char* path;
-    Color color;
-  };
-  const Entry materials[] = {
-      {"Material/Fort", {0.62f, 0.62f, 0.6f, 1}},   {"Material/Our", {0.2f, 0.45f, 0.9f, 1}},
-      {"Material/Enemy1", {0.86f, 0.25f, 0.2f, 1}}, {"Material/Enemy2", {0.55f, 0.3f, 0.75f, 1}},
-      {"Material/Enemy3", {0.95f, 0.6f, 0.15f, 1}}, {"Material/Round0", {0.82f, 0.82f, 0.8f, 1}},
-      {"Material/Round1", {0.6f, 0.74f, 0.97f, 1}}, {"Material/Round2", {0.97f, 0.62f, 0.58f, 1}},
-      {"Material/Round3", {0.8f, 0.66f, 0.9f, 1}},  {"Material/Round4", {0.99f, 0.82f, 0.55f, 1}},
-      {"Material/sili", {1.0f, 0.92f, 0.3f, 1}},
-  };
-  for (const Entry& m : materials) resources.RegisterMaterial(m.path, {m.color});
+  const char* const tags[] = {"Fort", "Our", "Enemy1", "Enemy2", "Enemy3"};
+  for (size_t camp = 0; camp < std::size(tags); ++camp) {
+    resources.RegisterMaterial(std::string("Material/") + tags[camp], {board_palette::kCampColours[camp]});
+    resources.RegisterMaterial("Material/Round" + std::to_string(camp), {board_palette::kTileColours[camp]});
+  }
+  resources.RegisterMaterial("Material/sili", {board_palette::kChosenTile});
 }
 
 engine::Visual& AddVisual(engine::GameObject& parent, const char* name, engine::Visual::Kind kind, engine::Vec3 size,
