@@ -64,6 +64,9 @@ class MapScripts : public engine::Component {
   engine::GameObject* createGround(std::string_view path, engine::Vec3 position, engine::GameObject* parent,
                                    const std::string& name, int k);
 
+  // Where the centre of cell (`col`, `row`) lies under the ground holder.
+  engine::Vec3 CellPosition(int col, int row) const;
+
   // Why the last map was refused ("maps/map3.csv:5: ..."), empty when it was accepted.
   const std::string& lastMapError() const { return last_map_error_; }
   bool mapRefused() const { return !last_map_error_.empty(); }
@@ -74,7 +77,6 @@ class MapScripts : public engine::Component {
   void FinishBuild();
   void EndBuild();
   engine::GameObject* CreateFort(int type, engine::Vec3 position, const std::string& name, int k, int row, int col);
-  engine::Vec3 CellPosition(int col, int row) const;
   engine::Sequence VictorySequence(int way);
   RegionNames region_names_;
   std::string last_map_error_;

@@ -6,6 +6,7 @@
 #include "data/sp_data.h"
 #include "engine/camera.h"
 #include "scene/battle.h"
+#include "scene/battle_effects.h"
 #include "scene/board_palette.h"
 #include "scene/board_templates.h"
 #include "scene/loading_indicator.h"
@@ -44,6 +45,10 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
   AddLoadingIndicator(loading, map);
   SpData::GetInstance().mapsp = &map;
   for (const engine::Color& plate : board_palette::kRegionPlates) map.sili.push_back({plate});
+  auto& effects = board.AddComponent<BattleEffects>();
+  effects.map = &map;
+  effects.grounds = grounds.handle();
+  effects.holder = &board.CreateChild("Effects");
   return map;
 }
 
