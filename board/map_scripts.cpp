@@ -6,6 +6,7 @@
 #include "board/board_prefabs.h"
 #include "board/decimal_text.h"
 #include "board/map_cell.h"
+#include "board/map_scripts_framing.h"
 #include "board/num_change.h"
 #include "data/boss_data.h"
 #include "data/game_data.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr double kRowSeconds = 0.2;
 constexpr double kTimeTolerance = 1e-6;
 constexpr float kBuildShift = 40;  // the camera looks away while the board grows
+constexpr float kClosingWiden = 0.5f;  // the closing camera widens the view by this share
 
 }  // namespace
 
@@ -135,18 +137,12 @@ engine::Vec3 MapScripts::CellPosition(int col, int row) const {
 void MapScripts::FrameCamera(int fields) {
   line = static_cast<float>(fields - 1);
   if (!camera) return;
-  float size = 10;
-  if (line > static_cast<float>(MAX_WIDTH_NUMS)) size = line + 2;
-  float z;
-  if (column > static_cast<float>(MAX_SCREEN_NUMS)) {
-    size = line + 2;
-    z = (static_cast<float>(MAX_SCREEN_NUMS) - column) * (-3) * 0.5f - column;
-  } else {
-    z = -10 - (column - 11) * 0.5f;
-  }
-  camera->orthographicSize = size;
+  // The board as large as the play area allows, whatever its size; the camera then
+  // looks away for the time of the build.
+  FrameBoard(*camera, {line, column, widht, height});
+  framedSize = camera->orthographicSize;
   engine::GameObject& eye = camera->gameObject();
-  eye.SetPosition({line * 0.5f - 0.5f - kBuildShift, eye.position().y, z});
+  eye.SetPosition(eye.position() - engine::Vec3{kBuildShift, 0, 0});
 }
 
 void MapScripts::BuildRow(int i) {
@@ -291,7 +287,8 @@ engine::Sequence MapScripts::VictorySequence(int way) {
   if (way == 2) {
     co_await engine::Wait(0.4);
     for (int step = 0; step < 6; ++step) {
-      if (camera) camera->orthographicSize += 0.05f * (5 / 0.3f);
+      // Half as wide again as the board's framing, in six steps.
+      if (camera) camera->orthographicSize += framedSize * kClosingWiden / 6;
       co_await engine::Wait(0.05);
     }
     GameData::GetInstance().difnum = 0;

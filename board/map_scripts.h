@@ -23,8 +23,6 @@ class MapScripts : public engine::Component {
   float height = 1;  // along z
   float column = 0;  // grid rows of the current map
   float line = 0;    // cells per grid row
-  int MAX_SCREEN_NUMS = 15;
-  int MAX_WIDTH_NUMS = 8;
   int gamemode = 1;
   RegionNameGrid regionrandname;
   TableLines infoDatas;
@@ -78,6 +76,7 @@ class MapScripts : public engine::Component {
   void EndBuild();
   engine::GameObject* CreateFort(int type, engine::Vec3 position, const std::string& name, int k, int row, int col);
   engine::Sequence VictorySequence(int way);
+  float framedSize = 10;  // the view size the board was framed at
   RegionNames region_names_;
   std::string last_map_error_;
 };
