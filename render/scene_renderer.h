@@ -23,6 +23,7 @@ class SceneRenderer {
 
   const TextCache& texts() const { return texts_; }
   uint64_t groundRedraws() const { return world_.groundRedraws(); }
+  void SetTextScale(float scale) { world_.SetTextScale(scale); }
 
  private:
   TextCache texts_;

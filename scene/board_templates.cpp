@@ -49,13 +49,23 @@ engine::Visual& AddVisual(engine::GameObject& parent, const char* name, engine::
 // the soldiers and the pointer hit, as tall as what is drawn (a flat tile's must not hide
 // the lower half of the fort behind it from the pointer), and never below the soldiers'
 // walking height.
-void AddFortParts(engine::GameObject& object, float labelHeight, float volumeHeight) {
+struct CountLabel {
+  engine::Vec3 at;
+  float size;
+};
+// Seen from the tilted camera a cell's upper part holds the count, its lower part the
+// name (up to two lines); a main fort's count stands on its block.
+constexpr CountLabel kFortCount{{0, 0.4f, 0.05f}, 0.3f};
+constexpr CountLabel kTileCount{{0, 0.1f, 0.25f}, 0.28f};
+constexpr engine::Vec3 kNameAt{0, 0.02f, -0.2f};
+
+void AddFortParts(engine::GameObject& object, const CountLabel& count, float volumeHeight) {
   AddVisual(object, "Back", engine::Visual::Kind::Plate, {1, 0.02f, 1}, {0.9f, 0.9f, 0.88f, 1}, 0);
   engine::GameObject& troops = object.CreateChild("NumText");
-  troops.SetLocalPosition({0, labelHeight, 0.1f});
-  troops.AddComponent<engine::Label>().size = 0.36f;
+  troops.SetLocalPosition(count.at);
+  troops.AddComponent<engine::Label>().size = count.size;
   engine::GameObject& name = object.CreateChild("NameText");
-  name.SetLocalPosition({0, 0.02f, -0.32f});
+  name.SetLocalPosition(kNameAt);
   name.AddComponent<engine::Label>();  // sized by the fort when it is named
   auto& volume = object.AddComponent<engine::Collider>();
   volume.size = {0.9f, volumeHeight, 0.9f};
@@ -73,7 +83,7 @@ void BuildFort(engine::GameObject& fort, const FortPrefab& camp, int mark, const
   // The glow under a fort the player aims a drag at.
   AddVisual(fort, "Light", engine::Visual::Kind::Disc, {1.1f, 1.1f, 1.1f}, {1.0f, 0.92f, 0.3f, 0.8f}, 0)
       .gameObject().SetActive(false);
-  AddFortParts(fort, 0.4f, kFortVolumeHeight);
+  AddFortParts(fort, kFortCount, kFortVolumeHeight);
   fort.AddComponent<NumChange>();
   AttachCampController(fort);
 }
@@ -84,7 +94,7 @@ void BuildGround(engine::GameObject& tile, const engine::Resources& resources) {
   engine::Visual& model = AddVisual(tile, "Model", engine::Visual::Kind::Disc, {1, 1, 1},
                                     colour ? colour->color : Color{}, 1);
   model.gameObject().SetLocalScale({0.8f, 0.1f, 0.8f});
-  AddFortParts(tile, 0.1f, kTileVolumeHeight);
+  AddFortParts(tile, kTileCount, kTileVolumeHeight);
   tile.AddComponent<NumChange>();
   tile.AddComponent<GroundScript>();
 }
