@@ -25,6 +25,7 @@ int RunWindow(const WindowOptions& options) {
   }
   engine::Scene scene;
   SceneRenderer renderer(display->renderer(), *font, options.assetsDir);
+  renderer.SetTextScale(options.textScale);
   WindowSession session(*display, scene, renderer);
   session.SetEscapeHandler(options.escape);
   session.SyncScreen();

@@ -15,6 +15,7 @@ struct WindowOptions {
   std::string assetsDir;                      // pictures and sounds beside the binary
   int width = 540;
   int height = 960;
+  float textScale = 1;  // board labels: 1 normal, more for large text
 };
 
 // Returns the process exit code: 0 after the window closed, 1 when no window or no
