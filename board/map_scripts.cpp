@@ -15,6 +15,7 @@
 #include "data/scuffle_data.h"
 #include "data/skill_data.h"
 #include "data/table_fields.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -115,7 +116,7 @@ void MapScripts::SetMapRiseMessage() {
 }
 
 void MapScripts::Update(float dt) {
-  if (!startup) return;
+  if (!startup) return FollowZoom();
   GameData::GetInstance().isloading = true;
   if (loading) loading->SetActive(true);
   timer += dt;
@@ -130,6 +131,13 @@ void MapScripts::Update(float dt) {
   if (stepnum == static_cast<int>(column)) FinishBuild();
 }
 
+void MapScripts::FollowZoom() {
+  const engine::Input& input = scene().input();
+  // Only on a board in play: the build and the closing camera move the camera themselves.
+  if (!camera || input.zoomSteps() == 0 || !GameData::GetInstance().gameisstart) return;
+  ZoomBoard(*camera, input.mousePosition(), input.zoomSteps(), framedSize, framedAt);
+}
+
 engine::Vec3 MapScripts::CellPosition(int col, int row) const {
   return {widht * static_cast<float>(col), 0, -height * static_cast<float>(row)};
 }
@@ -142,6 +150,7 @@ void MapScripts::FrameCamera(int fields) {
   FrameBoard(*camera, {line, column, widht, height});
   framedSize = camera->orthographicSize;
   engine::GameObject& eye = camera->gameObject();
+  framedAt = eye.position();
   eye.SetPosition(eye.position() - engine::Vec3{kBuildShift, 0, 0});
 }
 

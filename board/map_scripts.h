@@ -72,11 +72,14 @@ class MapScripts : public engine::Component {
  private:
   void BuildRow(int i);
   void FrameCamera(int fields);
+  // The player's scroll or pinch zooms the board about the pointer.
+  void FollowZoom();
   void FinishBuild();
   void EndBuild();
   engine::GameObject* CreateFort(int type, engine::Vec3 position, const std::string& name, int k, int row, int col);
   engine::Sequence VictorySequence(int way);
-  float framedSize = 10;  // the view size the board was framed at
+  float framedSize = 10;         // the view size the board was framed at
+  engine::Vec3 framedAt{};       // and where the camera stood
   RegionNames region_names_;
   std::string last_map_error_;
 };

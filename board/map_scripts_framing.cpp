@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -48,4 +49,25 @@ void FrameBoard(engine::Camera& camera, const BoardExtent& board, const PlayArea
   const float dy = (now.top + now.bottom - target.top - target.bottom) / 2;
   engine::GameObject& eye = camera.gameObject();
   eye.SetPosition(eye.position() + engine::Vec3{dx / pixelsPerX, 0, dy / pixelsPerZ});
+}
+
+void ZoomBoard(engine::Camera& camera, engine::Vec2 at, float steps, float framedSize, engine::Vec3 framedAt) {
+  engine::GameObject& eye = camera.gameObject();
+  const float size = std::clamp(camera.orthographicSize * std::pow(kZoomPerStep, steps), framedSize * kDeepestZoom,
+                                framedSize);
+  if (size >= framedSize) {
+    camera.orthographicSize = framedSize;
+    eye.SetPosition(framedAt);
+    return;
+  }
+  // The camera only tilts: world x runs along the screen's x, world z along its y.
+  auto ground = [&camera](engine::Vec2 screen) {
+    const engine::Vec3 origin = camera.WorldToScreenPoint({0, 0, 0});
+    const float pixelsPerX = camera.WorldToScreenPoint({1, 0, 0}).x - origin.x;
+    const float pixelsPerZ = camera.WorldToScreenPoint({0, 0, 1}).y - origin.y;
+    return engine::Vec3{(screen.x - origin.x) / pixelsPerX, 0, (screen.y - origin.y) / pixelsPerZ};
+  };
+  const engine::Vec3 spot = ground(at);
+  camera.orthographicSize = size;
+  eye.SetPosition(eye.position() + spot - ground(at));
 }

@@ -17,3 +17,10 @@ struct BoardExtent {
 
 // Sets the camera's view size and moves it in x and z (its height and angle stay).
 void FrameBoard(engine::Camera& camera, const BoardExtent& board, const PlayArea& area = {});
+
+// The player's zoom on a framed board: `steps` in (positive) or out about screen point
+// `at`, which keeps showing the same spot. The view never grows beyond the framing, where
+// the camera goes back to `framedAt`, and never shrinks below `kDeepestZoom` of it.
+inline constexpr float kDeepestZoom = 0.4f;
+inline constexpr float kZoomPerStep = 0.9f;
+void ZoomBoard(engine::Camera& camera, engine::Vec2 at, float steps, float framedSize, engine::Vec3 framedAt);

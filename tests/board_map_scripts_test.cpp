@@ -357,3 +357,29 @@ TEST(MapScripts, OnlyThePlayersFirstRegionGetsTheChosenSubject) {
 }
 
 }  // namespace
+
+TEST(MapScripts, ScrollZoomsTheBoardAboutThePointerBetweenItsFramingAndADeepZoom) {
+  Board board = Board::FromFixture("two_forts.csv");
+  board.RunFrames(1);
+  ASSERT_TRUE(GameData::GetInstance().gameisstart);
+  engine::Camera& camera = *board.scene().mainCamera();
+  const float framed = camera.orthographicSize;
+  const engine::Vec3 framedAt = camera.gameObject().position();
+  engine::GameObject& fort = board.Fort("Enemy1");
+  const engine::Vec3 seen = camera.WorldToScreenPoint(fort.position());
+  board.Pointer(false, {seen.x, seen.y});
+  board.scene().input().Zoom(3);
+  board.RunFrames(1);
+  EXPECT_NEAR(camera.orthographicSize, framed * std::pow(kZoomPerStep, 3.0f), 1e-4);
+  const engine::Vec3 after = camera.WorldToScreenPoint(fort.position());
+  EXPECT_NEAR(after.x, seen.x, 0.5f) << "the spot under the pointer stays under it";
+  EXPECT_NEAR(after.y, seen.y, 0.5f);
+  board.scene().input().Zoom(100);
+  board.RunFrames(1);
+  EXPECT_NEAR(camera.orthographicSize, framed * kDeepestZoom, 1e-4);
+  board.scene().input().Zoom(-200);
+  board.RunFrames(1);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, framed) << "never wider than the framing";
+  EXPECT_FLOAT_EQ(camera.gameObject().position().x, framedAt.x);
+  EXPECT_FLOAT_EQ(camera.gameObject().position().z, framedAt.z);
+}
