@@ -55,7 +55,7 @@ struct CountLabel {
 };
 // Seen from the tilted camera a cell's upper part holds the count, its lower part the
 // name (up to two lines); a main fort's count stands on its block.
-constexpr CountLabel kFortCount{{0, 0.4f, 0.05f}, 0.3f};
+constexpr CountLabel kFortCount{{0, 0.7f, -0.31f}, 0.3f};
 constexpr CountLabel kTileCount{{0, 0.1f, 0.25f}, 0.28f};
 constexpr engine::Vec3 kNameAt{0, 0.02f, -0.2f};
 
