@@ -30,12 +30,11 @@ float TextWidth(std::string_view text, float pixelSize) {
 
 LaidOutLabel LayOutLabel(std::string_view text, float worldSize, ScreenPoint at, float pixelsPerUnit, float textScale) {
   LaidOutLabel laid;
-  const float wanted = std::max(worldSize * pixelsPerUnit, float(kSmallestTextPixels)) * textScale;
-  laid.pixelSize = int(std::lround(wanted));
-  const float size = float(laid.pixelSize);
+  const float normal = std::max(worldSize * pixelsPerUnit, float(kSmallestTextPixels));
+  const float fit = kLabelWrapWidth * pixelsPerUnit;
   const auto characters = Characters(text);
   const bool words = std::any_of(characters.begin(), characters.end(), [](std::string_view c) { return c.size() > 1; });
-  if (words && characters.size() > 1 && TextWidth(text, size) > kLabelWrapWidth * pixelsPerUnit) {
+  if (words && characters.size() > 1 && TextWidth(text, normal) > fit) {
     // The longer half on top, as a name is read.
     const size_t top = (characters.size() + 1) / 2;
     const size_t split = size_t(characters[top].data() - text.data());
@@ -43,10 +42,15 @@ LaidOutLabel LayOutLabel(std::string_view text, float worldSize, ScreenPoint at,
   } else {
     laid.lines = {std::string(text)};
   }
-  float width = 0;
-  for (const std::string& line : laid.lines) width = std::max(width, TextWidth(line, size));
-  const float height = size * float(laid.lines.size());
-  laid.box = {at.x - width / 2, at.y - height / 2, at.x + width / 2, at.y + height / 2};
+  float widest = 0;  // at the normal size
+  for (const std::string& line : laid.lines) widest = std::max(widest, TextWidth(line, normal));
+  // Large text grows only as far as the label still fits its cell.
+  float size = normal * textScale;
+  if (textScale > 1 && widest * textScale > fit) size = std::max(normal, normal * fit / widest);
+  laid.pixelSize = int(std::lround(size));
+  const float scale = float(laid.pixelSize) / normal;
+  const float height = float(laid.pixelSize) * float(laid.lines.size());
+  laid.box = {at.x - widest * scale / 2, at.y - height / 2, at.x + widest * scale / 2, at.y + height / 2};
   return laid;
 }
 

@@ -116,4 +116,18 @@ TEST(LabelLayout, LargeTextScalesEveryLabel) {
   EXPECT_GT(large.box.right - large.box.left, normal.box.right - normal.box.left);
 }
 
+TEST(LabelLayout, LargeTextGrowsANameOnlyAsFarAsItsCell) {
+  struct Case {
+    const char* text;
+    float worldSize, pixelsPerUnit;
+  };
+  for (const Case& c : {Case{"反证法", 0.267f, 85}, Case{"法国大革命", 0.16f, 48}, Case{"勾股定理", 0.2f, 72}}) {
+    const render::LaidOutLabel normal = render::LayOutLabel(c.text, c.worldSize, {0, 0, 0}, c.pixelsPerUnit, 1);
+    const render::LaidOutLabel large = render::LayOutLabel(c.text, c.worldSize, {0, 0, 0}, c.pixelsPerUnit, 1.25f);
+    EXPECT_EQ(large.lines, normal.lines) << c.text;
+    EXPECT_GE(large.pixelSize, normal.pixelSize) << c.text;
+    EXPECT_LE(large.box.right - large.box.left, render::kLabelWrapWidth * c.pixelsPerUnit + 1) << c.text;
+  }
+}
+
 }  // namespace
