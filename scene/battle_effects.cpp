@@ -39,9 +39,10 @@ void BattleEffects::Capture(engine::GameObject& fort) {
   Watched& state = watched_[&fort];
   engine::Visual* body = BodyOf(fort);
   if (!body || !holder) return;
-  if (state.flash <= 0) state.settled = body->color;
+  // A colour that is not the flash's own was set by a new camp: the flash ends on it.
+  if (state.flash <= 0 || !(body->color == state.shown)) state.settled = body->color;
   state.flash = kFlashSeconds;
-  body->color = kFlashWhite;
+  body->color = state.shown = kFlashWhite;
   engine::GameObject& sweep = holder->CreateChild("CaptureSweep");
   sweep.SetPosition(fort.position() + engine::Vec3{0, 0.03f, 0});
   auto& ring = sweep.AddComponent<engine::Visual>();
@@ -124,7 +125,10 @@ void BattleEffects::Watch(engine::GameObject& fort, Watched& state, bool pressed
 void BattleEffects::Animate(engine::GameObject& fort, Watched& state, float dt) {
   if (state.flash > 0) {
     state.flash = std::max(0.0f, state.flash - dt);
-    if (engine::Visual* body = BodyOf(fort)) body->color = Mix(state.settled, kFlashWhite, state.flash / kFlashSeconds);
+    if (engine::Visual* body = BodyOf(fort)) {
+      body->color = Mix(state.settled, kFlashWhite, state.flash / kFlashSeconds);
+      state.shown = body->color;
+    }
   }
   engine::GameObject* body = BodyOf(fort) ? &BodyOf(fort)->gameObject() : nullptr;
   if (body && (state.nudge > 0 || state.nudgeApplied != 0)) {

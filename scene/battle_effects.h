@@ -48,6 +48,7 @@ class BattleEffects : public engine::Component {
     float flash = 0, nudge = 0, bump = 0;  // seconds left
     float nudgeApplied = 0;
     engine::Color settled{};  // the colour a flash ends on
+    engine::Color shown{};    // the colour the flash gave it last
   };
   struct Fading {
     engine::Handle<engine::GameObject> object;

@@ -125,4 +125,19 @@ TEST(BattleEffects, ATakenFortFlashesThenSettlesOnItsNewCampColourAndSweepsIt) {
   EXPECT_FLOAT_EQ(settled.b, camp.b);
 }
 
+TEST(BattleEffects, AFortTakenAgainWhileItFlashesSettlesOnTheLatestCamp) {
+  UnitsBattle b(1);
+  engine::GameObject& fort = b.At(kNeutral);
+  engine::Visual& body = Body(b, kNeutral);
+  b.RunSeconds(0.1);
+  body.color = b.scene().resources().LoadMaterial("Material/Our")->color;  // as a camp change sets it
+  Effects(b).Capture(fort);
+  b.RunSeconds(BattleEffects::kFlashSeconds / 3);
+  const engine::Color latest = b.scene().resources().LoadMaterial("Material/Enemy1")->color;
+  body.color = latest;
+  Effects(b).Capture(fort);
+  b.RunSeconds(BattleEffects::kFlashSeconds + 0.1);
+  EXPECT_EQ(body.color, latest);
+}
+
 }  // namespace
