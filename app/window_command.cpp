@@ -14,10 +14,12 @@
 #include "app/device_services.h"
 #include "app/game_log.h"
 #include "app/save_file.h"
+#include "app/window_size.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/services.h"
+#include "render/display_size.h"
 #include "render/front_end.h"
 #include "render/sdl_audio.h"
 #include "scene/escape_action.h"
@@ -30,12 +32,14 @@ namespace {
 constexpr int kCannotOpenSave = 1;
 constexpr int kProgressNotSaved = 1;
 constexpr int kSaveInUse = 2;
+constexpr float kLargeTextScale = 1.25f;
 
 struct WindowArguments {
   std::string save;
   std::string data;
-  int width = 540;
-  int height = 960;
+  int width = 0;  // 0: from the display
+  int height = 0;
+  bool largeText = false;
   render::RendererChoice renderer = render::RendererChoice::kAuto;
   bool printGlRenderer = false;  // only the window's own OpenGL probe asks for this
 };
@@ -62,8 +66,10 @@ std::function<int()> AddWindowOptions(CLI::App& app) {
   WindowArguments& args = *shared;
   app.add_option("--save", args.save, "Save file for the window (default: " + engine::DefaultSavePath() + ")");
   app.add_option("--data", args.data, "Data folder for the window")->check(CLI::ExistingDirectory);
-  app.add_option("--width", args.width, "Window width in points")->check(CLI::Range(200, 8000));
-  app.add_option("--height", args.height, "Window height in points")->check(CLI::Range(200, 8000));
+  app.add_option("--width", args.width, "Window width in points (default: from the display)")->check(CLI::Range(200, 8000));
+  app.add_option("--height", args.height, "Window height in points (default: two thirds of the display's)")
+      ->check(CLI::Range(200, 8000));
+  app.add_flag("--large-text", args.largeText, "Larger labels on the board");
   const std::map<std::string, render::RendererChoice> renderers = {{"auto", render::RendererChoice::kAuto},
                                                                    {"software", render::RendererChoice::kSoftware},
                                                                    {"accelerated", render::RendererChoice::kAccelerated}};
@@ -108,8 +114,11 @@ int RunWindowCommand(const WindowArguments& args) {
        engine::Services::Get().ads});
   render::WindowOptions options;
   options.assetsDir = assets;
-  options.width = args.width;
-  options.height = args.height;
+  const render::DisplayArea display = args.width && args.height ? render::DisplayArea{} : render::UsableDisplayArea();
+  const WindowSize fitted = DefaultWindowSize(display.width, display.height);
+  options.width = args.width ? args.width : fitted.width;
+  options.height = args.height ? args.height : fitted.height;
+  options.textScale = args.largeText ? kLargeTextScale : 1.0f;
   options.renderer = args.renderer;
   options.probe = probe ? &*probe : nullptr;
   options.build = [&audio](engine::Scene& scene) {

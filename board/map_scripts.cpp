@@ -6,6 +6,7 @@
 #include "board/board_prefabs.h"
 #include "board/decimal_text.h"
 #include "board/map_cell.h"
+#include "board/map_scripts_framing.h"
 #include "board/num_change.h"
 #include "data/boss_data.h"
 #include "data/game_data.h"
@@ -14,6 +15,7 @@
 #include "data/scuffle_data.h"
 #include "data/skill_data.h"
 #include "data/table_fields.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr double kRowSeconds = 0.2;
 constexpr double kTimeTolerance = 1e-6;
 constexpr float kBuildShift = 40;  // the camera looks away while the board grows
+constexpr float kClosingWiden = 0.5f;  // the closing camera widens the view by this share
 
 }  // namespace
 
@@ -114,7 +117,7 @@ void MapScripts::SetMapRiseMessage() {
 }
 
 void MapScripts::Update(float dt) {
-  if (!startup) return;
+  if (!startup) return FollowZoom();
   GameData::GetInstance().isloading = true;
   if (loading) loading->SetActive(true);
   timer += dt;
@@ -129,6 +132,13 @@ void MapScripts::Update(float dt) {
   if (stepnum == static_cast<int>(column)) FinishBuild();
 }
 
+void MapScripts::FollowZoom() {
+  const engine::Input& input = scene().input();
+  // Only on a board in play: the build and the closing camera move the camera themselves.
+  if (!camera || input.zoomSteps() == 0 || !GameData::GetInstance().gameisstart) return;
+  ZoomBoard(*camera, input.mousePosition(), input.zoomSteps(), framedSize, framedAt);
+}
+
 engine::Vec3 MapScripts::CellPosition(int col, int row) const {
   return {widht * static_cast<float>(col), 0, -height * static_cast<float>(row)};
 }
@@ -136,18 +146,13 @@ engine::Vec3 MapScripts::CellPosition(int col, int row) const {
 void MapScripts::FrameCamera(int fields) {
   line = static_cast<float>(fields - 1);
   if (!camera) return;
-  float size = 10;
-  if (line > static_cast<float>(MAX_WIDTH_NUMS)) size = line + 2;
-  float z;
-  if (column > static_cast<float>(MAX_SCREEN_NUMS)) {
-    size = line + 2;
-    z = (static_cast<float>(MAX_SCREEN_NUMS) - column) * (-3) * 0.5f - column;
-  } else {
-    z = -10 - (column - 11) * 0.5f;
-  }
-  camera->orthographicSize = size;
+  // The board as large as the play area allows, whatever its size; the camera then
+  // looks away for the time of the build.
+  FrameBoard(*camera, {line, column, widht, height});
+  framedSize = camera->orthographicSize;
   engine::GameObject& eye = camera->gameObject();
-  eye.SetPosition({line * 0.5f - 0.5f - kBuildShift, eye.position().y, z});
+  framedAt = eye.position();
+  eye.SetPosition(eye.position() - engine::Vec3{kBuildShift, 0, 0});
 }
 
 void MapScripts::BuildRow(int i) {
@@ -292,7 +297,8 @@ engine::Sequence MapScripts::VictorySequence(int way) {
   if (way == 2) {
     co_await engine::Wait(0.4);
     for (int step = 0; step < 6; ++step) {
-      if (camera) camera->orthographicSize += 0.05f * (5 / 0.3f);
+      // Half as wide again as the board's framing, in six steps.
+      if (camera) camera->orthographicSize += framedSize * kClosingWiden / 6;
       co_await engine::Wait(0.05);
     }
     GameData::GetInstance().difnum = 0;

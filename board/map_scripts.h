@@ -23,8 +23,6 @@ class MapScripts : public engine::Component {
   float height = 1;  // along z
   float column = 0;  // grid rows of the current map
   float line = 0;    // cells per grid row
-  int MAX_SCREEN_NUMS = 15;
-  int MAX_WIDTH_NUMS = 8;
   int gamemode = 1;
   RegionNameGrid regionrandname;
   TableLines infoDatas;
@@ -64,6 +62,9 @@ class MapScripts : public engine::Component {
   engine::GameObject* createGround(std::string_view path, engine::Vec3 position, engine::GameObject* parent,
                                    const std::string& name, int k);
 
+  // Where the centre of cell (`col`, `row`) lies under the ground holder.
+  engine::Vec3 CellPosition(int col, int row) const;
+
   // Why the last map was refused ("maps/map3.csv:5: ..."), empty when it was accepted.
   const std::string& lastMapError() const { return last_map_error_; }
   bool mapRefused() const { return !last_map_error_.empty(); }
@@ -71,11 +72,14 @@ class MapScripts : public engine::Component {
  private:
   void BuildRow(int i);
   void FrameCamera(int fields);
+  // The player's scroll or pinch zooms the board about the pointer.
+  void FollowZoom();
   void FinishBuild();
   void EndBuild();
   engine::GameObject* CreateFort(int type, engine::Vec3 position, const std::string& name, int k, int row, int col);
-  engine::Vec3 CellPosition(int col, int row) const;
   engine::Sequence VictorySequence(int way);
+  float framedSize = 10;         // the view size the board was framed at
+  engine::Vec3 framedAt{};       // and where the camera stood
   RegionNames region_names_;
   std::string last_map_error_;
 };

@@ -13,6 +13,8 @@ void Input::SetPointer(bool down, Vec2 screenPosition) {
 // fed, even when both came between two frames; what is left over shows next frame.
 void Input::Sample() {
   position_ = fed_position_;
+  zoom_ = fed_zoom_;
+  fed_zoom_ = 0;
   pressed_ = released_ = false;
   if (release_pending_) {
     release_pending_ = false;

@@ -25,6 +25,7 @@ struct WindowOptions {
   // here, stepped by `step` once per due frame instead of this window's own loop.
   engine::Scene* scene = nullptr;
   std::function<void()> step;
+  float textScale = 1;  // board labels: 1 normal, more for large text
 };
 
 // Returns the process exit code: 0 after the window closed, 1 when no window or no

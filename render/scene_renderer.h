@@ -24,6 +24,7 @@ class SceneRenderer {
   const TextCache& texts() const { return texts_; }
   uint64_t groundRedraws() const { return world_.groundRedraws(); }
   size_t standingCopies() const { return world_.standingCopies(); }
+  void SetTextScale(float scale) { world_.SetTextScale(scale); }
 
  private:
   TextCache texts_;

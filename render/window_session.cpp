@@ -3,6 +3,11 @@
 #include "engine/input.h"
 
 namespace render {
+namespace {
+
+constexpr float kPinchSteps = 20;  // zoom steps for fingers moving a whole diagonal apart
+
+}  // namespace
 
 engine::Vec2 WindowSession::FromWindow(int x, int y) const {
   float k = display_.PixelsPerPoint();
@@ -91,6 +96,13 @@ void WindowSession::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       input.PointerMove(FromWindow(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      input.Zoom(float(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
+      break;
+    case SDL_MULTIGESTURE:
+      // Two fingers apart zoom in; a pinch's distance is a share of the screen's diagonal.
+      input.Zoom(event.mgesture.dDist * kPinchSteps);
       break;
     case SDL_FINGERDOWN:
       if (finger_down_) break;

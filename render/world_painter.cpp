@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "render/art_style.h"
 #include "render/color_convert.h"
+#include "render/label_layout.h"
 
 namespace render {
 namespace {
@@ -260,15 +261,20 @@ void WorldPainter::DrawLabels(const SceneContents& contents, const Projection& p
   for (size_t i = 0; i < contents.labels.size(); ++i) {
     const engine::Label* label = contents.labels[i];
     const engine::WorldTransform& world = contents.labelWorlds[i];
-    int size = int(std::lround(label->size * std::fabs(world.scale.y) * projection.PixelsPerUnit()));
-    int halo = std::max(1, size / kLabelHaloDivisor);
+    const LaidOutLabel laid = LayOutLabel(label->text, label->size * std::fabs(world.scale.y),
+                                          projection.Project(world.position), projection.PixelsPerUnit(), textScale_);
+    const int halo = std::max(1, laid.pixelSize / kLabelHaloDivisor);
     engine::Color ink = label->color;
     ink.a = 1;
-    const CachedTexture* run = texts_.GetHaloed(label->text, size, halo, ink, kPaperHalo);
-    if (!run) continue;
-    ScreenPoint at = projection.Project(world.position);
-    // A fading label fades as a whole, halo and all.
-    DrawTinted(renderer_, *run, at.x - run->width / 2.0f, at.y - run->height / 2.0f, {1, 1, 1, label->color.a});
+    float middle = laid.box.top + laid.pixelSize / 2.0f;
+    for (const std::string& line : laid.lines) {
+      if (const CachedTexture* run = texts_.GetHaloed(line, laid.pixelSize, halo, ink, kPaperHalo)) {
+        const float centre = (laid.box.left + laid.box.right) / 2;
+        // A fading label fades as a whole, halo and all.
+        DrawTinted(renderer_, *run, centre - run->width / 2.0f, middle - run->height / 2.0f, {1, 1, 1, label->color.a});
+      }
+      middle += laid.pixelSize;
+    }
   }
 }
 

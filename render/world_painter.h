@@ -27,12 +27,15 @@ class WorldPainter {
   // Fills the whole target: the paper background, then the board when there is a camera.
   void Draw(const SceneContents& contents, const engine::Camera* camera, const engine::Resources& resources,
             engine::Color background, int width, int height);
+  // The player's text size for world labels: 1 normal, more for large text.
+  void SetTextScale(float scale) { textScale_ = scale; }
   // Times the ground layer was drawn (it is drawn again only when it changes).
   uint64_t groundRedraws() const { return ground_redraws_; }
   // Copies of standing shapes (forts, soldiers) in the latest frame.
   size_t standingCopies() const { return standing_copies_.size(); }
 
  private:
+  float textScale_ = 1;
   struct Item {
     float depth = 0;
     int order = 0;

@@ -1,5 +1,8 @@
 #include "scene/board_templates.h"
 
+#include "scene/board_palette.h"
+
+#include <iterator>
 #include <string>
 
 #include "board/board_prefabs.h"
@@ -19,20 +22,14 @@ using engine::Color;
 constexpr float kFortVolumeHeight = 0.7f;
 constexpr float kTileVolumeHeight = 0.25f;
 
+// Camp materials by camp number: "Material/<tag>" for forts, "Material/Round<n>" for tiles.
 void RegisterMaterials(engine::Resources& resources) {
-  struct Entry {
-    const char* path;
-    Color color;
-  };
-  const Entry materials[] = {
-      {"Material/Fort", {0.62f, 0.62f, 0.6f, 1}},   {"Material/Our", {0.2f, 0.45f, 0.9f, 1}},
-      {"Material/Enemy1", {0.86f, 0.25f, 0.2f, 1}}, {"Material/Enemy2", {0.55f, 0.3f, 0.75f, 1}},
-      {"Material/Enemy3", {0.95f, 0.6f, 0.15f, 1}}, {"Material/Round0", {0.82f, 0.82f, 0.8f, 1}},
-      {"Material/Round1", {0.6f, 0.74f, 0.97f, 1}}, {"Material/Round2", {0.97f, 0.62f, 0.58f, 1}},
-      {"Material/Round3", {0.8f, 0.66f, 0.9f, 1}},  {"Material/Round4", {0.99f, 0.82f, 0.55f, 1}},
-      {"Material/sili", {1.0f, 0.92f, 0.3f, 1}},
-  };
-  for (const Entry& m : materials) resources.RegisterMaterial(m.path, {m.color});
+  const char* const tags[] = {"Fort", "Our", "Enemy1", "Enemy2", "Enemy3"};
+  for (size_t camp = 0; camp < std::size(tags); ++camp) {
+    resources.RegisterMaterial(std::string("Material/") + tags[camp], {board_palette::kCampColours[camp]});
+    resources.RegisterMaterial("Material/Round" + std::to_string(camp), {board_palette::kTileColours[camp]});
+  }
+  resources.RegisterMaterial("Material/sili", {board_palette::kChosenTile});
 }
 
 engine::Visual& AddVisual(engine::GameObject& parent, const char* name, engine::Visual::Kind kind, engine::Vec3 size,
@@ -52,13 +49,23 @@ engine::Visual& AddVisual(engine::GameObject& parent, const char* name, engine::
 // the soldiers and the pointer hit, as tall as what is drawn (a flat tile's must not hide
 // the lower half of the fort behind it from the pointer), and never below the soldiers'
 // walking height.
-void AddFortParts(engine::GameObject& object, float labelHeight, float volumeHeight) {
+struct CountLabel {
+  engine::Vec3 at;
+  float size;
+};
+// Seen from the tilted camera a cell's upper part holds the count, its lower part the
+// name (up to two lines); a main fort's count stands on its block.
+constexpr CountLabel kFortCount{{0, 0.7f, -0.31f}, 0.3f};
+constexpr CountLabel kTileCount{{0, 0.1f, 0.25f}, 0.28f};
+constexpr engine::Vec3 kNameAt{0, 0.02f, -0.2f};
+
+void AddFortParts(engine::GameObject& object, const CountLabel& count, float volumeHeight) {
   AddVisual(object, "Back", engine::Visual::Kind::Plate, {1, 0.02f, 1}, {0.9f, 0.9f, 0.88f, 1}, 0);
   engine::GameObject& troops = object.CreateChild("NumText");
-  troops.SetLocalPosition({0, labelHeight, 0.1f});
-  troops.AddComponent<engine::Label>().size = 0.36f;
+  troops.SetLocalPosition(count.at);
+  troops.AddComponent<engine::Label>().size = count.size;
   engine::GameObject& name = object.CreateChild("NameText");
-  name.SetLocalPosition({0, 0.02f, -0.32f});
+  name.SetLocalPosition(kNameAt);
   name.AddComponent<engine::Label>();  // sized by the fort when it is named
   auto& volume = object.AddComponent<engine::Collider>();
   volume.size = {0.9f, volumeHeight, 0.9f};
@@ -76,7 +83,7 @@ void BuildFort(engine::GameObject& fort, const FortPrefab& camp, int mark, const
   // The glow under a fort the player aims a drag at.
   AddVisual(fort, "Light", engine::Visual::Kind::Disc, {1.1f, 1.1f, 1.1f}, {1.0f, 0.92f, 0.3f, 0.8f}, 0)
       .gameObject().SetActive(false);
-  AddFortParts(fort, 0.4f, kFortVolumeHeight);
+  AddFortParts(fort, kFortCount, kFortVolumeHeight);
   fort.AddComponent<NumChange>();
   AttachCampController(fort);
 }
@@ -87,7 +94,7 @@ void BuildGround(engine::GameObject& tile, const engine::Resources& resources) {
   engine::Visual& model = AddVisual(tile, "Model", engine::Visual::Kind::Disc, {1, 1, 1},
                                     colour ? colour->color : Color{}, 1);
   model.gameObject().SetLocalScale({0.8f, 0.1f, 0.8f});
-  AddFortParts(tile, 0.1f, kTileVolumeHeight);
+  AddFortParts(tile, kTileCount, kTileVolumeHeight);
   tile.AddComponent<NumChange>();
   tile.AddComponent<GroundScript>();
 }

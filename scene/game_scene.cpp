@@ -6,7 +6,9 @@
 #include "data/sp_data.h"
 #include "engine/camera.h"
 #include "scene/battle.h"
+#include "scene/battle_effects.h"
 #include "scene/battle_time_controls.h"
+#include "scene/board_palette.h"
 #include "scene/board_templates.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
@@ -43,8 +45,11 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
   map.loading = &loading;
   AddLoadingIndicator(loading, map);
   SpData::GetInstance().mapsp = &map;
-  // Region colours: soft paper tones, one per region number modulo 4.
-  map.sili = {{{0.93f, 0.87f, 0.74f, 1}}, {{0.78f, 0.88f, 0.8f, 1}}, {{0.8f, 0.85f, 0.95f, 1}}, {{0.95f, 0.82f, 0.84f, 1}}};
+  for (const engine::Color& plate : board_palette::kRegionPlates) map.sili.push_back({plate});
+  auto& effects = board.AddComponent<BattleEffects>();
+  effects.map = &map;
+  effects.grounds = grounds.handle();
+  effects.holder = &board.CreateChild("Effects");
   return map;
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "board/map_scripts_framing.h"
 #include "board/node_manager.h"
 #include "board_fixture.h"
 #include "data/game_data.h"
@@ -154,32 +156,59 @@ TEST(MapScripts, EndlessLevelZeroTablesIgnoreTheFileAndWaitForTheEndlessScreen) 
   EXPECT_FALSE(data.gameisstart);
 }
 
-TEST(MapScripts, CameraFramesTheBoardAndLooksAwayWhileBuilding) {
-  struct Case { int cells, rows; float size, x, z; };
-  for (auto c : {Case{5, 4, 10, 2, -6.5f}, {10, 4, 12, 4.5f, -6.5f}, {4, 15, 10, 1.5f, -12}, {4, 20, 6, 1.5f, -12.5f}}) {
+// Where every cell's corners and the tops of standing forts show on screen.
+struct OnScreenBox {
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+};
+OnScreenBox BoardOnScreen(const engine::Camera& camera, int cells, int rows) {
+  OnScreenBox box;
+  for (float x : {-0.5f, cells - 0.5f})
+    for (float z : {0.5f, -(rows - 0.5f)})
+      for (float y : {0.0f, 1.0f}) {
+        engine::Vec3 p = camera.WorldToScreenPoint({x, y, z});
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+      }
+  return box;
+}
+
+TEST(MapScripts, CameraFramesTheBoardToFillThePlayAreaAndLooksAwayWhileBuilding) {
+  struct Case { int cells, rows; };
+  const PlayArea area;
+  for (auto c : {Case{5, 4}, {10, 4}, {4, 15}, {4, 20}, {10, 15}, {12, 9}}) {
     Board board = Board::Prepare(OpenMap(c.cells, c.rows));
     engine::Camera& camera = *board.scene().mainCamera();
     const float height = camera.gameObject().position().y;
     board.loop().Step();
-    EXPECT_FLOAT_EQ(camera.gameObject().position().x, c.x - 40) << c.cells << "x" << c.rows;
+    const float building = camera.gameObject().position().x;
     board.FinishBuild();
-    EXPECT_FLOAT_EQ(camera.orthographicSize, c.size) << c.cells << "x" << c.rows;
-    EXPECT_FLOAT_EQ(camera.gameObject().position().x, c.x) << c.cells << "x" << c.rows;
-    EXPECT_FLOAT_EQ(camera.gameObject().position().z, c.z) << c.cells << "x" << c.rows;
+    EXPECT_FLOAT_EQ(camera.gameObject().position().x, building + 40) << c.cells << "x" << c.rows;
     EXPECT_FLOAT_EQ(camera.gameObject().position().y, height);
+    const engine::ScreenSize screen = board.scene().screen();
+    const float w = float(screen.width), h = float(screen.height);
+    const OnScreenBox box = BoardOnScreen(camera, c.cells, c.rows);
+    const float slack = 1;  // pixels
+    EXPECT_GE(box.left, area.left * w - slack) << c.cells << "x" << c.rows;
+    EXPECT_LE(box.right, area.right * w + slack) << c.cells << "x" << c.rows;
+    EXPECT_GE(box.top, area.top * h - slack) << c.cells << "x" << c.rows;
+    EXPECT_LE(box.bottom, area.bottom * h + slack) << c.cells << "x" << c.rows;
+    // It touches the play area on two opposite sides: as large as it fits.
+    const bool fillsWidth = std::fabs(box.right - box.left - (area.right - area.left) * w) < 2 * slack;
+    const bool fillsHeight = std::fabs(box.bottom - box.top - (area.bottom - area.top) * h) < 2 * slack;
+    EXPECT_TRUE(fillsWidth || fillsHeight) << c.cells << "x" << c.rows;
   }
 }
 
-TEST(MapScripts, VictoryWidensTheViewAndClearsTheDifficultyReductions) {
+TEST(MapScripts, VictoryWidensTheViewByHalfItsFramingAndClearsTheDifficultyReductions) {
   Board board = Board::FromFixture("two_forts.csv");
   engine::Camera& camera = *board.scene().mainCamera();
+  const float framed = camera.orthographicSize;
   GameData::GetInstance().difnum = 3;
   board.map().VictoryCamera(2);
   board.RunSeconds(0.35);
-  EXPECT_FLOAT_EQ(camera.orthographicSize, 10);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, framed);
   EXPECT_EQ(GameData::GetInstance().difnum, 3);
   board.RunSeconds(0.5);
-  EXPECT_NEAR(camera.orthographicSize, 15, 1e-4);
+  EXPECT_NEAR(camera.orthographicSize, framed * 1.5f, 1e-4);
   EXPECT_EQ(GameData::GetInstance().difnum, 0);
 }
 
@@ -328,3 +357,29 @@ TEST(MapScripts, OnlyThePlayersFirstRegionGetsTheChosenSubject) {
 }
 
 }  // namespace
+
+TEST(MapScripts, ScrollZoomsTheBoardAboutThePointerBetweenItsFramingAndADeepZoom) {
+  Board board = Board::FromFixture("two_forts.csv");
+  board.RunFrames(1);
+  ASSERT_TRUE(GameData::GetInstance().gameisstart);
+  engine::Camera& camera = *board.scene().mainCamera();
+  const float framed = camera.orthographicSize;
+  const engine::Vec3 framedAt = camera.gameObject().position();
+  engine::GameObject& fort = board.Fort("Enemy1");
+  const engine::Vec3 seen = camera.WorldToScreenPoint(fort.position());
+  board.Pointer(false, {seen.x, seen.y});
+  board.scene().input().Zoom(3);
+  board.RunFrames(1);
+  EXPECT_NEAR(camera.orthographicSize, framed * std::pow(kZoomPerStep, 3.0f), 1e-4);
+  const engine::Vec3 after = camera.WorldToScreenPoint(fort.position());
+  EXPECT_NEAR(after.x, seen.x, 0.5f) << "the spot under the pointer stays under it";
+  EXPECT_NEAR(after.y, seen.y, 0.5f);
+  board.scene().input().Zoom(100);
+  board.RunFrames(1);
+  EXPECT_NEAR(camera.orthographicSize, framed * kDeepestZoom, 1e-4);
+  board.scene().input().Zoom(-200);
+  board.RunFrames(1);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, framed) << "never wider than the framing";
+  EXPECT_FLOAT_EQ(camera.gameObject().position().x, framedAt.x);
+  EXPECT_FLOAT_EQ(camera.gameObject().position().z, framedAt.z);
+}

@@ -68,11 +68,14 @@ TEST(RenderBoard, EveryFortShowsItsCampColourAtItsCentre) {
       for (engine::GameObject* child : fort->children())
         if (auto* v = child->GetComponent<engine::Visual>(); v && v->kind == engine::Visual::Kind::Box) body = v;
       ASSERT_TRUE(body) << camp;
-      // The middle of the block's top face, left of the camp mark.
+      // The block's top face, left of the camp mark and the count over its middle.
       engine::Vec2 at = OnScreen(board.scene(), body->gameObject());
+      const engine::Vec3 edge = body->gameObject().position() + engine::Vec3{-body->size.x / 2, 0, 0};
+      const int half = int(at.x - board.scene().mainCamera()->WorldToScreenPoint(edge).x);
       int hits = 0;
       for (int dy = -4; dy <= 4; ++dy)
-        for (int dx = -14; dx <= -8; ++dx) hits += Near(drawn.At(int(at.x) + dx, int(at.y) + dy), body->color);
+        for (int dx = -half * 8 / 10; dx <= -half * 6 / 10; ++dx)
+          hits += Near(drawn.At(int(at.x) + dx, int(at.y) + dy), body->color);
       EXPECT_GT(hits, 20) << camp << " at " << at.x << "," << at.y;
       ++checked;
     }

@@ -1,0 +1,133 @@
+// Labels on the largest shipped board, laid out as the renderer draws them at the default
+// window: none covers another, and none is smaller than the smallest readable size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board_fixture.h"
+#include "engine/visual.h"
+#include "render/label_layout.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+
+// The shipped campaign map with the most cells.
+int LargestShippedLevel(std::string* text) {
+  int best = 0;
+  size_t bestCells = 0;
+  for (int level = 1; std::filesystem::exists(std::string(XUEBA_ASSETS_DATA_DIR) + "/maps/map" + std::to_string(level) + ".csv"); ++level) {
+    std::ifstream in(std::string(XUEBA_ASSETS_DATA_DIR) + "/maps/map" + std::to_string(level) + ".csv");
+    std::stringstream all;
+    all << in.rdbuf();
+    size_t cells = 0;
+    std::string line;
+    for (int row = 0; std::getline(all, line); ++row) {
+      std::stringstream fields(line);
+      std::string field;
+      if (row >= 3)
+        for (std::getline(fields, field, ','); std::getline(fields, field, ',');) cells += field != "0";
+    }
+    if (cells > bestCells) {
+      bestCells = cells;
+      best = level;
+      *text = all.str();
+    }
+  }
+  return best;
+}
+
+struct Laid {
+  std::string what;
+  render::LaidOutLabel label;
+};
+
+std::vector<Laid> LayOutBoard(Board& board, float textScale) {
+  const engine::Camera& camera = *board.scene().mainCamera();
+  const render::Projection projection(camera);
+  std::vector<Laid> laid;
+  for (engine::GameObject* fort : board.grounds().children())
+    for (const char* part : {"NumText", "NameText"}) {
+      engine::GameObject* object = fort->Find(part);
+      auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
+      if (!label || label->text.empty()) continue;
+      laid.push_back({fort->name() + "/" + part + " '" + label->text + "'",
+                      render::LayOutLabel(label->text, label->size * object->lossyScale().y,
+                                          projection.Project(object->position()), projection.PixelsPerUnit(), textScale)});
+    }
+  return laid;
+}
+
+class LargestBoard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string text;
+    level = LargestShippedLevel(&text);
+    ASSERT_GT(level, 0);
+    // Built as the first level, which a fresh player may open.
+    board = std::make_unique<Board>(Board::Prepare(text));
+    board->scene().SetScreen({kDefaultWidth, kDefaultHeight});
+    board->FinishBuild();
+  }
+  int level = 0;
+  std::unique_ptr<Board> board;
+};
+
+TEST_F(LargestBoard, NoLabelCoversAnotherAndNoneIsSmallerThanTwelvePixels) {
+  const std::vector<Laid> laid = LayOutBoard(*board, 1);
+  ASSERT_GT(laid.size(), 100u) << "level " << level;
+  int longNames = 0;
+  for (size_t i = 0; i < laid.size(); ++i) {
+    EXPECT_GE(laid[i].label.pixelSize, render::kSmallestTextPixels) << laid[i].what;
+    longNames += laid[i].label.lines.size() > 1;
+    for (size_t j = i + 1; j < laid.size(); ++j)
+      EXPECT_FALSE(laid[i].label.box.Overlaps(laid[j].label.box)) << laid[i].what << " and " << laid[j].what;
+  }
+  EXPECT_GT(longNames, 0) << "the board has names that fold onto two lines";
+}
+
+TEST(LabelLayout, LongTextFoldsOntoTwoLinesAndSmallTextGrowsToTheSmallestSize) {
+  struct Case {
+    const char* text;
+    float worldSize, pixelsPerUnit;
+    std::vector<std::string> lines;
+    int pixelSize;
+  };
+  for (const Case& c : {Case{"集合", 0.3f, 48, {"集合"}, 14}, Case{"法国大革命", 0.16f, 48, {"法国大", "革命"}, 12},
+                        Case{"条件语句", 0.2f, 48, {"条件", "语句"}, 12}, Case{"123", 0.3f, 20, {"123"}, 12},
+                        Case{"音乐", 0.3f, 100, {"音乐"}, 30}}) {
+    const render::LaidOutLabel laid = render::LayOutLabel(c.text, c.worldSize, {100, 100, 0}, c.pixelsPerUnit);
+    EXPECT_EQ(laid.lines, c.lines) << c.text;
+    EXPECT_EQ(laid.pixelSize, c.pixelSize) << c.text;
+    EXPECT_FLOAT_EQ(laid.box.bottom - laid.box.top, float(c.pixelSize * c.lines.size())) << c.text;
+  }
+}
+
+TEST(LabelLayout, LargeTextScalesEveryLabel) {
+  const render::LaidOutLabel normal = render::LayOutLabel("集合", 0.3f, {0, 0, 0}, 48, 1);
+  const render::LaidOutLabel large = render::LayOutLabel("集合", 0.3f, {0, 0, 0}, 48, 1.25f);
+  EXPECT_EQ(large.pixelSize, 18);
+  EXPECT_GT(large.box.right - large.box.left, normal.box.right - normal.box.left);
+}
+
+TEST(LabelLayout, LargeTextGrowsANameOnlyAsFarAsItsCell) {
+  struct Case {
+    const char* text;
+    float worldSize, pixelsPerUnit;
+  };
+  for (const Case& c : {Case{"反证法", 0.267f, 85}, Case{"法国大革命", 0.16f, 48}, Case{"勾股定理", 0.2f, 72}}) {
+    const render::LaidOutLabel normal = render::LayOutLabel(c.text, c.worldSize, {0, 0, 0}, c.pixelsPerUnit, 1);
+    const render::LaidOutLabel large = render::LayOutLabel(c.text, c.worldSize, {0, 0, 0}, c.pixelsPerUnit, 1.25f);
+    EXPECT_EQ(large.lines, normal.lines) << c.text;
+    EXPECT_GE(large.pixelSize, normal.pixelSize) << c.text;
+    EXPECT_LE(large.box.right - large.box.left, render::kLabelWrapWidth * c.pixelsPerUnit + 1) << c.text;
+  }
+}
+
+}  // namespace
