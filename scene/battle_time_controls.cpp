@@ -20,10 +20,14 @@ void BattleTimeControls::PausedUpdate() { Refresh(); }
 
 void BattleTimeControls::Refresh() {
   engine::PlaySpeed& pace = scene().playSpeed();
-  pace.inBattle = pace.offered && GameData::GetInstance().GetGameIsStart();
+  const GameData& data = GameData::GetInstance();
+  pace.inBattle = pace.offered && data.GetGameIsStart();
   if (!pace.inBattle) pace.Reset();
+  // A panel over the battle (or its end) holds it with the game's own stop: the buttons step
+  // aside, so nothing of the battle shows over the panel, and come back with the battle.
+  const bool shown = pace.inBattle && !data.isstop;
   for (engine::GameObject* button : {pauseButton, speedButton})
-    if (button && button->activeSelf() != pace.inBattle) button->SetActive(pace.inBattle);
+    if (button && button->activeSelf() != shown) button->SetActive(shown);
   Caption(pauseButton, pace.paused ? "继续" : "暂停");
   Caption(speedButton, "×" + std::to_string(pace.speed));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The pause and speed buttons of a battle in a window: shown while a battle runs in a front
-// end that steps by the scene's PlaySpeed; a battle that ends goes back to ×1, running.
+// The pause and speed buttons of a battle in a window: shown while a battle runs, no panel
+// holding it, in a front end that steps by the scene's PlaySpeed; a battle that ends or is
+// held by a panel goes back to ×1, running.
 #include "engine/component.h"
 
 namespace engine {

@@ -133,3 +133,23 @@ TEST(BattlePace, TheWindowsControlsShowInBattleAndGoBackToFullSpeedWhenItEnds) {
   EXPECT_FALSE(pace.paused);
   EXPECT_EQ(pace.speed, 1);
 }
+
+TEST(BattlePace, APanelHoldingTheBattleHidesTheControlsAndKeepsTheirSpeed) {
+  UnitsBattle b(1);
+  engine::PlaySpeed& pace = b.scene().playSpeed();
+  engine::GameObject* pause = b.scene().Find("TimeCanvas/PauseButton");
+  engine::GameObject* speed = b.scene().Find("TimeCanvas/SpeedButton");
+  ASSERT_TRUE(pause && speed);
+  pace.offered = true;
+  speed->GetComponent<engine::Button>()->Click();
+  b.Step();
+  ASSERT_TRUE(pause->activeSelf());
+  GameData::GetInstance().SetIsStop(true);  // what a panel over the battle does
+  b.runner_->StepPaused();
+  EXPECT_FALSE(pause->activeSelf()) << "nothing of the battle shows over a panel";
+  EXPECT_FALSE(speed->activeSelf());
+  GameData::GetInstance().SetIsStop(false);  // the last panel closed
+  b.Step();
+  EXPECT_TRUE(pause->activeSelf());
+  EXPECT_EQ(pace.speed, 2);
+}
