@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
+#include <random>
 #include <vector>
 
 #include "engine/scene.h"
@@ -108,5 +110,77 @@ void BM_RaycastAmong4300Colliders(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(battle.scene.triggers().Raycast(ray, 1000, 0));
 }
 BENCHMARK(BM_RaycastAmong4300Colliders)->Unit(benchmark::kMicrosecond);
+
+// The reference's load, as bench/contacts_versus_box2d.sh runs it beside us: 300 standing
+// spheres r 0.45 on a 20x15 grid 1 unit apart, and 4000 moving spheres r 0.1 walking
+// straight at 1.5 units/s and bouncing at the board's edges, from seed 1 (each start
+// drawn y first, then x, then the heading, as the reference's build draws them), in
+// 1/60 s steps. Reports the touching pairs and the begins per step.
+struct ReferenceLoad {
+  static constexpr int kCols = 20, kRows = 15;
+  engine::Scene scene;
+  std::vector<engine::GameObject*> soldiers;
+  std::vector<engine::Vec3> velocities;
+  Listener* begins = nullptr;  // every soldier's enters, counted in one place
+
+  explicit ReferenceLoad(int count) {
+    engine::GameObject& board = scene.CreateObject("Board");
+    for (int x = 0; x < kCols; ++x)
+      for (int y = 0; y < kRows; ++y) {
+        engine::GameObject& fort = board.CreateChild("Fort");
+        fort.SetLocalPosition({float(x), 0, float(-y)});
+        auto& c = fort.AddComponent<engine::Collider>();
+        c.shape = engine::Collider::Shape::Sphere;
+        c.radius = 0.45f;
+      }
+    std::mt19937 rng(1);
+    std::uniform_real_distribution<float> ux(0, kCols - 1), uy(-(kRows - 1), 0), ua(0, 6.2831853f);
+    engine::GameObject& counter = scene.CreateObject("Counter");
+    begins = &counter.AddComponent<Listener>();
+    for (int i = 0; i < count; ++i) {
+      const float y = uy(rng);
+      const float x = ux(rng);
+      engine::GameObject& soldier = board.CreateChild("Soldier");
+      soldier.SetLocalPosition({x, 0, y});
+      auto& c = soldier.AddComponent<engine::Collider>();
+      c.shape = engine::Collider::Shape::Sphere;
+      c.radius = 0.1f;
+      c.moving = true;
+      soldier.AddComponent<EnterCounter>().counter = begins;
+      const float a = ua(rng);
+      velocities.push_back({1.5f * std::cos(a), 0, 1.5f * std::sin(a)});
+      soldiers.push_back(&soldier);
+    }
+  }
+
+  void Step() {
+    for (size_t i = 0; i < soldiers.size(); ++i) {
+      engine::Vec3 p = soldiers[i]->localPosition();
+      engine::Vec3& v = velocities[i];
+      if ((p.x < 0 && v.x < 0) || (p.x > kCols - 1 && v.x > 0)) v.x = -v.x;
+      if ((p.z > 0 && v.z > 0) || (p.z < -(kRows - 1) && v.z < 0)) v.z = -v.z;
+      soldiers[i]->SetLocalPosition(p + v * (1.0f / 60));
+    }
+    scene.triggers().Update();
+  }
+
+  struct EnterCounter : engine::Component {
+    Listener* counter = nullptr;
+    void OnTriggerEnter(engine::GameObject&) override { ++counter->contacts; }
+  };
+};
+
+void BM_TriggersOnReferenceLoad(benchmark::State& state) {
+  ReferenceLoad load(int(state.range(0)));
+  long steps = 0, touching = 0;
+  for (auto _ : state) {
+    load.Step();
+    ++steps;
+    touching += long(load.scene.triggers().contactCount());
+  }
+  state.counters["contacts_per_step"] = double(touching) / double(steps);
+  state.counters["begins_per_step"] = double(load.begins->contacts) / double(steps);
+}
+BENCHMARK(BM_TriggersOnReferenceLoad)->Arg(4000)->Iterations(600)->Unit(benchmark::kMicrosecond);  // the reference's 600 steps
 
 }  // namespace

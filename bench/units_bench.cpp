@@ -2,6 +2,7 @@
 // and the enemy AI deciding.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "board/a_star.h"
 #include "board/map_scripts.h"
 #include "board/node_manager.h"
+#include "board/num_change.h"
 #include "data/game_data.h"
 #include "engine/frame_loop.h"
 #include "engine/input.h"
@@ -25,7 +27,6 @@
 
 namespace {
 using region_map::kBlocksX, region_map::kBlockW, region_map::kBlockH;
-constexpr int kSoldiers = 4000;
 constexpr int kExtraForts = 28;  // 17 main forts + 255 tiles + these = 300
 
 struct LoadedBoard {
@@ -37,8 +38,9 @@ struct LoadedBoard {
   std::unique_ptr<engine::SceneActivation> active;
   std::vector<engine::GameObject*> forts;
   engine::Random picks{7};
+  int soldiers;  // kept walking by TopUp
 
-  explicit LoadedBoard(const std::string& data) : services(data, 3) {
+  explicit LoadedBoard(const std::string& data, int soldiers = 4000) : services(data, 3), soldiers(soldiers) {
     BuildGameScene(scene);
     active = std::make_unique<engine::SceneActivation>(scene);
     auto& game = GameData::GetInstance();
@@ -82,7 +84,7 @@ struct LoadedBoard {
 
   // Soldiers between random distant forts, spread along their routes by start delays.
   void TopUp() {
-    int missing = kSoldiers - CountSoldiers();
+    int missing = soldiers - CountSoldiers();
     auto& search = AStar::GetInstance();
     engine::Vec3 lanes[3];
     while (missing > 0) {
@@ -101,31 +103,62 @@ struct LoadedBoard {
   }
 };
 
+// One fort of each camp that cannot fall: topped up before it runs low, so no camp is
+// ever beaten and the battle stays live for every timed frame.
+struct HeldForts {
+  std::vector<NumChange*> forts;
+  explicit HeldForts(const std::vector<engine::GameObject*>& all) {
+    std::vector<std::string> camps;
+    for (auto* fort : all)
+      if (std::find(camps.begin(), camps.end(), fort->tag()) == camps.end())
+        if (auto* count = fort->GetComponent<NumChange>()) {
+          camps.push_back(fort->tag());
+          forts.push_back(count);
+        }
+  }
+  void Hold() {
+    for (NumChange* fort : forts)
+      if (fort->GetNum() < 200) fort->AddNum(1000, true);
+  }
+};
+
 void BM_FullLoadFrame(benchmark::State& state) {
   static const std::string data = region_map::Write("xueba_units_bench", "load map", "rise,1,0,1");
-  LoadedBoard board(data);
+  LoadedBoard board(data, static_cast<int>(state.range(0)));
+  HeldForts held(board.forts);
+  held.Hold();
   board.TopUp();
   board.loop.RunFrames(30);  // soldiers leave their forts, contacts settle
-  int frames = 0;
-  long long soldierFrames = 0;
+  const engine::Triggers& triggers = board.scene.triggers();
+  int frames = 0, counts = 0;
+  long long soldierFrames = 0, walking = 0, contacts = 0, begins = 0;
   for (auto _ : state) {
-    if (++frames % 60 == 0) {
+    if (frames++ % 60 == 0) {
       state.PauseTiming();
+      walking += board.CountSoldiers();  // before the top-up: those still on their way
+      ++counts;
       board.TopUp();
       state.ResumeTiming();
     }
+    held.Hold();
     board.loop.Step();
-    soldierFrames += kSoldiers;
+    contacts += static_cast<long long>(triggers.contactCount());
+    begins += static_cast<long long>(triggers.beginCount());
+    soldierFrames += board.soldiers;
   }
   state.counters["forts"] = static_cast<double>(board.forts.size() + 255);
-  state.counters["soldiers_left"] = board.CountSoldiers();
+  state.counters["walking_per_step"] = static_cast<double>(walking) / counts;
+  state.counters["contacts_per_step"] = static_cast<double>(contacts) / frames;
+  state.counters["begins_per_step"] = static_cast<double>(begins) / frames;
+  state.counters["battle_live"] = GameData::GetInstance().GetGameIsStart();
   int running = 0;
   for (int n : board.scene.root().GetComponentInChildren<EnemyAI>()->actionNum) running += n;
   state.counters["ai_orders_running"] = running;
   state.counters["ns_per_soldier"] = benchmark::Counter(static_cast<double>(soldierFrames),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FullLoadFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);  // ten battle seconds, the same frames each run
+// Ten battle seconds, the same frames each run.
+BENCHMARK(BM_FullLoadFrame)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // A frame while the player holds the pointer on a board where every fort is the player's:
 // what the drag handling of 300 own forts costs.

@@ -59,6 +59,8 @@ class Triggers {
   // distances go to the collider created first.
   std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, int layer) const;
   size_t contactCount() const { return contacts_.size(); }
+  // Contacts that began in the last pass (their enters were due then).
+  size_t beginCount() const { return enters_.size(); }
 
   // Called by Collider.
   void Add(Collider& collider);

@@ -75,8 +75,10 @@ TEST(EngineTriggers, MovingVolumeEntersStaysAndExitsAStandingOne) {
   soldier.SetPosition({0.6f, 0, 0});  // the sphere reaches over the box's face
   EXPECT_EQ(b.Step(), (Journal{"soldier+fort", "fort+soldier"}));
   EXPECT_EQ(b.scene.triggers().contactCount(), 1u);
+  EXPECT_EQ(b.scene.triggers().beginCount(), 1u);
   soldier.SetPosition({0.2f, 0.1f, -0.3f});
   EXPECT_EQ(b.Step(), Journal{});
+  EXPECT_EQ(b.scene.triggers().beginCount(), 0u);  // still touching: nothing began
   soldier.SetPosition({0, 0, 3});
   EXPECT_EQ(b.Step(), (Journal{"soldier-fort", "fort-soldier"}));
   EXPECT_EQ(b.scene.triggers().contactCount(), 0u);

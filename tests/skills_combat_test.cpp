@@ -2,6 +2,7 @@
 // without a skill, at two skill levels.
 #include <gtest/gtest.h>
 
+#include "board/fort_hooks.h"
 #include "skills/sports_skill.h"
 #include "skills_fixture.h"
 #include "units/our_squar.h"
@@ -178,6 +179,23 @@ TEST(DanceSkill, SoldiersFlyStraightOverWalls) {
   // Round the wall the route has 13 steps; the straight line is 5 cells long.
   EXPECT_NEAR(seconds[0], 13 / 3.0, 0.3);
   for (int i = 1; i < 4; ++i) EXPECT_NEAR(seconds[i], 5 / 3.0, 0.3) << i;
+}
+
+// The fort is asked every frame: soldiers already on their way round the wall take the
+// straight line as soon as their fort starts flying them.
+TEST(DanceSkill, SoldiersOnTheWayFlyOnceTheirFortDoes) {
+  SkillBattle battle("lanes.csv", kNoSkill, 1);
+  battle.Drag(kACol, kARow, kNCol, kNRow);
+  battle.RunFrames(30);
+  ASSERT_EQ(battle.Arrivals(kNCol, kNRow), 0);
+  engine::Subscription flying =
+      SkillBattle::Fort(kACol, kARow).hooks.Subscribe<SoldierFlight>([](SoldierFlight& e) { e.straight = true; });
+  int frame = 30;
+  while (frame < 60 * 20 && battle.Arrivals(kNCol, kNRow) == 0) {
+    battle.RunFrames(1);
+    ++frame;
+  }
+  EXPECT_NEAR(frame / 60.0, 5 / 3.0, 0.3) << "round the wall it takes 13 / 3 s";
 }
 
 TEST(MedicalSkill, CapturingSoldiersHealTheCapturedFort) {

@@ -14,13 +14,23 @@
 
 namespace {
 constexpr float kLane = 0.25f;
+}  // namespace
 
-// Whether the fort that sent the soldier has its soldiers fly straight over walls.
-bool FliesStraight(const engine::GameObject& soldier) {
-  NumChange* source = soldier.parent() ? soldier.parent()->GetComponent<NumChange>() : nullptr;
+NumChange* Soldier::SourceFort() {
+  engine::GameObject* parent = gameObject().parent();
+  NumChange* known = source_fort_.get();
+  if (parent == source_parent_ && known && !known->removing()) return known;
+  // Found again only when the soldier changed parent or the fort's count went away.
+  source_parent_ = parent;
+  known = parent ? parent->GetComponent<NumChange>() : nullptr;
+  source_fort_ = known ? known->handle<NumChange>() : engine::Handle<NumChange>{};
+  return known;
+}
+
+bool Soldier::FliesStraight() {
+  NumChange* source = SourceFort();
   return source && source->hooks.Publish(SoldierFlight{}).straight;
 }
-}  // namespace
 
 void Soldier::setRoad(const std::vector<int>& roadx) {
   Road.insert(Road.end(), roadx.rbegin(), roadx.rend());
@@ -162,7 +172,7 @@ void Soldier::Update(float dt) {
   if (GameData::GetInstance().GetSetIsStop()) return;
   m_timer += dt;
   if (m_timer < 0 || Road.empty()) return;
-  if (isscuskill3 || FliesStraight(gameObject())) {
+  if (isscuskill3 || FliesStraight()) {
     MoveTo(StraightTarget());
     return;
   }

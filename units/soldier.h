@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
+
+class NumChange;
 
 class Soldier : public engine::Component {
  public:
@@ -48,9 +51,16 @@ class Soldier : public engine::Component {
   engine::Vec3 StraightTarget() const;
   void MoveTo(engine::Vec3 target);
   bool Counts(engine::GameObject& other) const;
+  // The count of the fort that sent it (its parent), kept between frames.
+  NumChange* SourceFort();
+  // Whether that fort has its soldiers fly straight over walls (asked each frame: a skill
+  // taken on the way changes it).
+  bool FliesStraight();
 
   bool prepared_ = false;
   float heading_ = -1000;  // the turned model's angle; it is only touched when that changes
   engine::Handle<engine::GameObject> rot_;  // the turned model, when the template has one
+  const engine::GameObject* source_parent_ = nullptr;
+  engine::Handle<NumChange> source_fort_;
   bool absorbed_ = false;  // removal waits for the frame's end; strength is handed over once
 };
