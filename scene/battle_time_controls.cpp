@@ -22,10 +22,11 @@ void BattleTimeControls::Refresh() {
   engine::PlaySpeed& pace = scene().playSpeed();
   pace.inBattle = pace.offered && GameData::GetInstance().GetGameIsStart();
   if (!pace.inBattle) pace.Reset();
-  for (engine::GameObject* button : {pauseButton, speedButton})
+  for (engine::GameObject* button : {pauseButton, speedButton, shareButton})
     if (button && button->activeSelf() != pace.inBattle) button->SetActive(pace.inBattle);
   Caption(pauseButton, pace.paused ? "继续" : "暂停");
   Caption(speedButton, "×" + std::to_string(pace.speed));
+  Caption(shareButton, std::to_string(scene().sendShare().percent) + "%");
 }
 
 void AddBattleTimeControls(engine::Scene& scene) {
@@ -37,4 +38,6 @@ void AddBattleTimeControls(engine::Scene& scene) {
   engine::PlaySpeed& pace = scene.playSpeed();
   controls.pauseButton = &MakeButton(layer, "PauseButton", "暂停", {455, -560}, {150, 100}, [&pace] { pace.TogglePause(); }, false);
   controls.speedButton = &MakeButton(layer, "SpeedButton", "×1", {455, -440}, {150, 100}, [&pace] { pace.Cycle(); }, false);
+  engine::SendShare& share = scene.sendShare();
+  controls.shareButton = &MakeButton(layer, "ShareButton", "100%", {455, -320}, {150, 100}, [&share] { share.Cycle(); }, false);
 }

@@ -1,5 +1,6 @@
 #include "units/our_squar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/board_prefabs.h"
@@ -129,7 +130,7 @@ void OurSquar::Release(engine::GameObject* hit) {
   clickNum = 0;
   if (!hit) return;
   target = hit->handle();
-  if (ReleaseTargetValid(*hit)) GiveOrder(Order::Send(startNode, NodeOf(*hit)));
+  if (ReleaseTargetValid(*hit)) GiveOrder(Order::Send(startNode, NodeOf(*hit), scene().sendShare().percent));
 }
 
 void OurSquar::GiveOrder(const Order& order) {
@@ -137,6 +138,15 @@ void OurSquar::GiveOrder(const Order& order) {
     dispatcher->Give(order);
   else
     CarryOutPlayerOrder(order);  // a fort on a board of its own
+}
+
+void OurSquar::StartShare(int share) {
+  auto* fort = gameObject().GetComponent<NumChange>();
+  if (share >= 100 || share <= 0 || !fort) {
+    troopsLeftToSend_ = -1;
+    return;
+  }
+  troopsLeftToSend_ = std::max(1, fort->GetNum() * share / 100);
 }
 
 void OurSquar::CreateSoldiers(engine::Vec3 localPos, engine::GameObject& _parent, float time1s) {
@@ -158,12 +168,14 @@ void OurSquar::Send(float dt) {
   if (m_timer < WaveInterval(rows, rate)) return;
   m_timer = 0;
   int n = fort->GetNum();
+  const int held = n;
   const int sent = SendWave(*fort, n, rows, basedamage, {localPos1, localPos2, localPos3},
                            [&](engine::Vec3 lane, float delay) { CreateSoldiers(lane, gameObject(), delay); });
   if (sent > 0) TraceSent(scene(), gameObject(), goal, sent);
   if (gameObject().tag() == "Our") GameData::GetInstance().tally.sent += sent;
   engine::GameObject* tile = nowattground.get();
-  if ((tile && tile->tag() == gameObject().tag()) || n < basedamage) {
+  const bool shareGone = troopsLeftToSend_ >= 0 && (troopsLeftToSend_ -= held - n) <= 0;
+  if ((tile && tile->tag() == gameObject().tag()) || n < basedamage || shareGone) {
     OutSoldier = false;
     nowattground.reset();
   }

@@ -35,6 +35,10 @@ class OurSquar : public engine::Component {
   float stoptimer = 0;
   bool isstartstop = false;
 
+  // A sending of `share` percent may let go of that share of the troops held now; all: no limit.
+  void StartShare(int share);
+  int troopsLeftToSend() const { return troopsLeftToSend_; }
+
   void getSoldier() { soldier = "Prefabs/Soldier"; }
   static void ChangeTarget(engine::GameObject* target, bool on_off);
   void ChangeSpark(bool on_off) { isSpark = on_off; }
@@ -59,4 +63,5 @@ class OurSquar : public engine::Component {
   bool ReleaseTargetValid(const engine::GameObject& r) const;
   // To the board's dispatcher, which carries it out at this fort's turn.
   void GiveOrder(const Order& order);
+  int troopsLeftToSend_ = -1;  // -1: the sending runs until troops run low
 };
