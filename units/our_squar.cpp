@@ -12,6 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/scene.h"
+#include "units/arrival_forecast.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 #include "units/enemy_ai.h"
@@ -97,6 +98,7 @@ void OurSquar::Hold(engine::GameObject* hit) {
   bool previousIsOther = previous && previous != &self;
   if (!hit) {
     if (previousIsOther) ChangeTarget(previous, false);
+    forecast.reset();
     return;
   }
   if (hit != previous && previousIsOther) ChangeTarget(previous, false);
@@ -106,6 +108,9 @@ void OurSquar::Hold(engine::GameObject* hit) {
     target = hit->handle();
     if (ai) ai->SetArrow(self, from, hit->position(), true);
     ChangeTarget(hit, true);
+    forecast = ForecastSend(self, *hit, scene().sendShare().percent);
+  } else {
+    forecast.reset();
   }
   if (NameHas(*hit, "Ground") && hit->tag() != self.tag()) {
     if (auto* ground = hit->GetComponent<GroundScript>()) ground->GetChoose();
@@ -123,6 +128,7 @@ bool OurSquar::ReleaseTargetValid(const engine::GameObject& r) const {
 void OurSquar::Release(engine::GameObject* hit) {
   engine::GameObject& self = gameObject();
   isarrow = false;
+  forecast.reset();
   if (auto* ai = EnemyAI::Of(self)) ai->CloseArrow(self);
   if (target && !target.Is(&self)) ChangeTarget(target.get(), false);
   isSpark = false;
@@ -159,11 +165,8 @@ void OurSquar::Send(float dt) {
   if (!fort) return;
   m_timer += dt;
   basedamage = WaveDamage(fort->GetNum(), fort->GetRiseSpeed());
-  int rate = CampAttributeOf(1, 1);
   engine::GameObject* goal = pathtarget.get();
-  if (goal && NameHas(*goal, "Fort") && goal->tag() == gameObject().tag())
-    rate = static_cast<int>(std::floor(rate * (CampAttributeOf(6, 1) / 100.0f + 1)));
-  rate = static_cast<int>(RaisedDispatchRate(gameObject(), goal, static_cast<float>(rate)));
+  const int rate = PlayerDispatchRate(gameObject(), goal);
   int rows = RowsPerWave(rate);
   if (m_timer < WaveInterval(rows, rate)) return;
   m_timer = 0;
