@@ -34,6 +34,8 @@ void WriteOrder(std::ostream& out, uint64_t frame, const Order& order) {
   out << "{\"frame\":" << frame << ",\"order\":" << (order.kind == Order::Kind::Stop ? "\"stop\"" : "\"send\"")
       << ",\"from\":" << order.from;
   if (order.kind == Order::Kind::Send) out << ",\"to\":" << order.to;
+  // A sending of all the fort's troops writes no share, as records did before shares.
+  if (order.kind == Order::Kind::Send && order.share != 100) out << ",\"share\":" << order.share;
   out << "}\n";
 }
 
@@ -174,7 +176,13 @@ class RecordReader {
     if (!Whole(line, "from", 0, kMaxNode, from)) return std::nullopt;
     if (*kind == "stop") return BattleRecord::Step{frame, Order::Stop(static_cast<int>(from)), {}};
     if (!Whole(line, "to", 0, kMaxNode, to)) return std::nullopt;
-    return BattleRecord::Step{frame, Order::Send(static_cast<int>(from), static_cast<int>(to)), {}};
+    int64_t share = 100;
+    if (line.Number("share") && !Whole(line, "share", 25, 100, share)) return std::nullopt;
+    if (share != 25 && share != 50 && share != 100) {
+      Bad("\"share\" " + std::to_string(share) + " is not 25, 50 or 100");
+      return std::nullopt;
+    }
+    return BattleRecord::Step{frame, Order::Send(static_cast<int>(from), static_cast<int>(to), static_cast<int>(share)), {}};
   }
 
   std::istream& in_;

@@ -9,6 +9,7 @@
 
 #include "engine/event_hub.h"
 #include "engine/play_speed.h"
+#include "engine/send_share.h"
 #include "engine/game_object.h"
 
 namespace engine {
@@ -91,6 +92,7 @@ class Scene {
   // What happens on this scene's board, for whoever listens (see EventHub).
   EventHub& events() { return events_; }
   PlaySpeed& playSpeed() { return play_speed_; }
+  SendShare& sendShare() { return send_share_; }
 
   // Frame counter and summed frame time since the scene was made (advanced by FrameLoop).
   uint64_t frameCount() const { return frame_count_; }
@@ -130,6 +132,7 @@ class Scene {
   uint64_t next_component_index_ = 1;
   uint64_t frame_count_ = 0;
   PlaySpeed play_speed_;
+  SendShare send_share_;
   // Counts the changes of any object's active flag or parent; 0 is never current.
   uint64_t hierarchy_changes_ = 1;
   double time_ = 0;

@@ -26,10 +26,11 @@ void BattleTimeControls::Refresh() {
   // A panel over the battle (or its end) holds it with the game's own stop: the buttons step
   // aside, so nothing of the battle shows over the panel, and come back with the battle.
   const bool shown = pace.inBattle && !data.isstop;
-  for (engine::GameObject* button : {pauseButton, speedButton})
+  for (engine::GameObject* button : {pauseButton, speedButton, shareButton})
     if (button && button->activeSelf() != shown) button->SetActive(shown);
   Caption(pauseButton, pace.paused ? "继续" : "暂停");
   Caption(speedButton, "×" + std::to_string(pace.speed));
+  Caption(shareButton, std::to_string(scene().sendShare().percent) + "%");
 }
 
 void AddBattleTimeControls(engine::Scene& scene) {
@@ -41,4 +42,6 @@ void AddBattleTimeControls(engine::Scene& scene) {
   engine::PlaySpeed& pace = scene.playSpeed();
   controls.pauseButton = &MakeButton(layer, "PauseButton", "暂停", {455, -560}, {150, 100}, [&pace] { pace.TogglePause(); }, false);
   controls.speedButton = &MakeButton(layer, "SpeedButton", "×1", {455, -440}, {150, 100}, [&pace] { pace.Cycle(); }, false);
+  engine::SendShare& share = scene.sendShare();
+  controls.shareButton = &MakeButton(layer, "ShareButton", "100%", {455, -320}, {150, 100}, [&share] { share.Cycle(); }, false);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The pause and speed buttons of a battle in a window: shown while a battle runs, no panel
-// holding it, in a front end that steps by the scene's PlaySpeed; a battle that ends or is
-// held by a panel goes back to ×1, running.
+// The pause, speed and send share buttons of a battle in a window: shown while a battle
+// runs, no panel holding it, in a front end that steps by the scene's PlaySpeed; a battle
+// that ends goes back to ×1, running.
 #include "engine/component.h"
 
 namespace engine {
@@ -13,6 +13,7 @@ class BattleTimeControls : public engine::Component {
  public:
   engine::GameObject* pauseButton = nullptr;  // "暂停", "继续" while paused
   engine::GameObject* speedButton = nullptr;  // "×1" -> "×2" -> "×4"
+  engine::GameObject* shareButton = nullptr;  // the send share: "100%" -> "50%" -> "25%"
   void Update(float dt) override;
   void PausedUpdate() override;
 

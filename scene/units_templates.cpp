@@ -1,5 +1,6 @@
 #include "scene/units_templates.h"
 
+#include "scene/arrow_forecast.h"
 #include <string>
 
 #include "data/sp_data.h"
@@ -8,6 +9,7 @@
 #include "engine/triggers.h"
 #include "engine/ui.h"
 #include "engine/visual.h"
+#include "scene/arrow_forecast.h"
 #include "units/enemy_ai.h"
 #include "units/order_dispatcher.h"
 #include "units/soldier.h"
@@ -88,6 +90,7 @@ EnemyAI& AddUnitsToScene(engine::Scene& scene, engine::GameObject& boardRoot) {
   auto& ai = boardRoot.AddComponent<EnemyAI>();
   ai.arrow = "Prefabs/UI/arrow";
   ai.arrlist = layer.handle();
+  layer.AddComponent<ArrowForecast>();
   SpData::GetInstance().aisp = &ai;
   return ai;
 }

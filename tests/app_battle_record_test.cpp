@@ -133,6 +133,9 @@ TEST(BattleRecord, BadFilesAreRefusedWithTheReason) {
       {"unknown order", WithLine(good, 2, "{\"frame\":100,\"order\":\"jump\",\"from\":1}"), "\"send\" or \"stop\""},
       {"node out of range", WithLine(good, 2, "{\"frame\":100,\"order\":\"stop\",\"from\":123456}"), "\"from\" 123456"},
       {"stored value too big", WithLine(good, 1, "{\"store\":\"levelInfo\",\"value\":9999999999}"), "out of range"},
+      {"a share of a third",
+       WithLine(good, 2, "{\"frame\":100,\"order\":\"send\",\"from\":1,\"to\":2,\"share\":33}"),
+       "\"share\" 33 is not 25, 50 or 100"},
       {"a line of nothing known", WithLine(good, 2, "{\"frame\":100}"), "neither an order"},
   };
   for (const Case& c : cases) {
@@ -151,6 +154,22 @@ TEST(BattleRecord, EverySeedComesBackAsWritten) {
     const ReadRecord read = Read(Text(record));
     ASSERT_TRUE(read.record) << read.error;
     EXPECT_EQ(read.record->header.seed, seed);
+  }
+}
+
+TEST(BattleRecord, EverySendShareComesBackAsWritten) {
+  for (const int share : {100, 50, 25}) {
+    BattleRecord record;
+    record.result = "timeout";
+    record.resultLine = "result=timeout";
+    record.steps.push_back({10, Order::Send(0, 400, share), {}});
+    const std::string text = Text(record);
+    // A sending of all writes no share, so records of all-sendings read as before.
+    EXPECT_EQ(text.find("\"share\"") == std::string::npos, share == 100) << text;
+    const ReadRecord read = Read(text);
+    ASSERT_TRUE(read.record) << read.error;
+    ASSERT_EQ(read.record->steps.size(), 1u);
+    EXPECT_EQ(read.record->steps[0].order, Order::Send(0, 400, share));
   }
 }
 

@@ -75,6 +75,7 @@ bool CarryOutPlayerOrder(const Order& order) {
   squad->pathtarget = target->handle();
   // A redirected sending no longer attacks the tile it attacked before.
   squad->nowattground = ground ? target->handle() : engine::Handle<engine::GameObject>();
+  squad->StartShare(order.share);
   ChooseLanes(squad->path, squad->localPos1, squad->localPos2, squad->localPos3);
   squad->m_timer = 2;
   return true;

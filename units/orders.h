@@ -12,11 +12,12 @@ struct Order {
   int to = 0;                  // the fort or ground tile aimed at (Send only)
   int soldiers = 0;            // enemy orders: soldiers to release; the player's run until troops run low
   std::vector<int> route;      // enemy orders: the route chosen; empty: the dispatcher finds one
+  int share = 100;             // the player's: percent of the fort's troops to send (100, 50, 25)
 
-  static Order Send(int from, int to) { return {Kind::Send, from, to, 0, {}}; }
-  static Order Stop(int from) { return {Kind::Stop, from, 0, 0, {}}; }
+  static Order Send(int from, int to, int share = 100) { return {Kind::Send, from, to, 0, {}, share}; }
+  static Order Stop(int from) { return {Kind::Stop, from, 0, 0, {}, 100}; }
   static Order Enemy(int from, int to, int soldiers, std::vector<int> route) {
-    return {Kind::Send, from, to, soldiers, std::move(route)};
+    return {Kind::Send, from, to, soldiers, std::move(route), 100};
   }
   bool operator==(const Order&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "units/our_squar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/board_prefabs.h"
@@ -11,6 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/scene.h"
+#include "units/arrival_forecast.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
 #include "units/enemy_ai.h"
@@ -96,6 +98,7 @@ void OurSquar::Hold(engine::GameObject* hit) {
   bool previousIsOther = previous && previous != &self;
   if (!hit) {
     if (previousIsOther) ChangeTarget(previous, false);
+    forecast.reset();
     return;
   }
   if (hit != previous && previousIsOther) ChangeTarget(previous, false);
@@ -105,6 +108,9 @@ void OurSquar::Hold(engine::GameObject* hit) {
     target = hit->handle();
     if (ai) ai->SetArrow(self, from, hit->position(), true);
     ChangeTarget(hit, true);
+    forecast = ForecastSend(self, *hit, scene().sendShare().percent);
+  } else {
+    forecast.reset();
   }
   if (NameHas(*hit, "Ground") && hit->tag() != self.tag()) {
     if (auto* ground = hit->GetComponent<GroundScript>()) ground->GetChoose();
@@ -122,6 +128,7 @@ bool OurSquar::ReleaseTargetValid(const engine::GameObject& r) const {
 void OurSquar::Release(engine::GameObject* hit) {
   engine::GameObject& self = gameObject();
   isarrow = false;
+  forecast.reset();
   if (auto* ai = EnemyAI::Of(self)) ai->CloseArrow(self);
   if (target && !target.Is(&self)) ChangeTarget(target.get(), false);
   isSpark = false;
@@ -129,7 +136,7 @@ void OurSquar::Release(engine::GameObject* hit) {
   clickNum = 0;
   if (!hit) return;
   target = hit->handle();
-  if (ReleaseTargetValid(*hit)) GiveOrder(Order::Send(startNode, NodeOf(*hit)));
+  if (ReleaseTargetValid(*hit)) GiveOrder(Order::Send(startNode, NodeOf(*hit), scene().sendShare().percent));
 }
 
 void OurSquar::GiveOrder(const Order& order) {
@@ -137,6 +144,15 @@ void OurSquar::GiveOrder(const Order& order) {
     dispatcher->Give(order);
   else
     CarryOutPlayerOrder(order);  // a fort on a board of its own
+}
+
+void OurSquar::StartShare(int share) {
+  auto* fort = gameObject().GetComponent<NumChange>();
+  if (share >= 100 || share <= 0 || !fort) {
+    troopsLeftToSend_ = -1;
+    return;
+  }
+  troopsLeftToSend_ = std::max(1, fort->GetNum() * share / 100);
 }
 
 void OurSquar::CreateSoldiers(engine::Vec3 localPos, engine::GameObject& _parent, float time1s) {
@@ -149,21 +165,20 @@ void OurSquar::Send(float dt) {
   if (!fort) return;
   m_timer += dt;
   basedamage = WaveDamage(fort->GetNum(), fort->GetRiseSpeed());
-  int rate = CampAttributeOf(1, 1);
   engine::GameObject* goal = pathtarget.get();
-  if (goal && NameHas(*goal, "Fort") && goal->tag() == gameObject().tag())
-    rate = static_cast<int>(std::floor(rate * (CampAttributeOf(6, 1) / 100.0f + 1)));
-  rate = static_cast<int>(RaisedDispatchRate(gameObject(), goal, static_cast<float>(rate)));
+  const int rate = PlayerDispatchRate(gameObject(), goal);
   int rows = RowsPerWave(rate);
   if (m_timer < WaveInterval(rows, rate)) return;
   m_timer = 0;
   int n = fort->GetNum();
+  const int held = n;
   const int sent = SendWave(*fort, n, rows, basedamage, {localPos1, localPos2, localPos3},
                            [&](engine::Vec3 lane, float delay) { CreateSoldiers(lane, gameObject(), delay); });
   if (sent > 0) TraceSent(scene(), gameObject(), goal, sent);
   if (gameObject().tag() == "Our") GameData::GetInstance().tally.sent += sent;
   engine::GameObject* tile = nowattground.get();
-  if ((tile && tile->tag() == gameObject().tag()) || n < basedamage) {
+  const bool shareGone = troopsLeftToSend_ >= 0 && (troopsLeftToSend_ -= held - n) <= 0;
+  if ((tile && tile->tag() == gameObject().tag()) || n < basedamage || shareGone) {
     OutSoldier = false;
     nowattground.reset();
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The player's control of one own fort: press, drag over own forts, release on a target,
 // then waves of soldiers until troops run low, the attacked tile is won or a double tap.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ class OurSquar : public engine::Component {
   int basedamage = 1;
   float stoptimer = 0;
   bool isstartstop = false;
+  // While a drag aims at a fort: what it will hold once this fort's sending has arrived
+  // (positive: the player's, negative: short by that much).
+  std::optional<int> forecast;
+
+  // A sending of `share` percent may let go of that share of the troops held now; all: no limit.
+  void StartShare(int share);
+  int troopsLeftToSend() const { return troopsLeftToSend_; }
 
   void getSoldier() { soldier = "Prefabs/Soldier"; }
   static void ChangeTarget(engine::GameObject* target, bool on_off);
@@ -59,4 +67,5 @@ class OurSquar : public engine::Component {
   bool ReleaseTargetValid(const engine::GameObject& r) const;
   // To the board's dispatcher, which carries it out at this fort's turn.
   void GiveOrder(const Order& order);
+  int troopsLeftToSend_ = -1;  // -1: the sending runs until troops run low
 };

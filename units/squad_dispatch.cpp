@@ -98,3 +98,10 @@ float RaisedDispatchRate(const engine::GameObject& sender, const engine::GameObj
   NumChange* own = sender.GetComponent<NumChange>();
   return own ? own->hooks.Publish(DispatchRate{target, rate}).rate : rate;
 }
+
+int PlayerDispatchRate(const engine::GameObject& sender, const engine::GameObject* target) {
+  int rate = CampAttributeOf(1, 1);
+  if (target && NameHas(*target, "Fort") && target->tag() == sender.tag())
+    rate = static_cast<int>(std::floor(rate * (CampAttributeOf(6, 1) / 100.0f + 1)));
+  return static_cast<int>(RaisedDispatchRate(sender, target, static_cast<float>(rate)));
+}

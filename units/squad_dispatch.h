@@ -43,3 +43,6 @@ Soldier* SpawnWithSkills(engine::GameObject& sender, const engine::GameObject* t
                          const std::vector<int>& path, bool ischangskin, float delay, int damage);
 // The release rate `rate` of `sender` towards `target` as the sender's behaviours set it.
 float RaisedDispatchRate(const engine::GameObject& sender, const engine::GameObject* target, float rate);
+// The player's release rate from `sender` towards `target`: the camp's rate, raised towards
+// an own fort by the camp's reinforcement bonus, then by the sender's behaviours.
+int PlayerDispatchRate(const engine::GameObject& sender, const engine::GameObject* target);
