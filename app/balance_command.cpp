@@ -2,7 +2,9 @@
 // threads, and prints how often the bot won and how long the battles took.
 #include <unistd.h>
 
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -17,11 +19,13 @@
 #include "app/data_dir.h"
 #include "app/data_refusal.h"
 #include "app/seconds_check.h"
+#include "data/difficulty_table.h"
 
 namespace {
 
 struct BalanceArguments {
   std::string levels;
+  std::string difficultyTable;  // empty: none written
   int seeds = 5;
   int jobs = 0;  // 0: one per processor
   CampaignBattleSettings battle;
@@ -57,6 +61,15 @@ int DefaultJobs() {
   return processors > 0 ? static_cast<int>(processors) : 1;
 }
 
+// The levels' difficulty marks from their rows, written where the option asked.
+void WriteDifficultyTable(const std::string& path, const std::vector<LevelRow>& rows) {
+  std::map<int, int> marks;
+  for (const LevelRow& row : rows) marks[row.level] = DifficultyMarks(row.wins, row.battles, row.medianSeconds);
+  std::ofstream file(path, std::ios::binary);
+  file << FormatDifficultyTable(marks);
+  if (!file.flush()) throw CLI::RuntimeError("cannot write " + path, 1);
+}
+
 void RunBalance(BalanceArguments& args) {
   CampaignBattleSettings settings = args.battle;
   if (settings.dataDir.empty()) settings.dataDir = DefaultDataDir();
@@ -82,6 +95,7 @@ void RunBalance(BalanceArguments& args) {
     if (!outcome.refusal.empty() && reasons.insert(outcome.refusal).second)
       std::cerr << "xueba: " << outcome.refusal << '\n';
   if (!reasons.empty()) throw CLI::RuntimeError(1);
+  if (!args.difficultyTable.empty()) WriteDifficultyTable(args.difficultyTable, rows);
 }
 
 }  // namespace
@@ -103,5 +117,7 @@ void AddBalanceCommand(CLI::App& app) {
   command->add_option("--data", args->battle.dataDir, "Data folder")->check(CLI::ExistingDirectory);
   command->add_option("--record-dir", args->battle.recordDir, "Write each battle's record into this folder")
       ->check(CLI::ExistingDirectory);
+  command->add_option("--difficulty-table", args->difficultyTable,
+                      "Also write the levels' difficulty marks (level,marks) into this file");
   command->callback([args] { RunBalance(*args); });
 }

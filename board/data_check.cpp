@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "board/map_check.h"
+#include "data/difficulty_table.h"
 #include "data/local_data.h"
 #include "data/name_table_check.h"
 
@@ -88,7 +89,7 @@ DataReport CheckData(const engine::DataFolder& folder) {
   };
   for (const std::string& path : folder.Files()) {
     const MapKind kind = KindOf(path);
-    if (kind == MapKind::None && !IsTable(path)) continue;
+    if (kind == MapKind::None && !IsTable(path) && path != kDifficultyFile) continue;
     present.insert(path);
     const auto lines = read(path);
     if (kind != MapKind::None) {
@@ -102,6 +103,9 @@ DataReport CheckData(const engine::DataFolder& folder) {
       const NameTableReport names = CheckNameTable(*lines);
       for (const auto& fault : names.faults) report.faults.push_back({path, fault.line, fault.reason});
       report.subjects = names.subjects;
+    } else if (lines && path == kDifficultyFile) {
+      // The table may be missing (the level grid then shows no marks), but a present one must be sound.
+      for (const auto& fault : ReadDifficultyTable(*lines).faults) report.faults.push_back({path, fault.line, fault.reason});
     } else if (lines && path == "question.csv") {
       report.questions = static_cast<int>(std::count_if(lines->begin() + 1, lines->end(),
                                                         [](const std::string& l) { return !l.empty(); }));

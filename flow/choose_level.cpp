@@ -1,6 +1,10 @@
 #include "flow/choose_level.h"
 
+#include <string>
+
+#include "data/difficulty_table.h"
 #include "data/game_data.h"
+#include "data/local_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
 #include "engine/scene.h"
@@ -100,6 +104,8 @@ void ChooseLevel::SetList() {
                          ? beforelevel[static_cast<size_t>(chapternum - 1)]
                          : 0;
   const int progress = PlayerData::GetInstance().getLevelInfo();
+  // Marks from the bot's play; a folder without the table shows none.
+  const DifficultyTable difficulty = ReadDifficultyTable(LocalData::CutLines(LocalData::GetInstance().LoadFile(kDifficultyFile)));
   for (int k = 1; k <= levels; ++k) {
     const float x = startXcoor1 + intervalXcoor1 * static_cast<float>((k - 1) % rownum1);
     const float y = startYcoor1 - intervalYcoor1 * static_cast<float>((k - 1) / rownum1);
@@ -111,6 +117,10 @@ void ChooseLevel::SetList() {
     const int level = before + k;
     SetShown(entry->Find("Won"), level < progress);
     SetShown(entry->Find("Now"), level == progress);
+    const auto marks = difficulty.marks.find(level);
+    SetShown(entry->Find("Difficulty"), marks != difficulty.marks.end());
+    for (int bar = kFewestMarks; bar <= kMostMarks; ++bar)
+      SetShown(entry->Find("Difficulty/Bar" + std::to_string(bar)), marks != difficulty.marks.end() && bar <= marks->second);
     SetChildText(*entry, "Text1", std::to_string(k));
     SetChildText(*entry, "Text2", "第" + std::to_string(k) + "关");
   }

@@ -1,4 +1,7 @@
 // The campaign level select: chapter and level lists with their entry templates.
+#include <string>
+
+#include "data/difficulty_table.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "flow/choose_level.h"
@@ -13,6 +16,19 @@ void MakeMark(engine::GameObject& entry, const char* name, const char* word, eng
   engine::GameObject& mark = MakePanel(entry, name, {0, -62}, {120, 40}, plate, false);
   mark.GetComponent<engine::Image>()->raycastTarget = false;
   MakeText(mark, "Text", word, {0, 0}, {120, 40}, 26, menu_colors::kWhiteInk);
+}
+
+// The difficulty mark between a level's number and its name: a dark strip with up to five
+// bars rising left to right, one shown per mark; hidden when the level has no marks.
+void MakeDifficultyBars(engine::GameObject& entry) {
+  engine::GameObject& strip = MakePanel(entry, "Difficulty", {0, 22}, {110, 26}, menu_colors::kWon, false);
+  strip.GetComponent<engine::Image>()->raycastTarget = false;
+  for (int bar = 1; bar <= kMostMarks; ++bar) {
+    const float height = 8.0f + 3.0f * static_cast<float>(bar);
+    engine::GameObject& mark = MakePanel(strip, "Bar" + std::to_string(bar), {-40.0f + 20.0f * static_cast<float>(bar - 1), 11.0f - height / 2},
+                                         {12, height}, menu_colors::kWhiteInk, false);
+    mark.GetComponent<engine::Image>()->raycastTarget = false;
+  }
 }
 
 // An entry: a pressable tile that hands its number to the list three levels up. Its lock
@@ -42,6 +58,7 @@ void RegisterEntryTemplates(engine::Scene& scene) {
     MakeEntry(entry, 1, {130, 170});
     MakeText(entry, "Text1", "", {0, -20}, {130, 90}, 56, menu_colors::kWhiteInk);
     MakeText(entry, "Text2", "", {0, 50}, {130, 50}, 26, menu_colors::kWhiteInk);
+    MakeDifficultyBars(entry);
     MakeMark(entry, "Won", "已过关", menu_colors::kWon);
     MakeMark(entry, "Now", "当前", menu_colors::kNow);
   });

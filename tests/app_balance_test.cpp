@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -13,6 +16,8 @@
 #include "app/battle_pool.h"
 #include "app/campaign_battle.h"
 #include "app/commands.h"
+#include "data/difficulty_table.h"
+#include "data/local_data.h"
 #include "tests/command_parse.h"
 #include "tests/program_run.h"
 
@@ -31,6 +36,11 @@ std::vector<BattleTask> Tasks(int levels, int seeds) {
   for (int level = 1; level <= levels; ++level)
     for (int seed = 1; seed <= seeds; ++seed) tasks.push_back({level, static_cast<uint64_t>(seed)});
   return tasks;
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 ParsedCommand RunBalance(std::vector<std::string> args) { return ParseCommand(AddBalanceCommand, std::move(args)); }
@@ -174,6 +184,22 @@ TEST(BalanceCommand, GreedyBotWinsEachOfTheFirstTenLevelsInFourOfFiveSeeds) {
     const std::vector<BattleOutcome> ofLevel(outcomes.begin() + (level - 1) * 5, outcomes.begin() + level * 5);
     EXPECT_GE(SummariseLevel(level, ofLevel).wins, 4) << "level " << level;
   }
+}
+
+// Two levels played again, seeds 1 to 5 as for the shipped table, give that table's rows
+// (the whole campaign is compared through the balance record's figures, which is fast).
+TEST(BalanceCommand, TheDifficultyTableOfAFewLevelsMatchesTheShippedRows) {
+  const std::string path = ::testing::TempDir() + "xueba_difficulty_part.csv";
+  std::remove(path.c_str());
+  const ParsedCommand run = RunBalance({"balance", "--levels", "1,17", "--seeds", "5", "--data", XUEBA_ASSETS_DATA_DIR,
+                                        "--difficulty-table", path});
+  ASSERT_EQ(run.code, 0) << run.out;
+  const DifficultyTable shipped = ReadDifficultyTable(LocalData::CutLines(ReadWhole(XUEBA_ASSETS_DATA_DIR "/difficulty.csv")));
+  EXPECT_EQ(ReadWhole(path), FormatDifficultyTable({{1, shipped.marks.at(1)}, {17, shipped.marks.at(17)}}));
+  std::remove(path.c_str());
+  EXPECT_NE(RunBalance({"balance", "--levels", "71", "--seeds", "1", "--data", XUEBA_ASSETS_DATA_DIR,
+                        "--difficulty-table", path}).code, 0);
+  EXPECT_TRUE(ReadWhole(path).empty()) << "a run with refused battles writes no table";
 }
 
 TEST(BalanceCommand, ARefusedBattleEndsWithOneAndItsReasonOnce) {

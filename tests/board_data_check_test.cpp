@@ -50,6 +50,17 @@ TEST(DataCheck, ReportsEveryFaultWithFileAndLine) {
             "maps/map1.csv: missing: the campaign needs maps 1 to 70\n");
 }
 
+TEST(DataCheck, DifficultyTableMayBeMissingButAPresentOneMustBeSound) {
+  ShippedDataCopy bad;
+  bad.Write("difficulty.csv", "level,marks\n1,2\n2,9\n");
+  const ParsedCommand refused = RunCheckData(bad.path());
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.out, "difficulty.csv:3: marks must be 1 to 5\n");
+  ShippedDataCopy none;
+  none.Remove("difficulty.csv");
+  EXPECT_EQ(RunCheckData(none.path()).code, 0);
+}
+
 TEST(DataCheck, MissingFolderIsAnError) {
   EXPECT_EQ(RunCheckData("/nonexistent/xueba-data").code, 1);
 }

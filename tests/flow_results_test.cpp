@@ -7,10 +7,13 @@
 #include <string>
 
 #include "app/bot.h"
+#include "data/difficulty_table.h"
+#include "data/local_data.h"
 #include "data/sp_data.h"
 #include "engine/ui.h"
 #include "flow/battle_stats.h"
 #include "flow_fixture.h"
+#include "shipped_data_copy.h"
 #include "units/enemy_ai.h"
 
 namespace {
@@ -110,6 +113,34 @@ TEST(Results, TheLevelGridMarksWonLevelsAndTheCurrentOne) {
     EXPECT_EQ(entry->Find("Now")->activeSelf(), k == 5) << k;
     EXPECT_EQ(entry->Find("Lock")->activeSelf(), k > 10) << k;
   }
+}
+
+// The bars shown on each entry are the level's marks in the shipped difficulty table.
+TEST(Results, EachLevelEntryShowsItsDifficultyBars) {
+  FlowGame g;
+  PlayLevel(g, 5, 2);
+  g.game().ReturnChoose();
+  const DifficultyTable table = ReadDifficultyTable(
+      LocalData::CutLines(LocalData::GetInstance().LoadFile(kDifficultyFile)));
+  ASSERT_TRUE(table.faults.empty());
+  ASSERT_TRUE(g.Press(g.Entry("chapterlist", 1)));
+  for (int k = 1; k <= 30; ++k) {
+    engine::GameObject* strip = g.Entry("levellist", k)->Find("Difficulty");
+    ASSERT_TRUE(strip->activeSelf()) << k;
+    int shown = 0;
+    for (int bar = 1; bar <= kMostMarks; ++bar) shown += strip->Find("Bar" + std::to_string(bar))->activeSelf();
+    EXPECT_EQ(shown, table.marks.at(k)) << k;
+  }
+}
+
+TEST(Results, WithoutADifficultyTableNoEntryShowsBars) {
+  ShippedDataCopy data;
+  data.Remove("difficulty.csv");
+  FlowGame g(data.path());
+  PlayLevel(g, 5, 2);
+  g.game().ReturnChoose();
+  ASSERT_TRUE(g.Press(g.Entry("chapterlist", 1)));
+  for (int k = 1; k <= 30; ++k) EXPECT_FALSE(g.Entry("levellist", k)->Find("Difficulty")->activeSelf()) << k;
 }
 
 TEST(Results, ALockedEntrySaysWhichVictoryOpensIt) {
