@@ -57,7 +57,7 @@ std::vector<ForecastArrival> PlannedWaves(const engine::GameObject& source, cons
   // The sender grows while it sends; all of it runs until the troops run low, a share
   // until that share of the troops held now has left.
   double held = fort->GetNum();
-  int budget = share >= 100 ? -1 : std::max(1, fort->GetNum() * share / 100);
+  int budget = ShareBudget(fort->GetNum(), share);
   const int damage = std::max(1, WaveDamage(fort->GetNum(), fort->GetRiseSpeed()));
   const int rate = PlayerDispatchRate(source, &target);
   const int rows = RowsPerWave(rate);

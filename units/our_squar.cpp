@@ -148,11 +148,7 @@ void OurSquar::GiveOrder(const Order& order) {
 
 void OurSquar::StartShare(int share) {
   auto* fort = gameObject().GetComponent<NumChange>();
-  if (share >= 100 || share <= 0 || !fort) {
-    troopsLeftToSend_ = -1;
-    return;
-  }
-  troopsLeftToSend_ = std::max(1, fort->GetNum() * share / 100);
+  troopsLeftToSend_ = fort ? ShareBudget(fort->GetNum(), share) : -1;
 }
 
 void OurSquar::CreateSoldiers(engine::Vec3 localPos, engine::GameObject& _parent, float time1s) {

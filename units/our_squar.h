@@ -41,7 +41,6 @@ class OurSquar : public engine::Component {
 
   // A sending of `share` percent may let go of that share of the troops held now; all: no limit.
   void StartShare(int share);
-  int troopsLeftToSend() const { return troopsLeftToSend_; }
 
   void getSoldier() { soldier = "Prefabs/Soldier"; }
   static void ChangeTarget(engine::GameObject* target, bool on_off);

@@ -38,6 +38,11 @@ float WaveInterval(int rows, int rate) {
   return 2.0f * static_cast<float>(rows) / static_cast<float>(std::max(rate, 1));
 }
 
+int ShareBudget(int troops, int share) {
+  if (share >= 100 || share <= 0) return -1;
+  return std::max(1, troops * share / 100);
+}
+
 int WaveDamage(int troops, float riseSpeed) {
   return troops / 100 + static_cast<int>(std::floor(riseSpeed / 10.0f)) + 1;
 }

@@ -24,6 +24,9 @@ int RowsPerWave(int rate);
 float WaveInterval(int rows, int rate);
 // Troops each soldier of the next wave carries.
 int WaveDamage(int troops, float riseSpeed);
+// Troops a sending of `share` percent may let go of a fort holding `troops`: -1 for all
+// of them (100 %, or no share), otherwise at least one.
+int ShareBudget(int troops, int share);
 // One wave of `rows` rows from a fort that still holds `n` troops, each row leaving 0.04 s
 // after the one before; a row is three, two or one soldiers as the troops allow, and the
 // wave stops when they run out. `create(lane position, delay)` makes one soldier.
