@@ -1,9 +1,8 @@
 #pragma once
 // The route search between forts: breadth first over the four edge neighbours.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include <cstddef>
 
 #include "engine/singleton.h"
 

@@ -7,15 +7,26 @@ namespace engine {
 bool EventHub::Core::Subscribed(std::type_index type, uint64_t id) const {
   auto found = handlers.find(type);
   if (found == handlers.end()) return false;
-  return std::any_of(found->second.begin(), found->second.end(), [id](const Entry& e) { return e.id == id; });
+  const std::vector<Entry>& list = *found->second;
+  return std::any_of(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; });
+}
+
+void EventHub::Core::Add(std::type_index type, Entry entry) {
+  auto& slot = handlers[type];
+  auto list = slot ? std::make_shared<std::vector<Entry>>(*slot) : std::make_shared<std::vector<Entry>>();
+  list->push_back(std::move(entry));
+  slot = std::move(list);
 }
 
 void EventHub::Core::Remove(std::type_index type, uint64_t id) {
   auto found = handlers.find(type);
   if (found == handlers.end()) return;
-  auto& list = found->second;
-  list.erase(std::remove_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; }), list.end());
-  if (list.empty()) handlers.erase(found);
+  auto list = std::make_shared<std::vector<Entry>>(*found->second);
+  list->erase(std::remove_if(list->begin(), list->end(), [id](const Entry& e) { return e.id == id; }), list->end());
+  if (list->empty())
+    handlers.erase(found);
+  else
+    found->second = std::move(list);
 }
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept {

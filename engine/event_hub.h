@@ -31,8 +31,10 @@ class EventHub {
   Event Publish(Event event) {
     auto found = core_->handlers.find(typeid(Event));
     if (found == core_->handlers.end()) return event;
-    const std::vector<Entry> snapshot = found->second;
-    for (const Entry& entry : snapshot)
+    // The list as it stands: (un)subscribing during the run makes a new one, so a publish
+    // copies nothing.
+    const std::shared_ptr<const std::vector<Entry>> snapshot = found->second;
+    for (const Entry& entry : *snapshot)
       if (core_->Subscribed(typeid(Event), entry.id)) (*entry.call)(&event);
     return event;
   }
@@ -40,7 +42,7 @@ class EventHub {
   template <class Event>
   bool HasSubscribers() const {
     auto found = core_->handlers.find(typeid(Event));
-    return found != core_->handlers.end() && !found->second.empty();
+    return found != core_->handlers.end() && !found->second->empty();
   }
 
  private:
@@ -50,9 +52,11 @@ class EventHub {
     std::shared_ptr<std::function<void(void*)>> call;
   };
   struct Core {
-    std::map<std::type_index, std::vector<Entry>> handlers;
+    // Each list is replaced, never changed in place, while a run may be reading it.
+    std::map<std::type_index, std::shared_ptr<const std::vector<Entry>>> handlers;
     uint64_t next_id = 1;
     bool Subscribed(std::type_index type, uint64_t id) const;
+    void Add(std::type_index type, Entry entry);
     void Remove(std::type_index type, uint64_t id);
   };
   std::shared_ptr<Core> core_;
@@ -85,7 +89,7 @@ Subscription EventHub::Subscribe(std::function<void(Event&)> handler) {
   const uint64_t id = core_->next_id++;
   auto call = std::make_shared<std::function<void(void*)>>(
       [handler = std::move(handler)](void* event) { handler(*static_cast<Event*>(event)); });
-  core_->handlers[typeid(Event)].push_back(Entry{id, std::move(call)});
+  core_->Add(typeid(Event), Entry{id, std::move(call)});
   return Subscription(core_, typeid(Event), id);
 }
 

@@ -8,5 +8,7 @@ namespace engine {
 // Whether the path (through links) is a named pipe or a socket: opening one waits for
 // another process, so it is no file to write a picture or a trace into.
 bool IsPipeOrSocket(const std::string& path);
+// Whether anything is there, a dangling link included.
+bool PathExists(const std::string& path);
 
 }  // namespace engine

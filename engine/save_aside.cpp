@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/file_kind.h"
 #include "engine/log.h"
 #include "engine/utc_time.h"
 
@@ -17,15 +18,10 @@ constexpr const char* kStampFormat = "%Y%m%dT%H%M%SZ";
 // SQLite keeps these beside the database; they belong to it and go with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
-
 bool TakenWithCompanions(const std::string& target) {
-  if (Exists(target)) return true;
+  if (PathExists(target)) return true;
   for (const char* suffix : kCompanions) {
-    if (Exists(target + suffix)) return true;
+    if (PathExists(target + suffix)) return true;
   }
   return false;
 }
@@ -50,7 +46,7 @@ std::string MoveAside(const std::string& path, Log& log) {
   }
   for (const char* suffix : kCompanions) {
     // A companion left behind is harmless: SQLite drops a -wal that has no database.
-    if (Exists(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
+    if (PathExists(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
   }
   return target;
 }

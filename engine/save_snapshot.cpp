@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/file_kind.h"
 #include "engine/sqlite_checks.h"
 
 namespace engine {
@@ -13,11 +14,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
 
 // "file:" and the path with every byte outside a safe few written as %XX.
 std::string FileUri(const std::string& path) {
@@ -40,7 +36,7 @@ std::string FileUri(const std::string& path) {
 // then takes no lock and makes no companion. With companions present, a game may be
 // writing or may have stopped halfway; a plain read-only connection sees what they hold.
 std::string ReadOnlyUri(const std::string& path) {
-  const bool companions = Exists(path + "-wal") || Exists(path + "-journal");
+  const bool companions = PathExists(path + "-wal") || PathExists(path + "-journal");
   return FileUri(path) + (companions ? "?mode=ro" : "?immutable=1");
 }
 

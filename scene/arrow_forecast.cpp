@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "data/game_data.h"
 #include "data/sp_data.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -17,9 +18,7 @@ namespace {
 constexpr float kAbove = 56;  // reference pixels above the middle of the arrow
 
 engine::Color CampColour(const std::string& tag) {
-  for (int camp = 1; camp <= 4; ++camp)
-    if (CampTag(camp) == tag) return board_palette::kCampColours[static_cast<size_t>(camp)];
-  return board_palette::kCampColours[0];
+  return board_palette::kCampColours[static_cast<size_t>(GameData::GetTagNum(tag))];
 }
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "scene/units_templates.h"
 
-#include "scene/arrow_forecast.h"
 #include <string>
 
 #include "data/sp_data.h"
