@@ -3,6 +3,7 @@
 // player's funnel, the analytics session and the ad requests. Owned by whoever runs the
 // program (the window, a headless battle, a test) and current while it is entered.
 #include "data/player_data.h"
+#include "data/skin_data.h"
 #include "engine/singleton.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
@@ -11,20 +12,21 @@
 class GameProgress {
  public:
   GameProgress() = default;
-  ~GameProgress() { current_.Forget(player, funnel, analytics, ads); }
+  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads); }
   GameProgress(const GameProgress&) = delete;
   GameProgress& operator=(const GameProgress&) = delete;
 
-  void Enter() { current_.Enter(player, funnel, analytics, ads); }
+  void Enter() { current_.Enter(player, skins, funnel, analytics, ads); }
   void Leave() { current_.Leave(); }
 
   PlayerData player;
+  SkinData skins;
   PointData funnel;
   AnalyticsHelp analytics;
   AdFunctionScript ads;
 
  private:
-  engine::CurrentSet<PlayerData, PointData, AnalyticsHelp, AdFunctionScript> current_;
+  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript> current_;
 };
 
 // Makes a progress current on this thread for the scope's lifetime.
