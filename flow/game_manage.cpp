@@ -17,6 +17,7 @@
 #include "flow/ui_helpers.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
+#include "skills/result_button_events.h"
 #include "units/enemy_ai.h"
 
 namespace {
@@ -183,8 +184,11 @@ void GameManage::ShowBossDamage() {
 }
 
 void GameManage::OfferButtons(engine::GameObject* first, engine::GameObject* second) {
-  // The skill trial (SkillTrial.WinGet) and the quiz (CanvasUI.ShowQuestionAction) take
-  // the buttons here once they are built; both end by showing them.
+  // Campaign wins go by the skill trial, which hands the buttons on to the quiz; the
+  // other modes go straight to the quiz. Whoever takes them shows them when done.
+  engine::EventHub& events = scene().events();
+  if (GameData::GetInstance().gamemode == 1 && events.Publish(TrialOffered{first, second}).taken) return;
+  if (events.Publish(QuizWanted{first, second}).taken) return;
   SetShown(first, true);
   SetShown(second, true);
 }
