@@ -49,11 +49,11 @@ constexpr const char* kPrintGlRenderer = "--print-gl-renderer";
 // The device's own calendar; only the front end reads the clock.
 class LocalDate : public engine::DateService {
  public:
-  int DayOfMonth() override {
+  engine::CalendarDate Today() override {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return local.tm_mday;
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
   }
 };
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "board/boss_map_check.h"
 #include "board/map_check.h"
 #include "data/difficulty_table.h"
 #include "data/local_data.h"
@@ -42,6 +43,14 @@ MapKind KindOf(std::string_view path) {
   rest = path;
   if (TakeNumbered(rest, "Scuffle/scuffle", '/')) return IsMapFile(rest) ? MapKind::Scuffle : MapKind::None;
   return MapKind::None;
+}
+
+// The boss of "bosslevel/mapB.csv".
+int BossOfMap(std::string_view path) {
+  path.remove_prefix(std::string_view("bosslevel/map").size());
+  int boss = 0;
+  for (char c : path.substr(0, path.find('.'))) boss = boss * 10 + (c - '0');
+  return boss;
 }
 
 std::string CampaignMap(int number) { return "maps/map" + std::to_string(number) + ".csv"; }
@@ -95,6 +104,9 @@ DataReport CheckData(const engine::DataFolder& folder) {
     if (kind != MapKind::None) {
       if (lines)
         for (const MapFault& fault : CheckMap(*lines)) report.faults.push_back({path, fault.line, fault.reason});
+      if (lines && kind == MapKind::Boss)
+        for (const MapFault& fault : CheckBossMap(*lines, BossOfMap(path)))
+          report.faults.push_back({path, fault.line, fault.reason});
       ++(kind == MapKind::Campaign ? report.campaign_maps
          : kind == MapKind::Exam   ? report.exam_maps
          : kind == MapKind::Boss   ? report.boss_maps

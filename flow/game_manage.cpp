@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_events.h"
+#include "board/boss_board_events.h"
 #include "board/map_scripts.h"
 #include "data/boss_data.h"
 #include "data/game_data.h"
@@ -12,6 +13,7 @@
 #include "engine/tween.h"
 #include "flow/battle_pause.h"
 #include "flow/battle_stats.h"
+#include "flow/boss_events.h"
 #include "flow/choose_level.h"
 #include "flow/flow_events.h"
 #include "flow/ui_helpers.h"
@@ -124,7 +126,7 @@ void GameManage::initUI() {
   for (engine::GameObject* panel :
        {losedir, backgroundwin, backgroundlose, playBtn, rePlayBtn, levelbackBtn, nextBtn, gameOver, youwon, endBtn, takeall})
     SetShown(panel, false);
-  // The boss stage display closes here (BossLevelMessage.CloseBossMessage) once boss mode is built.
+  scene().events().Publish(BossStageEnded{});
   SetText(levelText, "关卡: " + std::to_string(GameData::GetInstance().nowlevel));
 }
 
@@ -242,7 +244,7 @@ void GameManage::showNextLevel() {
 
 void GameManage::ReturnBossDir() {
   SetShown(bossdir, true);
-  // The boss screen takes the result here (BossChoose.WinCome) once boss mode is built.
+  scene().events().Publish(BossScreenWanted{BossScreenWanted::What::FightOver});
   SetShown(damagedir, false);
 }
 
@@ -267,10 +269,13 @@ void GameManage::ReturnChoose() {
       SetShown(subchooselist, true);
       // The exam list rebuilds here (SubChoose.StartChange) once exam mode is built.
       return;
+    case 4:
+      if (!scene().events().Publish(BossScreenWanted{BossScreenWanted::What::Return}).taken) break;
+      SetShown(bossdir, true);
+      return;
     default:
-      // Boss and scuffle battles return to their own screens (the boss screen, the
-      // scuffle list) once those are built; never to the exam list, whose entries
-      // would build the wrong mode's map.
+      // Scuffle battles return to their own screen (the scuffle list) once it is built;
+      // never to the exam list, whose entries would build the wrong mode's map.
       break;
   }
   // A mode whose own screen is not there yet goes back to the mode menu.

@@ -3,7 +3,9 @@
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
+#include "engine/scene.h"
 #include "flow/battle_pause.h"
+#include "flow/boss_events.h"
 #include "flow/game_manage.h"
 #include "flow/ui_helpers.h"
 
@@ -72,7 +74,7 @@ void GameMode::ChangMode4() {
   SetShown(levelmessage, false);
   SetShown(reshbtn, false);
   SetShown(bosschoose, true);
-  // The boss screen opens here (BossChoose.StartBoss) once boss mode is built.
+  scene().events().Publish(BossScreenWanted{BossScreenWanted::What::Open});
   CloseThis();
 }
 

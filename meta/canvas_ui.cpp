@@ -9,6 +9,7 @@
 #include "engine/services.h"
 #include "engine/ui.h"
 #include "flow/battle_pause.h"
+#include "flow/boss_events.h"
 #include "flow/dif_setting.h"
 #include "flow/flow_events.h"
 #include "flow/game_manage.h"
@@ -99,6 +100,8 @@ void CanvasUI::SiwtchBtnState(engine::GameObject& switchOb) {
     if (DifSetting* selector = difchoose ? difchoose->GetComponent<DifSetting>() : nullptr) selector->ComeDif();
     RestSetting();
   } else if (name == "RePlay") {
+    // A boss fight is started again by the boss screen, for an attempt.
+    if (GameData::GetInstance().gamemode == 4 && scene().events().Publish(BossReplayWanted{}).taken) return;
     if (GameManage* game = SpData::GetInstance().GetGameManage()) game->ReduceDif();
   } else if (name == "CloseButton") {
     SetShown(SettingUI, false);
