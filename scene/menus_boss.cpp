@@ -1,5 +1,6 @@
 // The boss screen in the boss group of the mode menu, its entry templates, and the boss
 // parts of the board: the stage display and the attacher of the boss stages.
+#include "data/game_data.h"
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -121,6 +122,13 @@ BossChoose& BuildBossScreen(engine::Scene& scene, engine::GameObject& canvas, Ga
     game->bossdir = &screen;
     if (auto* pause = game->gameObject().GetComponent<BattlePause>()) pause->panels.push_back(&screen);
   }
+
+  // The settings' replay closes the settings; in a boss fight without an attempt left it
+  // starts nothing, and the fight under the settings goes on.
+  if (engine::GameObject* replay = canvas.FindDeep("RePlay"))
+    replay->GetComponent<engine::Button>()->AddListener([&scene] {
+      if (GameData::GetInstance().gamemode == 4) ResumeRunningBattle(scene);
+    });
 
   // The stage display over the top of the board, and the boss stages for its boss forts.
   if (engine::GameObject* board = scene.Find("Map")) {
