@@ -2,6 +2,7 @@
 
 #include "app/battle_access.h"
 #include "app/bot.h"
+#include "app/boss_fight.h"
 #include "app/device_services.h"
 #include "app/short_decimal.h"
 #include "board/map_scripts.h"
@@ -36,6 +37,7 @@ const char* ResultName(BattleRunner::Result result) {
 
 BattleRunner::BattleRunner(BattleOptions options, engine::KvStore* store)
     : options_(std::move(options)), services_(options_.dataDir, options_.seed) {
+  services_.date.date = options_.date;
   previous_ = engine::Services::Get();
   external_store_ = store != nullptr;
   if (store) {
@@ -100,7 +102,14 @@ BattleRunner::Result BattleRunner::Begin() {
   map->SetRandName();  // forts and tiles are named from the name table, as at start-up
   // The battle controller prepares the board as the menus do, so the builder takes the
   // battle's mode and the canvas shows the level being played.
-  game->initMap();
+  if (options_.mode == 4 && options_.boss > 0) {
+    const BossFightStart fight = StartBossFight(*scene_, *loop_, {options_.boss, options_.lineup}, !external_store_);
+    no_attempt_ = fight.noAttempt;
+    refusal_ = fight.refusal;
+    if (!refusal_.empty()) return Result::Refused;
+  } else {
+    game->initMap();
+  }
   ai->isaiaction = options_.scripted;
   if (map->mapRefused()) {
     refusal_ = "map refused: " + map->lastMapError();

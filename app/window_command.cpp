@@ -13,6 +13,7 @@
 #include "app/data_refusal.h"
 #include "app/device_services.h"
 #include "app/game_log.h"
+#include "app/local_date.h"
 #include "app/save_file.h"
 #include "app/window_size.h"
 #include "engine/kv_store.h"
@@ -45,17 +46,6 @@ struct WindowArguments {
 };
 
 constexpr const char* kPrintGlRenderer = "--print-gl-renderer";
-
-// The device's own calendar; only the front end reads the clock.
-class LocalDate : public engine::DateService {
- public:
-  engine::CalendarDate Today() override {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-  }
-};
 
 int RunWindowCommand(const WindowArguments& args);
 
