@@ -44,9 +44,9 @@ void RegisterBossTemplates(engine::Scene& scene) {
     MakeText(marker, "Text", "已选", {0, 0}, {110, 34}, 24, menu_colors::kWhiteInk);
     item.ischoosed = &marker;
     // The lock cover takes the press: a locked subject opens through the reward gate first.
-    engine::GameObject& cover = MakeButton(entry, "Ad", "看视频\n解锁", {0, 0}, {180, 120}, [&item] { item.AdUnlockSub(); }, false);
+    engine::GameObject& cover = MakeButton(entry, "Ad", "看视频解锁", {0, 0}, {180, 120}, [&item] { item.AdUnlockSub(); }, false);
     cover.GetComponent<engine::Image>()->color = menu_colors::kCover;
-    cover.Find("Text")->GetComponent<engine::Text>()->fontSize = 30;
+    cover.Find("Text")->GetComponent<engine::Text>()->fontSize = 28;
   });
   scene.RegisterTemplate(kBossPlacePrefab, [](engine::GameObject& entry) {
     MakeEntryTile(entry, {300, 120}, menu_colors::kWon);
