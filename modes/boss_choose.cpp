@@ -147,12 +147,10 @@ BossCosSub* BossChoose::SubjectItem(int subject) const {
 
 void BossChoose::ChooseOne(int num) {
   SetText(subskilmessage, SkillData::GetInstance().GetSkillMessage(num, 0));
-  // A boss without places only shows what the subject does.
-  if (canchooselist.empty()) return;
-  const size_t last = canchooselist.size() - 1;
+  // A boss without places has none to fill: only the subject's skill shows.
   for (size_t i = 0; i < canchooselist.size(); ++i) {
     if (canchooselist[i] == num) return;
-    if (canchooselist[i] != 0 && i != last) continue;
+    if (canchooselist[i] != 0 && i + 1 != canchooselist.size()) continue;
     // The first empty place, or the last one of a full line-up, whose member gives way.
     if (canchooselist[i] != 0)
       if (BossCosSub* before = SubjectItem(canchooselist[i])) before->GetChoose(false);
