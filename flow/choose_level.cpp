@@ -54,13 +54,7 @@ void ChooseLevel::ClearList(engine::GameObject* list) {
 
 engine::GameObject* ChooseLevel::CreateEntry(const std::string& item, engine::GameObject* list, int number, float x,
                                              float y) {
-  engine::GameObject* entry = scene().Instantiate(item, list);
-  if (!entry) return nullptr;
-  entry->set_name(std::to_string(number));
-  entry->SetLocalPosition({x, y, 0});
-  // Interface rectangles are laid out with y downwards.
-  if (auto* rect = entry->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {x, -y};
-  return entry;
+  return CreateListEntry(scene(), item, list, number, x, y);
 }
 
 void ChooseLevel::SetChapter() {

@@ -15,6 +15,18 @@ void SetInteractable(engine::GameObject& object, bool interactable) {
   if (auto* button = object.GetComponent<engine::Button>()) button->interactable = interactable;
 }
 
+engine::GameObject* CreateListEntry(engine::Scene& scene, const std::string& item, engine::GameObject* list, int number,
+                                    float x, float y) {
+  if (!list) return nullptr;
+  engine::GameObject* entry = scene.Instantiate(item, list);
+  if (!entry) return nullptr;
+  entry->set_name(std::to_string(number));
+  entry->SetLocalPosition({x, y, 0});
+  // Interface rectangles are laid out with y downwards.
+  if (auto* rect = entry->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {x, -y};
+  return entry;
+}
+
 void SetTint(engine::GameObject* object, float r, float g, float b, float a) {
   if (!object) return;
   if (auto* image = object->GetComponent<engine::Image>()) image->color = {r, g, b, a};

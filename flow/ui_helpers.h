@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/game_object.h"
+#include "engine/scene.h"
 
 // A reference the scene left empty is simply skipped.
 inline void SetShown(engine::GameObject* object, bool shown) {
@@ -17,5 +18,9 @@ void SetText(engine::GameObject* object, const std::string& text);
 void SetChildText(engine::GameObject& object, std::string_view child, const std::string& text);
 // The engine::Button on the object, made (non-)interactive.
 void SetInteractable(engine::GameObject& object, bool interactable);
+// A list entry made from the template `item` under `list`, named with its number and put
+// at (x, y), y upwards; nullptr without a list or a template.
+engine::GameObject* CreateListEntry(engine::Scene& scene, const std::string& item, engine::GameObject* list, int number,
+                                    float x, float y);
 // Tints the object's engine::Image.
 void SetTint(engine::GameObject* object, float r, float g, float b, float a);

@@ -74,17 +74,10 @@ void BossChoose::ClearList(engine::GameObject* list) {
 
 engine::GameObject* BossChoose::CreateItem(const std::string& item, engine::GameObject* list, int number, int m,
                                            const Grid& grid) {
-  if (!list) return nullptr;
-  engine::GameObject* entry = scene().Instantiate(item, list);
-  if (!entry) return nullptr;
-  entry->set_name(std::to_string(number));
   const int rows = grid.rows > 0 ? grid.rows : 1;
   const float x = grid.startX + grid.intervalX * static_cast<float>(m % rows);
   const float y = grid.startY - grid.intervalY * static_cast<float>(m / rows);
-  entry->SetLocalPosition({x, y, 0});
-  // Interface rectangles are laid out with y downwards.
-  if (auto* rect = entry->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {x, -y};
-  return entry;
+  return CreateListEntry(scene(), item, list, number, x, y);
 }
 
 void BossChoose::Setboss() {
