@@ -120,15 +120,11 @@ void UiPainter::DrawFieldText(const std::string& text, engine::Rect rect) {
 void UiPainter::DrawText(const engine::Text& text, engine::Rect rect) {
   if (text.text.empty() || text.color.a <= 0) return;
   int size = int(std::lround(text.fontSize * scale_));
-  // A text of several lines is laid out at the box's width, where its line feeds break it;
-  // empty last lines take no room.
-  std::string_view shown = text.text;
-  while (!shown.empty() && shown.back() == '\n') shown.remove_suffix(1);
-  if (shown.empty()) return;
-  const bool lines = shown.find('\n') != std::string_view::npos && rect.w >= size;
-  const CachedTexture* run = texts_.Get(shown, size, lines ? int(rect.w) : 0);
+  // A text of several lines is laid out at the box's width, where its line feeds break it.
+  const bool lines = text.text.find('\n') != std::string::npos && rect.w >= size;
+  const CachedTexture* run = texts_.Get(text.text, size, lines ? int(rect.w) : 0);
   // Too wide for its box: break into lines at the box's width.
-  if (run && !lines && run->width > rect.w && rect.w >= size) run = texts_.Get(shown, size, int(rect.w));
+  if (run && !lines && run->width > rect.w && rect.w >= size) run = texts_.Get(text.text, size, int(rect.w));
   if (!run) return;
   float x = rect.x + (rect.w - run->width) / 2, y = rect.y + (rect.h - run->height) / 2;
   switch (text.alignment) {

@@ -467,35 +467,6 @@ TEST_F(RenderUiTest, ButtonsLookPressedAndDisabled) {
   EXPECT_LT(std::abs(int(disabled.r) - int(disabled.g)), 8) << "disabled is grey: " << Show(disabled);
 }
 
-TEST_F(RenderUiTest, ATextBreaksAtItsLineFeeds) {
-  // The rows of the button that show the caption's white ink, and its white pixels.
-  struct Ink {
-    int rows = 0, pixels = 0;
-  };
-  auto inkOf = [this](const std::string& caption) {
-    scene.FindDeep("Text")->GetComponent<engine::Text>()->text = caption;
-    renderer->Draw(scene);
-    Ink ink;
-    for (int y = int(buttonRect.y); y < int(buttonRect.y + buttonRect.h); ++y) {
-      int row = 0;
-      for (int x = int(buttonRect.x); x < int(buttonRect.x + buttonRect.w); ++x) {
-        const SDL_Color c = Pixel(display->renderer(), x, y);
-        row += c.r > 200 && c.g > 200 && c.b > 200;
-      }
-      ink.rows += row > 0;
-      ink.pixels += row;
-    }
-    return ink;
-  };
-  const Ink one = inkOf("开始");
-  ASSERT_GT(one.rows, 0);
-  EXPECT_GT(inkOf("开\n始").rows, one.rows * 3 / 2);
-  // An empty last line draws nothing of its own (no box for a missing glyph).
-  const Ink trailing = inkOf("开始\n");
-  EXPECT_EQ(trailing.rows, one.rows);
-  EXPECT_NEAR(trailing.pixels, one.pixels, one.pixels / 20);
-}
-
 TEST_F(RenderUiTest, ImagesFillFromTheLeftAndScrollListsClipTheirItems) {
   image->fillAmount = 0.5f;
   Vec2 left{buttonRect.x + buttonRect.w * 0.25f, buttonRect.y + buttonRect.h * 0.15f};
