@@ -6,6 +6,7 @@
 #include "app/bot.h"
 #include "app/button_press.h"
 #include "app/device_services.h"
+#include "app/live_battle_recorder.h"
 #include "app/save_file.h"
 #include "board/map_scripts.h"
 #include "data/game_data.h"
@@ -34,9 +35,14 @@ class CampaignPlayer {
     loop_ = std::make_unique<engine::FrameLoop>(*scene_);
     BuildGameScene(*scene_);
     active_ = std::make_unique<engine::SceneActivation>(*scene_);
+    if (!options_.recordDir.empty()) {
+      recorder_ = std::make_unique<LiveBattleRecorder>(*scene_, [this](const BattleRecord& record) { Keep(record); });
+      loop_->SetAfterStep([this] { recorder_->AfterFrame(); });
+    }
     StartGameScene(*scene_);
   }
   ~CampaignPlayer() {
+    recorder_.reset();
     loop_.reset();
     active_.reset();
     scene_.reset();
@@ -160,6 +166,11 @@ class CampaignPlayer {
     return Press("endBtn") && ChooseProgressLevel(true);
   }
 
+  void Keep(const BattleRecord& record) {
+    const std::string path = options_.recordDir + "/battle-" + std::to_string(++records_) + ".xrp";
+    if (const std::string why = WriteRecordFile(record, path); !why.empty()) Fail("cannot write " + path + ": " + why);
+  }
+
   CampaignOptions options_;
   std::ostream& out_;
   GameProgress progress_;
@@ -167,6 +178,8 @@ class CampaignPlayer {
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::SceneActivation> active_;  // the menus are pressed between frames
   std::unique_ptr<engine::FrameLoop> loop_;
+  std::unique_ptr<LiveBattleRecorder> recorder_;
+  int records_ = 0;
   std::string failure_;
 };
 

@@ -42,6 +42,7 @@ void MapScripts::SetRandName() { region_names_.SetRandName(); }
 RegionNameGrid MapScripts::GetRandName() { return region_names_.GetRandName(); }
 
 void MapScripts::initGrounds() {
+  scene().events().Publish(BoardBuildBegins{&gameObject()});
   GameData& data = GameData::GetInstance();
   int number = data.nowlevel;
   if (gamemode == 1) {
