@@ -103,9 +103,11 @@ TEST(CheatGuide, TheConfirmPausesTheBattleAndTheHandSwingsOverTheGuidedButton) {
   EXPECT_FLOAT_EQ(tilt(), at_degrees(8));
   b.board().RunFrames(12);
   EXPECT_FLOAT_EQ(tilt(), at_degrees(40));
-  b.board().RunFrames(20);
+  b.board().RunFrames(10);
   EXPECT_FLOAT_EQ(tilt(), at_degrees(40)) << "held";
-  b.board().RunFrames(2);
+  b.board().RunFrames(10);
+  EXPECT_FLOAT_EQ(tilt(), at_degrees(40)) << "held";
+  b.board().RunFrames(1);
   EXPECT_FLOAT_EQ(tilt(), at_degrees(0)) << "the next cycle";
   EXPECT_TRUE(b.data().isstop);
   // After 100 cycles of 0.6 s the hand hides; the battle still waits for the button.

@@ -35,6 +35,9 @@ TEST(CheatScript, ItemOneTakesANeutralFortAfterItsEffectKeepingItsTroops) {
   ASSERT_EQ(neutral.size(), 2u);
   Board::Troops(*neutral[0]).nums = 12;
   Board::Troops(*neutral[1]).nums = 5;
+  std::vector<std::string> captured;
+  engine::Subscription heard = b.board().scene().events().Subscribe<FortCaptured>(
+      [&](FortCaptured& e) { captured.push_back(e.campBefore + ">" + e.campAfter); });
   ASSERT_TRUE(b.Press(Button(1)));
   EXPECT_EQ(b.Stock(1), 1);
   EXPECT_EQ(b.TextOf(b.script().cheatnum[0]->Find("Text")), "1");
@@ -48,6 +51,8 @@ TEST(CheatScript, ItemOneTakesANeutralFortAfterItsEffectKeepingItsTroops) {
   EXPECT_EQ(taken->tag(), "Our");
   EXPECT_EQ(Board::Troops(*taken).GetNum(), first ? 12 : 5);
   EXPECT_EQ(b.board().Forts("Our").size(), 3u);
+  // The board hears of it as of any capture: the fort takes the player's controller.
+  EXPECT_EQ(captured, std::vector<std::string>{"Fort>Our"});
   EXPECT_FALSE(b.script().isusing[0]);
   EXPECT_EQ(b.Stock(1), 1);
 }
