@@ -1,11 +1,12 @@
 #include "items/cheat_guide.h"
 
+#include <algorithm>
+
 #include "board/class_item_events.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
 #include "engine/scene.h"
-#include "engine/tween.h"
 #include "engine/ui.h"
 #include "flow/battle_pause.h"
 #include "items/cheat_data.h"
@@ -43,7 +44,6 @@ void CheatGuide::ComeGuide() {
   if (guidenum > 0 || hand1) {
     StopGuide();
     StopAllSequences();
-    if (cheatmessageinter) scene().tweens().Kill(*cheatmessageinter);
   }
   guidenum = 0;
   CheatData& cheats = CheatData::GetInstance();
@@ -58,16 +58,23 @@ void CheatGuide::ComeGuide() {
   if (titletext) titletext->text = texts.title;
   if (messagetext) messagetext->text = texts.message;
   if (icon) icon->picture = "Texture/UI/cheat/cheat" + std::to_string(guidenum);
-  if (cheatmessageinter) {
-    Show(cheatmessageinter, true);
-    cheatmessageinter->SetLocalScale({0, 0, 0});
-    scene().tweens().ScaleTo(*cheatmessageinter, {1, 1, 1}, static_cast<float>(kUnlockSeconds));
-  }
+  Show(cheatmessageinter, true);
   StartSequence(Unlock(guidenum));
 }
 
 engine::Sequence CheatGuide::Unlock(int n) {
-  co_await engine::Wait(kUnlockSeconds);
+  // The panel grows, and the item is granted, over 0.5 s that the player sees it: a board
+  // built behind the start screen, or a panel opened over the battle, holds it. A tap on
+  // an item button, which ends the guide, has seen it.
+  double shown = 0;
+  if (cheatmessageinter) cheatmessageinter->SetLocalScale({0, 0, 0});
+  while (cheatmessageinter && shown + engine::kFrameTimeTolerance < kUnlockSeconds && guidenum == n) {
+    const double before = scene().time();
+    co_await engine::NextFrame();
+    if (cheatmessageinter->activeInHierarchy()) shown += scene().time() - before;
+    const float grown = static_cast<float>(std::min(1.0, shown / kUnlockSeconds));
+    cheatmessageinter->SetLocalScale({grown, grown, grown});
+  }
   CheatData& cheats = CheatData::GetInstance();
   cheats.SetCheatUnlock(n, 1);
   cheats.AddCheatNum(n, kUnlockStock);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui.h"
+#include "flow/battle_pause.h"
 #include "items_fixture.h"
 
 namespace {
@@ -198,4 +199,33 @@ TEST(CheatGuide, EndingTheGuideResumesOnlyARunningBattle) {
   EXPECT_EQ(b.guide().GetGuideNum(), 0);
   EXPECT_TRUE(b.data().isstop);
   EXPECT_FALSE(b.script().isusing[1]);
+}
+
+TEST(CheatGuide, AGuideBehindAPanelUnlocksOnlyOnceThePlayerHasSeenIt) {
+  for (bool newMapFirst : {false, true}) {
+    ItemBoard b(kStill, {.progress = 4});
+    engine::GameObject* settings = b.Find("SettingUI");
+    settings->SetActive(true);  // a panel that holds the battle
+    b.board().services().store.Set("levelInfo", 5);
+    b.board().map().DelayInt();
+    b.board().FinishBuild();
+    ASSERT_EQ(b.guide().GetGuideNum(), 1);
+    b.board().RunSeconds(2);
+    EXPECT_FALSE(b.Shown("cheatmessageinter")) << newMapFirst;
+    EXPECT_EQ(b.Stock(1), 0) << newMapFirst << ": nothing is granted unseen";
+    EXPECT_EQ(CheatData::GetInstance().GetCheatUnlock(1), 0) << newMapFirst;
+    if (newMapFirst) {
+      // The player leaves for another battle without having seen it: it comes again there.
+      b.board().map().DelayInt();
+      b.board().FinishBuild();
+      EXPECT_EQ(b.guide().GetGuideNum(), 1);
+    }
+    settings->SetActive(false);
+    ResumeRunningBattle(b.board().scene());
+    b.board().RunFrames(1);
+    EXPECT_TRUE(b.Shown("cheatmessageinter")) << newMapFirst;
+    b.board().RunSeconds(CheatGuide::kUnlockSeconds);
+    EXPECT_EQ(b.Stock(1), 3) << newMapFirst;
+    EXPECT_EQ(CheatData::GetInstance().GetCheatUnlock(1), 1) << newMapFirst;
+  }
 }
