@@ -75,7 +75,7 @@ std::vector<engine::GameObject*> CheatScript::Candidates(const NodeManager& grid
   for (int row = 0; row < maxrow; ++row)
     for (int col = 0; col < maxcol; ++col) {
       engine::GameObject* cube = grid.GetCube(col, row);
-      if (cube && !cube->destroying() && cube->name().find("Fort") != std::string::npos && cube->tag() == tag)
+      if (cube && cube->tag() == tag && !cube->destroying() && cube->name().find("Fort") != std::string::npos)
         found.push_back(cube);
     }
   return found;
