@@ -229,3 +229,20 @@ TEST(CheatGuide, AGuideBehindAPanelUnlocksOnlyOnceThePlayerHasSeenIt) {
     EXPECT_EQ(CheatData::GetInstance().GetCheatUnlock(1), 1) << newMapFirst;
   }
 }
+
+TEST(CheatGuide, APanelOpenedOverTheHandHidesTheItemButtonsUntilItCloses) {
+  ItemBoard b(kStill, {.progress = 5});
+  b.ConfirmUnlock();
+  b.board().RunFrames(1);
+  ASSERT_TRUE(b.Shown("cheatbtn1"));
+  engine::GameObject* settings = b.Find("SettingUI");
+  settings->SetActive(true);  // Esc opens the settings over every screen
+  b.board().RunFrames(1);
+  EXPECT_FALSE(b.Shown("cheatbtn1"));
+  EXPECT_FALSE(b.Shown("guidebg1"));
+  settings->SetActive(false);
+  b.board().RunFrames(1);
+  EXPECT_TRUE(b.Shown("cheatbtn1"));
+  EXPECT_TRUE(b.Shown("guidebg1"));
+  EXPECT_TRUE(b.data().isstop) << "the hand still holds the battle";
+}

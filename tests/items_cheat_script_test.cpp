@@ -44,7 +44,9 @@ TEST(CheatScript, ItemOneTakesANeutralFortAfterItsEffectKeepingItsTroops) {
   EXPECT_TRUE(b.script().isusing[0]);
   b.board().RunFrames(kEffectFrames - 1);
   EXPECT_EQ(b.board().Forts("Fort").size(), 2u) << "the fort waits for the effect";
+  EXPECT_NE(b.script().gameObject().Find("cheat1"), nullptr) << "the effect shows meanwhile";
   b.board().RunFrames(1);
+  EXPECT_EQ(b.script().gameObject().Find("cheat1"), nullptr) << "and goes as it acts";
   ASSERT_EQ(b.board().Forts("Fort").size(), 1u);
   const bool first = neutral[0]->CompareTag("Our");
   engine::GameObject* taken = first ? neutral[0] : neutral[1];
@@ -221,4 +223,14 @@ TEST(CheatScript, CandidatesAreTheCampsMainFortsRowByRow) {
   EXPECT_EQ(CheatScript::Candidates(grid, "Our", grid.GetMaxY(), grid.GetMaxX()), b.board().Forts("Our"));
   EXPECT_TRUE(CheatScript::Candidates(grid, "Enemy2", grid.GetMaxY(), grid.GetMaxX()).empty());
   EXPECT_EQ(CheatScript::Candidates(grid, "Fort", 1, grid.GetMaxX()).size(), 1u) << "only the first row";
+}
+
+TEST(CheatScript, StockPaidElsewhereShowsOnTheNextBoard) {
+  ItemBoard b(kStill);
+  ASSERT_FALSE(b.script().cheatnum[1]->activeSelf());
+  CheatData::GetInstance().AddCheatNum(2, 15);  // a gift paid outside the battle
+  b.board().map().DelayInt();
+  b.board().FinishBuild();
+  EXPECT_TRUE(b.script().cheatnum[1]->activeSelf());
+  EXPECT_EQ(b.TextOf(b.script().cheatnum[1]->Find("Text")), "15");
 }
