@@ -11,6 +11,7 @@
 #include "flow/battle_pause.h"
 #include "items/cheat_data.h"
 #include "items/cheat_script.h"
+#include "items/hand_swing.h"
 
 namespace {
 
@@ -115,17 +116,4 @@ bool CheatGuide::Pointing() const {
   for (const engine::GameObject* backdrop : guidebg)
     if (backdrop && backdrop->activeSelf()) return true;
   return false;
-}
-
-void HandSwing::Start() { StartSequence(Swing()); }
-
-engine::Sequence HandSwing::Swing() {
-  for (int cycle = 0; cycle < kCycles; ++cycle) {
-    for (int step = 0; step < kSteps; ++step) {
-      gameObject().SetLocalEulerAngles({0, 0, kStepDegrees * static_cast<float>(step)});
-      co_await engine::Wait(kStepSeconds);
-    }
-    co_await engine::Wait(kHoldSeconds);
-  }
-  gameObject().SetActive(false);
 }

@@ -28,7 +28,7 @@ class CheatGuide : public engine::Component {
   int guidenum = 0;                                // 0 none, else the item being guided
   engine::Handle<engine::GameObject> hand1;        // the hand on screen
 
-  // How long the unlock panel grows before the item is granted.
+  // How long the player sees the unlock panel grow before the item is granted.
   static constexpr double kUnlockSeconds = 0.5;
   static constexpr int kUnlockStock = 3;
 
@@ -44,19 +44,4 @@ class CheatGuide : public engine::Component {
  private:
   engine::Sequence Unlock(int n);
   engine::Subscription wanted_;
-};
-
-// Swings the hand it sits on: tilted 0° to 40° in 8° steps, one every 0.05 s, held 0.3 s,
-// then again from 0°; hidden after 100 cycles.
-class HandSwing : public engine::Component {
- public:
-  static constexpr int kCycles = 100;
-  static constexpr float kStepDegrees = 8;
-  static constexpr int kSteps = 6;  // 0, 8, ... 40
-  static constexpr double kStepSeconds = 0.05;
-  static constexpr double kHoldSeconds = 0.3;
-  void Start() override;
-
- private:
-  engine::Sequence Swing();
 };
