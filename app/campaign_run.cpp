@@ -5,6 +5,7 @@
 
 #include "app/bot.h"
 #include "app/button_press.h"
+#include "app/class_item_guide_follow.h"
 #include "app/device_services.h"
 #include "app/live_battle_recorder.h"
 #include "app/save_file.h"
@@ -17,6 +18,7 @@
 #include "engine/services.h"
 #include "flow/choose_level.h"
 #include "flow/game_manage.h"
+#include "items/cheat_data.h"
 #include "scene/game_scene.h"
 #include "scene/game_progress.h"
 #include "scene/menus.h"
@@ -72,7 +74,9 @@ class CampaignPlayer {
       if (battle < options_.battles && !NextBattle(result == "victory")) return false;
     }
     PlayerData& player = PlayerData::GetInstance();
-    out_ << "campaign levelInfo=" << player.getLevelInfo() << " coins=" << player.GetCoinGold() << std::endl;
+    CheatData& cheats = CheatData::GetInstance();
+    out_ << "campaign levelInfo=" << player.getLevelInfo() << " coins=" << player.GetCoinGold()
+         << " cheat1=" << cheats.GetCheatNum(1) << " cheat2=" << cheats.GetCheatNum(2) << std::endl;
     return true;
   }
 
@@ -147,7 +151,9 @@ class CampaignPlayer {
       return {};
     }
     const uint64_t limit = static_cast<uint64_t>(options_.maxSeconds * 60) + kPatienceFrames;
+    ClassItemGuideFollower guide(*scene_, *loop_);
     for (uint64_t frame = 0; frame < limit && ai->endWay() == 0; ++frame) {
+      if (!guide.BeforeFrame(failure_)) return {};
       bot.BeforeFrame();
       Step();
     }
