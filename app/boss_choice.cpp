@@ -1,9 +1,5 @@
 #include "app/boss_choice.h"
 
-#include <algorithm>
-#include <optional>
-#include <vector>
-
 #include <CLI/CLI.hpp>
 
 #include "app/boss_fight.h"
@@ -12,21 +8,6 @@
 namespace {
 
 constexpr int kBadArguments = 2;
-
-// "2,4,5" as subject ids; nothing when an entry is not a number.
-std::optional<std::vector<int>> ParseLineUp(const std::string& text) {
-  std::vector<int> ids;
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t stop = std::min(text.find(',', start), text.size());
-    const std::string field = text.substr(start, stop - start);
-    if (field.empty() || field.size() > 3 || field.find_first_not_of("0123456789") != std::string::npos)
-      return std::nullopt;
-    ids.push_back(std::stoi(field));
-    start = stop + 1;
-  }
-  return ids;
-}
 
 }  // namespace
 

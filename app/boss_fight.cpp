@@ -22,6 +22,26 @@ engine::GameObject* Entry(engine::GameObject* list, int number) {
 
 }  // namespace
 
+std::optional<std::vector<int>> ParseLineUp(const std::string& text) {
+  std::vector<int> ids;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t stop = std::min(text.find(',', start), text.size());
+    const std::string field = text.substr(start, stop - start);
+    if (field.empty() || field.size() > 3 || field.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    ids.push_back(std::stoi(field));
+    start = stop + 1;
+  }
+  return ids;
+}
+
+std::string LineUpText(const std::vector<int>& lineup) {
+  std::string text;
+  for (int subject : lineup) text += (text.empty() ? "" : ",") + std::to_string(subject);
+  return text;
+}
+
 std::string WhyLineUpRefused(int boss, const std::vector<int>& lineup) {
   const int places = BossData::GetCanChoosenum(boss);
   if (static_cast<int>(lineup.size()) > places)

@@ -1,6 +1,7 @@
 #pragma once
 // A boss fight begun as a player begins one: the mode menu's boss button, the boss in the
 // list, the subjects of the line-up, the start button, each pressed through the pointer.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct BossFightStart {
   std::string refusal;  // empty when the fight's board is being built
   bool noAttempt = false;
 };
+
+// "2,4,5" as subject ids; nothing when an entry is not a number.
+std::optional<std::vector<int>> ParseLineUp(const std::string& text);
+// The other way: "2,4,5".
+std::string LineUpText(const std::vector<int>& lineup);
 
 // The subjects of a line-up: every one must be a subject of the display order (the
 // random choice and the subjects without a skill are not), and no more than the boss has
