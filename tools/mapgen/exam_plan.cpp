@@ -73,16 +73,19 @@ LevelPlan PlanExamLevel(int subject, int level) {
     case 11:  // 舞蹈 flies over walls at the cost of growth: boards full of them, faster growth
       plan.wallShare = Lerp(0.04, 0.24, t);
       plan.growth.player = 1.6;
+      plan.limit.player += 20;
       break;
     case 12:  // 计算机 copies the fastest growth on the board: fast-growing enemies
-      plan.growth.enemy = Tenths(plan.growth.enemy + Lerp(0, 0.3, t));
+      plan.growth.enemy = Tenths(plan.growth.enemy + Lerp(0, 0.2, t));
       break;
     case 13:  // 医学 heals on capture: many neutral forts, well stocked
       plan.neutralForts += 2;
       plan.limit.neutral += 10;
       break;
-    case 14:  // 心理 makes attackers of its main fort falter: a second opponent from level 2
+    case 14:  // 心理 makes attackers of its main fort falter: a second opponent from level 2, strong ones
       if (plan.enemyForts.size() == 1 && level >= 2) plan.enemyForts.push_back(1);
+      plan.limit.enemy += 30;
+      plan.growth.enemy = Tenths(plan.growth.enemy + 0.3);
       break;
     case 16:  // 逻辑 strengthens reinforcements: neutral forts to gather and send from
       plan.neutralForts += 2;
