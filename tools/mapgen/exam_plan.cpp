@@ -6,18 +6,15 @@
 
 #include "data/exam_chapters.h"
 #include "tools/mapgen/map_generator.h"
+#include "tools/mapgen/ramp.h"
 
 namespace {
-
-double Lerp(double from, double to, double t) { return from + (to - from) * t; }
-int Step(double from, double to, double t) { return static_cast<int>(std::lround(Lerp(from, to, t))); }
-double Tenths(double value) { return std::round(value * 10) / 10; }
 
 // Every exam level draws layouts of its own, apart from the campaign's.
 constexpr int kExamStreams = 10000;
 
 // The chapter's ramp, before its subject shapes it: the first levels against one
-// opponent holding one fort, the last against two holding two each.
+// opponent holding one fort, from level 4 holding two, from level 8 a second opponent.
 LevelPlan ExamRamp(int subject, int level) {
   const double t = (level - 1) / double(kExamLevels - 1);
   LevelPlan plan;
