@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/balance_exam_table.h"
+#include "app/battle_runner.h"
 #include "app/campaign_battle.h"
 #include "app/commands.h"
+#include "data/player_data.h"
 #include "tests/command_parse.h"
 
 namespace {
@@ -60,6 +62,19 @@ TEST(ExamBalance, RefusesWhatAnExamCannotPlay) {
     EXPECT_EQ(run.message, c.message);
   }
   EXPECT_NE(RunBalance({"balance", "--mode", "boss", "--levels", "1"}).code, 0);
+}
+
+TEST(ExamBalance, AnExamBattleInMemoryIsPlayedByAPlayerWhoHasReachedTheLevel) {
+  BattleOptions options;
+  options.mode = 3;
+  options.subject = 8;
+  options.level = 4;
+  options.dataDir = XUEBA_ASSETS_DATA_DIR;
+  BattleRunner runner(options);
+  ASSERT_EQ(runner.Begin(), BattleRunner::Result::Running) << runner.refusal();
+  BattleRunner::Active active(runner);
+  EXPECT_EQ(PlayerData::GetInstance().GetSubjectLevelNum(8), 4);
+  EXPECT_EQ(PlayerData::GetInstance().GetSubjectLevelNum(9), 0);
 }
 
 TEST(ExamBalance, AnIdlePlayerLosesTheFirstExamLevel) {

@@ -57,6 +57,9 @@ TEST(DataCheck, ExamMapsAreTheTenLevelsOfTheExamSubjectsWithThePlayerInRegionOne
     EXPECT_EQ(outcome.code, 1) << c.path;
     EXPECT_EQ(outcome.out, c.out) << c.path;
   }
+  // Only the sound exam maps count.
+  DataFolderFixture extra({{"sub3/map1.csv", map}});
+  EXPECT_EQ(CheckData(engine::DataFolder(extra.folder.path())).exam_maps, 150);
   // A sound exam map over a shipped one is counted once.
   DataFolderFixture sound({{"sub12/map10.csv", map}});
   EXPECT_NE(RunCheckData(sound.folder.path()).out.find(" exam_maps=150 "), std::string::npos);
