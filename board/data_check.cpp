@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "board/boss_map_check.h"
+#include "board/exam_map_check.h"
 #include "board/map_check.h"
 #include "data/difficulty_table.h"
 #include "data/local_data.h"
@@ -51,6 +52,14 @@ int BossOfMap(std::string_view path) {
   int boss = 0;
   for (char c : path.substr(0, path.find('.'))) boss = boss * 10 + (c - '0');
   return boss;
+}
+
+// The exam faults of "sub<S>/map<L>.csv" (a path KindOf takes for an exam map).
+std::vector<MapFault> ExamFaults(const std::string& path, const std::vector<std::string>& lines) {
+  const size_t slash = path.find('/');
+  const int subject = std::stoi(path.substr(3, slash - 3));
+  const int level = std::stoi(path.substr(slash + 4));
+  return CheckExamMap(subject, level, lines);
 }
 
 std::string CampaignMap(int number) { return "maps/map" + std::to_string(number) + ".csv"; }
@@ -101,14 +110,20 @@ DataReport CheckData(const engine::DataFolder& folder) {
     if (kind == MapKind::None && !IsTable(path) && path != kDifficultyFile) continue;
     present.insert(path);
     const auto lines = read(path);
-    if (kind != MapKind::None) {
+    if (kind == MapKind::Exam) {
+      // Only a sound exam map is one the exam list can play.
+      std::vector<MapFault> faults;
+      if (lines) faults = CheckMap(*lines);
+      if (lines && faults.empty()) faults = ExamFaults(path, *lines);
+      for (const MapFault& fault : faults) report.faults.push_back({path, fault.line, fault.reason});
+      if (lines && faults.empty()) ++report.exam_maps;
+    } else if (kind != MapKind::None) {
       if (lines)
         for (const MapFault& fault : CheckMap(*lines)) report.faults.push_back({path, fault.line, fault.reason});
       if (lines && kind == MapKind::Boss)
         for (const MapFault& fault : CheckBossMap(*lines, BossOfMap(path)))
           report.faults.push_back({path, fault.line, fault.reason});
       ++(kind == MapKind::Campaign ? report.campaign_maps
-         : kind == MapKind::Exam   ? report.exam_maps
          : kind == MapKind::Boss   ? report.boss_maps
                                    : report.scuffle_maps);
     } else if (lines && path == "name.csv") {

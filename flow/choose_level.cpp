@@ -48,13 +48,12 @@ std::array<bool, 30> ChooseLevel::ChapterIsChoose(int nowtype) {
 
 void ChooseLevel::ClearList(engine::GameObject* list) {
   SetShown(locknote ? locknote->parent() : nullptr, false);
-  if (!list) return;
-  for (engine::GameObject* entry : list->children()) scene().Destroy(*entry);
+  ClearListEntries(list);
 }
 
 engine::GameObject* ChooseLevel::CreateEntry(const std::string& item, engine::GameObject* list, int number, float x,
                                              float y) {
-  return CreateListEntry(scene(), item, list, number, x, y);
+  return list ? CreateListEntry(item, *list, number, x, y) : nullptr;
 }
 
 void ChooseLevel::SetChapter() {

@@ -15,6 +15,7 @@
 #include "flow/battle_stats.h"
 #include "flow/boss_events.h"
 #include "flow/choose_level.h"
+#include "flow/exam_events.h"
 #include "flow/flow_events.h"
 #include "flow/ui_helpers.h"
 #include "services/ad_function_script.h"
@@ -269,7 +270,8 @@ void GameManage::ReturnChoose() {
     case 3:
       if (!subchooselist) break;
       SetShown(subchooselist, true);
-      // The exam list rebuilds here (SubChoose.StartChange) once exam mode is built.
+      SetShown(subchooselist->parent(), true);
+      scene().events().Publish(ExamListWanted{});
       return;
     case 4:
       if (!scene().events().Publish(BossScreenWanted{BossScreenWanted::What::Return}).taken) break;

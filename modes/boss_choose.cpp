@@ -67,21 +67,16 @@ void BossChoose::ReshBossNum() {
   for (int b = 1; b <= kRefilledBosses; ++b) boss.SetReshBossNum(b, kDailyAttempts);
 }
 
-void BossChoose::ClearList(engine::GameObject* list) {
-  if (!list) return;
-  for (engine::GameObject* entry : list->children()) scene().Destroy(*entry);
-}
-
 engine::GameObject* BossChoose::CreateItem(const std::string& item, engine::GameObject* list, int number, int m,
                                            const Grid& grid) {
   const int rows = grid.rows > 0 ? grid.rows : 1;
   const float x = grid.startX + grid.intervalX * static_cast<float>(m % rows);
   const float y = grid.startY - grid.intervalY * static_cast<float>(m / rows);
-  return CreateListEntry(scene(), item, list, number, x, y);
+  return list ? CreateListEntry(item, *list, number, x, y) : nullptr;
 }
 
 void BossChoose::Setboss() {
-  ClearList(bosslist);
+  ClearListEntries(bosslist);
   for (int b = 1; b <= bossnum; ++b)
     if (engine::GameObject* entry =
             CreateItem(bossitem, bosslist, b, b, {startXcoor, startYcoor, intervalXcoor, intervalYcoor, rownum}))
@@ -99,7 +94,7 @@ void BossChoose::ChooseBoss(int num) {
 
   canchooselist.assign(static_cast<size_t>(canchoosenum), 0);
   choosecontainer.clear();
-  ClearList(getlist);
+  ClearListEntries(getlist);
   for (int i = 0; i < canchoosenum; ++i) {
     engine::GameObject* entry =
         CreateItem(getitem, getlist, i, i, {startXcoor1, startYcoor1, intervalXcoor1, intervalYcoor1, rownum1});
@@ -109,7 +104,7 @@ void BossChoose::ChooseBoss(int num) {
   }
 
   subitems_.clear();
-  ClearList(sublist);
+  ClearListEntries(sublist);
   PlayerData& player = PlayerData::GetInstance();
   // Position 1 of the order, the random choice, is no subject to line up.
   for (size_t p = 1; p < subnum.size(); ++p) {

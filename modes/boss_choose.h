@@ -74,7 +74,6 @@ class BossChoose : public engine::Component {
   };
   // An entry made from a template under `list`, named with `number`, at grid index `m`.
   engine::GameObject* CreateItem(const std::string& item, engine::GameObject* list, int number, int m, const Grid& grid);
-  void ClearList(engine::GameObject* list);
   void ShowAttempts();
   void ShowDamage();
   // The subject item of a subject id, nullptr when none is listed.
