@@ -3,7 +3,9 @@
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
+#include "engine/scene.h"
 #include "flow/battle_pause.h"
+#include "flow/endless_events.h"
 #include "flow/game_manage.h"
 #include "flow/ui_helpers.h"
 
@@ -58,7 +60,7 @@ void GameMode::ChangMode2() {
   EnterMode(2);
   SetShown(levelmessage, false);
   SetShown(reshbtn, false);
-  // The endless screen opens here (EndlessMode.ComeEndless) once endless mode is built.
+  scene().events().Publish(EndlessWanted{EndlessWanted::What::Come});
   CloseThis();
 }
 

@@ -2,6 +2,7 @@
 // The player's lasting state over the store: levels, subjects and settings, the new
 // player's funnel, the analytics session and the ad requests. Owned by whoever runs the
 // program (the window, a headless battle, a test) and current while it is entered.
+#include "data/endless_data.h"
 #include "data/player_data.h"
 #include "data/skin_data.h"
 #include "engine/singleton.h"
@@ -12,11 +13,11 @@
 class GameProgress {
  public:
   GameProgress() = default;
-  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads); }
+  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads, endless); }
   GameProgress(const GameProgress&) = delete;
   GameProgress& operator=(const GameProgress&) = delete;
 
-  void Enter() { current_.Enter(player, skins, funnel, analytics, ads); }
+  void Enter() { current_.Enter(player, skins, funnel, analytics, ads, endless); }
   void Leave() { current_.Leave(); }
 
   PlayerData player;
@@ -24,9 +25,10 @@ class GameProgress {
   PointData funnel;
   AnalyticsHelp analytics;
   AdFunctionScript ads;
+  EndlessData endless;
 
  private:
-  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript> current_;
+  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript, EndlessData> current_;
 };
 
 // Makes a progress current on this thread for the scope's lifetime.

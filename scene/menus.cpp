@@ -13,6 +13,7 @@ void BuildMenus(engine::Scene& scene) {
   ChooseLevel& levels = BuildLevelSelect(scene, canvas);
   game.chooselist = &levels.gameObject();
   GameMode& modes = BuildModeMenu(canvas, *levels.gameObject().parent());
+  BuildEndlessScreen(scene, *modes.modeinterface[1], game);
   BuildNotice(canvas);
   // The start screen stays until the play button: the board's own start leaves it up.
   auto& pause = game.gameObject().AddComponent<BattlePause>();

@@ -8,6 +8,7 @@ class GameManage;
 class GameMode;
 class ChooseLevel;
 class ScreenNotice;
+class EndlessMode;
 
 // Template paths of the list entries.
 inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
@@ -25,4 +26,6 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene);                  // "
 GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas);
 ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
+// The endless screen in its mode's screen group; the battle controller shows it as `endless`.
+EndlessMode& BuildEndlessScreen(engine::Scene& scene, engine::GameObject& screen, GameManage& game);
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen
