@@ -10,6 +10,9 @@
 class EndlessData : public engine::Singleton<EndlessData> {
  public:
   static constexpr int kScienceItems = 4;
+  // Layers are played on the campaign's maps of these numbers.
+  static constexpr int kFirstMap = 5;
+  static constexpr int kLastMap = 69;
 
   int endlesslevel = 0;
   int endlessenergy = 0;

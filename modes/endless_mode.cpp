@@ -28,8 +28,6 @@ constexpr int kGrantsPerLayer = 5;
 constexpr int kGrantEnergy = 100;
 constexpr int kGrantScene = 2;
 constexpr int kDoublingScene = 9;
-constexpr int kFirstMap = 5;
-constexpr int kLastMap = 69;
 constexpr int kNewRunEnergy = 230;
 constexpr int kNewRunTroops = 40;
 constexpr int kNewRunSpeed = 250;
@@ -126,7 +124,7 @@ void EndlessMode::UpdateEndlessMessag() {
   Run().SetEndlessmessage(kLayer, layer + 1);
   Run().SetEndlessmessage(kEnergy, energy);
   Run().SetEndlessmessage(kDeepest, layer + 1);
-  Run().SetEndlessmessage(kMap, engine::Services::Get().random->RangeInclusive(kFirstMap, kLastMap));
+  Run().SetEndlessmessage(kMap, engine::Services::Get().random->RangeInclusive(EndlessData::kFirstMap, EndlessData::kLastMap));
   Run().SetEndlessmessage(kTroops, troops);
   Run().SetEndlessmessage(kSpeed, speed);
   SetShown(maxlayershow, false);
