@@ -15,6 +15,7 @@
 #include "app/commands.h"
 #include "app/data_dir.h"
 #include "app/data_refusal.h"
+#include "app/endless_run.h"
 #include "app/save_file.h"
 #include "app/seconds_check.h"
 #include "engine/file_kind.h"
@@ -42,6 +43,8 @@ struct SimArguments {
   std::string trace;
   std::string record;
   int campaign = 0;  // battles to play through the menus, 0 for one battle
+  int layers = 0;    // endless layers to play through the endless screen, 0: not given
+  bool settle = false;
 };
 
 void RunSim(SimArguments& args) {
@@ -69,6 +72,14 @@ void RunSim(SimArguments& args) {
     options.trace = [&traceFile](const std::string& line) { traceFile << line << '\n'; };
   }
 
+  if (options.mode == 2) {
+    const EndlessOptions endless{args.layers > 0 ? args.layers : 1, args.settle, options.bot, options.seed,
+                                 options.dataDir, options.maxSeconds};
+    const std::string why = RunEndless(endless, store.get(), std::cout);
+    if (!why.empty()) throw CLI::RuntimeError("endless run stopped: " + why, 1);
+    if (store && store->failedWrites() > 0) throw CLI::RuntimeError(UnsavedProgress(*store), kProgressNotSaved);
+    return;
+  }
   if (args.campaign > 0) {
     const CampaignOptions campaign{args.campaign, options.seed, options.dataDir, options.maxSeconds};
     const std::string why = RunCampaign(campaign, store.get(), std::cout);
@@ -120,5 +131,16 @@ void AddSimCommand(CLI::App& app) {
                        ->check(CLI::Range(1, 100000));
   for (const char* single : {"--level", "--mode", "--bot", "--subject", "--trace", "--record", "--scripted"})
     campaign->excludes(command->get_option(single));
-  command->callback([args] { RunSim(*args); });
+  auto* layers = command->add_option("--layers", args->layers, "Endless layers to play through the endless screen")
+                     ->check(CLI::Range(1, 100000));
+  auto* settle = command->add_flag("--settle", args->settle, "After the endless layers, settle the run");
+  command->callback([args, command, layers, settle] {
+    // The endless run is chosen on its own screen, layer by layer: no level to name.
+    const bool endless = args->mode == "endless";
+    if (!endless && (layers->count() > 0 || settle->count() > 0))
+      throw CLI::ValidationError("--layers and --settle need --mode endless");
+    if (endless && command->get_option("--level")->count() > 0)
+      throw CLI::ValidationError("--level does not go with --mode endless: the run chooses its maps");
+    RunSim(*args);
+  });
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kEndlessOpensAt = 10;
 constexpr int kExamOpensAt = 20;
 constexpr int kScuffleOpensAt = 30;
 constexpr float kLockedGrey = 0.43529412f;
