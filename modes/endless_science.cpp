@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "flow/ui_helpers.h"
+#include "meta/coin_resh.h"
 #include "modes/endless_mode.h"
 #include "modes/endless_numbers.h"
 #include "modes/science_item.h"
@@ -146,4 +147,5 @@ void EndlessScience::Exchange() {
   endless.AddStudyPoint(a);
   ShowExchangeFigures();
   SetText(allpointinterface, std::to_string(endless.GetStudyPoint()));
+  if (CoinResh* coins = SpData::GetInstance().GetCoinResh()) coins->ReshCoin();
 }

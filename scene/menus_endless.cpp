@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kStepsPerPress = 1;  // what one press of an upgrade button buys
 constexpr const char* kScienceItemPrefab = "Prefabs/UI/scienceitem";
+// The panels over the between-layer panel hide it: what lies below would read through.
+constexpr engine::Color kSolidPaper{0.98f, 0.96f, 0.9f, 1};
 
 // A row of the panel: a caption on the left and its figure on the right; returns the figure.
 engine::GameObject& FigureRow(engine::GameObject& panel, const std::string& name, const std::string& caption, float y) {
@@ -56,7 +58,7 @@ void BuildBetweenLayers(engine::GameObject& screen, EndlessMode& endless, engine
 }
 
 void BuildSettlement(engine::GameObject& screen, EndlessMode& endless) {
-  engine::GameObject& sure = MakePanel(screen, "reshsure", {0, 0}, {860, 800}, menu_colors::kPaper, false);
+  engine::GameObject& sure = MakePanel(screen, "reshsure", {0, 0}, {860, 800}, kSolidPaper, false);
   endless.reshsure = &sure;
   MakeText(sure, "Title", "结算本轮，获得学分：", {0, -280}, {760, 90}, 48);
   endless.getpointnum = &MakeText(sure, "getpointnum", "0", {0, -170}, {400, 110}, 80, menu_colors::kChalk);
@@ -65,7 +67,7 @@ void BuildSettlement(engine::GameObject& screen, EndlessMode& endless) {
   MakeButton(sure, "surebtn", "确定", {-190, 240}, {300, 110}, [&endless] { endless.StartNewEndless(); });
   MakeButton(sure, "cancelbtn", "取消", {190, 240}, {300, 110}, [&endless] { endless.CloseSecondSure(); });
 
-  engine::GameObject& end = MakePanel(screen, "endinterface", {0, 0}, {860, 1000}, menu_colors::kPaper, false);
+  engine::GameObject& end = MakePanel(screen, "endinterface", {0, 0}, {860, 1000}, kSolidPaper, false);
   endless.endinterface = &end;
   endless.endtitle = &MakeText(end, "endtitle", "结算", {0, -380}, {700, 120}, 72, menu_colors::kChalk);
   endless.endcontent = &MakeText(end, "endcontent", "", {0, -260}, {760, 80}, 48);
@@ -97,7 +99,7 @@ void RegisterScienceItem(engine::Scene& scene) {
 
 engine::GameObject& BuildScience(engine::Scene& scene, engine::GameObject& screen) {
   RegisterScienceItem(scene);
-  engine::GameObject& panel = MakePanel(screen, "sciencepanel", {0, 0}, {1000, 1500}, menu_colors::kPaper, false);
+  engine::GameObject& panel = MakePanel(screen, "sciencepanel", {0, 0}, {1000, 1500}, kSolidPaper, false);
   auto& science = panel.AddComponent<EndlessScience>();
   science.scienceitem = kScienceItemPrefab;
   MakeText(panel, "Title", "科技", {0, -660}, {700, 110}, 64);
@@ -117,7 +119,7 @@ engine::GameObject& BuildScience(engine::Scene& scene, engine::GameObject& scree
   MakeButton(panel, "exchangebtn", "金币兑换学分", {-220, 560}, {400, 110}, [&science] { science.OpenChangeInter(); });
   MakeButton(panel, "closebtn", "关闭", {220, 560}, {300, 110}, [&science] { science.Close(); });
 
-  engine::GameObject& exchange = MakePanel(panel, "exchangeinter", {0, 0}, {860, 760}, menu_colors::kPaper, false);
+  engine::GameObject& exchange = MakePanel(panel, "exchangeinter", {0, 0}, {860, 760}, kSolidPaper, false);
   science.exchangeinter = &exchange;
   MakeText(exchange, "Title", "100金币兑换1学分", {0, -280}, {760, 90}, 48);
   MakeText(exchange, "moneyCaption", "金币", {-200, -170}, {200, 60}, 40);
@@ -134,7 +136,7 @@ engine::GameObject& BuildScience(engine::Scene& scene, engine::GameObject& scree
 }
 
 engine::GameObject& BuildArtifactPanel(engine::GameObject& screen) {
-  engine::GameObject& panel = MakePanel(screen, "artifactpanel", {0, 0}, {900, 900}, menu_colors::kPaper, false);
+  engine::GameObject& panel = MakePanel(screen, "artifactpanel", {0, 0}, {900, 900}, kSolidPaper, false);
   MakeText(panel, "Title", "神器", {0, -330}, {700, 110}, 64);
   MakeButton(panel, "closebtn", "关闭", {0, 330}, {300, 110}, [&panel] { panel.SetActive(false); });
   return panel;

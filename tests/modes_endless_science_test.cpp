@@ -121,6 +121,7 @@ TEST(EndlessScience, CoinsExchangeAtAHundredAPoint) {
     EXPECT_EQ(Points(), c.done ? 7 : 4) << c.coins;
     EXPECT_EQ(TextOf(g, "studytext"), c.done ? "7" : "4");
     EXPECT_EQ(TextOf(g, "allpointinterface"), c.done ? "7" : "4");
+    EXPECT_EQ(TextOf(g, "coinnum"), c.done ? "0" : std::to_string(c.coins)) << "the coin counter on screen";
   }
 }
 
