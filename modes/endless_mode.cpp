@@ -174,10 +174,12 @@ void EndlessMode::AdGetSoilder() {
         Run().SetEndlessmessage(kEnergy, Value(kEnergy) + adaddsoilde);
         SetNumber(surplusnum, Value(kEnergy));
         adnum -= 1;
-        SetText(adsurplusnum, "剩余次数" + std::to_string(adnum) + "/ 5");
+        ShowGrantsLeft();
       },
       kGrantScene);
 }
+
+void EndlessMode::ShowGrantsLeft() { SetText(adsurplusnum, "剩余次数" + std::to_string(adnum) + "/ 5"); }
 
 void EndlessMode::UpdateSoldCost() {
   const int price = PurchasePrice(Science(4));
@@ -194,6 +196,7 @@ void EndlessMode::StartNextLevel() {
   SetShown(nowlayershow, true);
   SetText(nowlayershow, "当前层数: " + std::to_string(Value(kLayer)));
   adnum = kGrantsPerLayer;
+  ShowGrantsLeft();
   // Worn equipment acts on the layer here (EquipData.GetEquipAttr 1 to 4 and 8) once equipment is built.
   data.isstop = false;
   CloseThis();

@@ -82,6 +82,7 @@ class EndlessMode : public engine::Component {
   void ShowPanel();
   void PrepareMap();
   void RefreshPlayButton();
+  void ShowGrantsLeft();
   bool doubling_offered_ = false;
   bool preparing_ = false;  // a map is being asked for
   engine::Subscription wanted_;

@@ -54,7 +54,7 @@ void BuildBetweenLayers(engine::GameObject& screen, EndlessMode& endless, engine
   endless.maxlayershow->SetActive(false);
   endless.nowlayershow = &MakeText(screen, "nowlayershow", "", {-300, -720}, {400, 60}, 36);
   endless.nowlayershow->SetActive(false);
-  endless.returnBtn = &MakeButton(screen, "returnBtn", "返回", {0, 780}, {300, 110}, [&endless] { endless.ReturnMessage(); }, false);
+  endless.returnBtn = &MakeButton(screen, "returnBtn", "返回", {0, 680}, {300, 110}, [&endless] { endless.ReturnMessage(); }, false);
 }
 
 void BuildSettlement(engine::GameObject& screen, EndlessMode& endless) {

@@ -212,6 +212,7 @@ TEST(EndlessMode, FiveGrantsThenNoneUntilTheNextLayer) {
   EXPECT_EQ(TextOf(g, "adsurplusnum"), "剩余次数0/ 5");
   ASSERT_TRUE(g.Press("playbtn"));
   EXPECT_EQ(Screen().adnum, 5);
+  EXPECT_EQ(TextOf(g, "adsurplusnum"), "剩余次数5/ 5");
 }
 
 TEST(EndlessMode, TheStartingForcesOfTheLayerComeFromTheRun) {
