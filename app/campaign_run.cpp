@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/bot.h"
-#include "app/device_services.h"
 #include "app/save_file.h"
 #include "app/screen_player.h"
 #include "data/game_data.h"
@@ -119,13 +118,7 @@ class CampaignPlayer {
 }  // namespace
 
 std::string RunCampaign(const CampaignOptions& options, engine::KvStore* store, std::ostream& out) {
-  engine::FakeServices services(options.dataDir, options.seed);
-  if (store) {
-    engine::Services withStore = engine::Services::Get();
-    withStore.store = store;
-    engine::Services::Install(withStore);
-  }
-  DeviceServices device;
+  HeadlessServices services(options.dataDir, options.seed, store);
   std::string why;
   {
     CampaignPlayer player(options, out);

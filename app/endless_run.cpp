@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/bot.h"
-#include "app/device_services.h"
 #include "app/save_file.h"
 #include "app/screen_player.h"
 #include "app/short_decimal.h"
@@ -116,15 +115,9 @@ class EndlessPlayer {
 }  // namespace
 
 std::string RunEndless(const EndlessOptions& options, engine::KvStore* store, std::ostream& out) {
-  engine::FakeServices services(options.dataDir, options.seed);
-  if (store) {
-    engine::Services withStore = engine::Services::Get();
-    withStore.store = store;
-    engine::Services::Install(withStore);
-  }
+  HeadlessServices services(options.dataDir, options.seed, store);
   // A run kept in memory is played by a player who has just opened the mode.
   if (!store) engine::Services::Get().store->Set("levelInfo", GameMode::kEndlessOpensAt);
-  DeviceServices device;
   EndlessPlayer player(options, out);
   player.Play();
   return player.failure();

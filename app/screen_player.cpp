@@ -6,6 +6,16 @@
 #include "scene/game_scene.h"
 #include "scene/menus.h"
 
+HeadlessServices::HeadlessServices(const std::string& dataDir, uint64_t seed, engine::KvStore* store)
+    : services_(dataDir, seed) {
+  if (store) {
+    engine::Services withStore = engine::Services::Get();
+    withStore.store = store;
+    engine::Services::Install(withStore);
+  }
+  device_ = std::make_unique<DeviceServices>();
+}
+
 ScreenPlayer::ScreenPlayer() {
   scene_ = std::make_unique<engine::Scene>();
   loop_ = std::make_unique<engine::FrameLoop>(*scene_);

@@ -2,12 +2,28 @@
 // The game's whole scene played as a person plays it: the program's start-up, then
 // buttons pressed through the pointer once they are on screen, and the first reason the
 // play had to stop.
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "app/device_services.h"
 #include "engine/frame_loop.h"
+#include "engine/kv_store.h"
 #include "engine/scene.h"
+#include "engine/services.h"
 #include "scene/game_progress.h"
+
+// What a headless play runs on while it lives: fakes over the data folder and the seed,
+// the player's save in place of the memory store when there is one (nullptr: in memory),
+// and the device's analytics as the game records them.
+class HeadlessServices {
+ public:
+  HeadlessServices(const std::string& dataDir, uint64_t seed, engine::KvStore* store);
+
+ private:
+  engine::FakeServices services_;
+  std::unique_ptr<DeviceServices> device_;
+};
 
 class ScreenPlayer {
  public:

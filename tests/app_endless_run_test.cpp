@@ -9,10 +9,9 @@
 
 #include "app/commands.h"
 #include "data/endless_data.h"
-#include "engine/kv_store.h"
-#include "engine/log.h"
 #include "tests/command_parse.h"
 #include "tests/fresh_state.h"
+#include "tests/save_values.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -30,17 +29,6 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-void Seed(const std::string& save, std::initializer_list<std::pair<const char*, int>> values) {
-  engine::RecordingLog log;
-  auto store = engine::SqliteKvStore::Open(save, log);
-  for (auto [key, value] : values) store->Set(key, value);
-}
-
-int Stored(const std::string& save, const char* key) {
-  engine::RecordingLog log;
-  return engine::SqliteKvStore::Open(save, log)->Get(key);
 }
 
 // The number after "name=" in the line.

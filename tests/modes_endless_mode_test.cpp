@@ -7,34 +7,13 @@
 
 #include "data/endless_data.h"
 #include "engine/ui.h"
-#include "flow_fixture.h"
+#include "endless_fixture.h"
 #include "modes/endless_mode.h"
 
 namespace {
 
-using Stored = std::vector<std::pair<std::string, int32_t>>;
-
-std::string TextOf(FlowGame& g, const std::string& name) {
-  engine::GameObject* object = g.Find(name);
-  auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-  return text ? text->text : "<no text " + name + ">";
-}
-
 int Value(int type) { return EndlessData::GetInstance().GetEndlessmessage(type); }
 EndlessMode& Screen() { return *SpData::GetInstance().GetEndlessMode(); }
-
-// The store as a player's earlier session left it, then the endless screen opened from
-// the mode menu as a player opens it, its map built.
-void OpenEndless(FlowGame& g, const Stored& stored = {}) {
-  g.store().Set("levelInfo", 10);
-  for (const auto& [key, value] : stored) g.store().Set(key, value);
-  g.StartUp();
-  g.FinishBuild();
-  g.Play();
-  ASSERT_TRUE(g.Press("modebtn"));
-  ASSERT_TRUE(g.Press("endlessbtn"));
-  g.FinishBuild();
-}
 
 // The prepared layer played to its end: started from the panel, every main fort of the
 // losing side taken, the closing camera run.
@@ -147,7 +126,7 @@ TEST(EndlessMode, SettingsReplayPlaysTheSameLayerFromThePanel) {
 }
 
 TEST(EndlessMode, AQuitOnTheVictoryPanelKeepsTheWin) {
-  Stored saved;
+  StoredValues saved;
   {
     FlowGame g;
     OpenEndless(g, {{"endlesslevel", 3}, {"endlessenergy", 40}, {"nowendlessmapnum", 12}});
@@ -274,7 +253,7 @@ TEST(EndlessMode, OneDoublingPerConfirmation) {
 TEST(EndlessMode, TheMapViewAndACancelledSettlementLeaveTheRunAsItWas) {
   FlowGame g;
   OpenEndless(g, {{"endlesslevel", 8}, {"endlessenergy", 77}, {"nowendlessmapnum", 12}});
-  const Stored before = g.store().All();
+  const StoredValues before = g.store().All();
   ASSERT_TRUE(g.Press("mapbtn"));
   EXPECT_FALSE(g.Shown("startmessage"));
   EXPECT_TRUE(g.Shown("returnBtn"));

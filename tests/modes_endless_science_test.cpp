@@ -7,29 +7,16 @@
 
 #include "data/endless_data.h"
 #include "engine/ui.h"
-#include "flow_fixture.h"
+#include "endless_fixture.h"
 #include "modes/endless_science.h"
 
 namespace {
 
-std::string TextOf(FlowGame& g, const std::string& name) {
-  engine::GameObject* object = g.Find(name);
-  auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-  return text ? text->text : "<no text " + name + ">";
-}
-
 // The science screen opened from the endless screen, with the store as given.
-void OpenScience(FlowGame& g, const std::vector<std::pair<std::string, int32_t>>& stored) {
-  g.store().Set("levelInfo", 10);
-  g.store().Set("endlesslevel", 2);
-  g.store().Set("nowendlessmapnum", 12);
-  for (const auto& [key, value] : stored) g.store().Set(key, value);
-  g.StartUp();
-  g.FinishBuild();
-  g.Play();
-  ASSERT_TRUE(g.Press("modebtn"));
-  ASSERT_TRUE(g.Press("endlessbtn"));
-  g.FinishBuild();
+void OpenScience(FlowGame& g, const StoredValues& stored) {
+  StoredValues values = {{"endlesslevel", 2}, {"nowendlessmapnum", 12}};
+  values.insert(values.end(), stored.begin(), stored.end());
+  OpenEndless(g, values);
   ASSERT_TRUE(g.Press("sciencebtn"));
   ASSERT_TRUE(g.Shown("sciencepanel"));
 }
