@@ -141,6 +141,11 @@ void AddSimCommand(CLI::App& app) {
       throw CLI::ValidationError("--layers and --settle need --mode endless");
     if (endless && command->get_option("--level")->count() > 0)
       throw CLI::ValidationError("--level does not go with --mode endless: the run chooses its maps");
+    // What only one battle has (a trace, a record, scripted opponents, a subject) is
+    // not kept for a run of layers: refused rather than quietly left out.
+    for (const char* single : {"--trace", "--record", "--scripted", "--subject"})
+      if (endless && command->get_option(single)->count() > 0)
+        throw CLI::ValidationError(std::string(single) + " does not go with --mode endless");
     RunSim(*args);
   });
 }

@@ -114,7 +114,9 @@ TEST(EndlessRun, ArgumentsThatDoNotFitTheModeAreRefused) {
                                          {{"sim", "--layers", "3"}, "--mode endless"},
                                          {{"sim", "--settle"}, "--mode endless"},
                                          {{"sim", "--mode", "campaign", "--layers", "2"}, "--mode endless"},
-                                         {{"sim", "--mode", "endless", "--level", "5"}, "--level"}}) {
+                                         {{"sim", "--mode", "endless", "--level", "5"}, "--level"},
+                                         {{"sim", "--mode", "endless", "--record", "r.jsonl"}, "--record"},
+                                         {{"sim", "--mode", "endless", "--scripted"}, "--scripted"}}) {
     const ParsedCommand parsed = ParseCommand(AddSimCommand, c.args);
     EXPECT_EQ(parsed.error, "ValidationError") << c.args.back();  // the program ends with 2
     EXPECT_NE(parsed.message.find(c.says), std::string::npos) << parsed.message;
