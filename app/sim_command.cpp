@@ -1,19 +1,19 @@
 // xueba sim: one battle headless through the real scene, as fast as the machine goes.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "app/battle_choice.h"
 #include "app/battle_recorder.h"
 #include "app/battle_runner.h"
 #include "app/campaign_run.h"
 #include "app/commands.h"
-#include "app/data_dir.h"
 #include "app/data_refusal.h"
 #include "app/endless_run.h"
 #include "app/save_file.h"
@@ -37,31 +37,22 @@ std::string CloseTrace(std::ofstream& file) {
 }
 
 struct SimArguments {
-  BattleOptions options;
-  std::string mode = "campaign";
-  std::string save;
+  BattleChoice choice;
+  double maxSeconds = BattleOptions().maxSeconds;
+  bool scripted = false;
   std::string trace;
   std::string record;
   int campaign = 0;  // battles to play through the menus, 0 for one battle
-  int layers = 0;    // endless layers to play through the endless screen, 0: not given
-  bool settle = false;
 };
 
 void RunSim(SimArguments& args) {
-  static const std::map<std::string, int> modes = {
-      {"campaign", 1}, {"endless", 2}, {"exam", 3}, {"boss", 4}, {"scuffle", 5}};
-  BattleOptions options = args.options;
-  options.mode = modes.at(args.mode);
-  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  BattleOptions options = ChosenBattle(args.choice);
+  options.maxSeconds = args.maxSeconds;
+  options.scripted = args.scripted;
   RefuseUnsoundData(options.dataDir);
 
   engine::StreamLog log;
-  std::unique_ptr<engine::SqliteKvStore> store;
-  if (!args.save.empty()) {
-    OpenedSave opened = OpenSave(args.save, log);
-    if (!opened.store) throw CLI::RuntimeError(opened.error, kBadArguments);
-    store = std::move(opened.store);
-  }
+  std::unique_ptr<engine::SqliteKvStore> store = OpenChosenSave(args.choice, log);
   std::ofstream traceFile;
   if (!args.trace.empty()) {
     // A pipe would hold the battle until something reads it.
@@ -73,7 +64,7 @@ void RunSim(SimArguments& args) {
   }
 
   if (options.mode == 2) {
-    const EndlessOptions endless{args.layers > 0 ? args.layers : 1, args.settle, options.bot, options.seed,
+    const EndlessOptions endless{std::max(args.choice.layers, 1), args.choice.settle, options.bot, options.seed,
                                  options.dataDir, options.maxSeconds};
     const std::string why = RunEndless(endless, store.get(), std::cout);
     if (!why.empty()) throw CLI::RuntimeError("endless run stopped: " + why, 1);
@@ -111,34 +102,20 @@ void RunSim(SimArguments& args) {
 void AddSimCommand(CLI::App& app) {
   auto* command = app.add_subcommand("sim", "Play one battle headless and print its result");
   auto args = std::make_shared<SimArguments>();
-  command->add_option("--level", args->options.level, "Level number")->check(CLI::Range(1, 100000));
-  command->add_option("--mode", args->mode, "Game mode")
-      ->check(CLI::IsMember({"campaign", "endless", "exam", "boss", "scuffle"}));
-  command->add_option("--bot", args->options.bot, "Who plays the player's side: greedy attacks, idle sends nothing")
-      ->capture_default_str()
-      ->check(CLI::IsMember({"greedy", "idle"}));
-  command->add_option("--seed", args->options.seed, "Random seed");
-  command->add_option("--max-seconds", args->options.maxSeconds, "Battle seconds before a timeout")
+  AddBattleChoiceOptions(*command, args->choice);
+  command->add_option("--max-seconds", args->maxSeconds, "Battle seconds before a timeout")
       ->check(SecondsBetween(0, kLongestBattleSeconds, true));
-  command->add_option("--save", args->save, "Save file (default: kept in memory)");
-  command->add_option("--data", args->options.dataDir, "Data folder")->check(CLI::ExistingDirectory);
-  command->add_option("--subject", args->options.subject, "The player's subject (1 to 17; in exams the exam subject)")->check(CLI::Range(1, 17));
   command->add_option("--trace", args->trace, "Write one JSON line per battle event to this file");
   command->add_option("--record", args->record, "Write the battle's record to this file (see xueba replay)");
-  command->add_flag("--scripted", args->options.scripted, "Opponents replay the level's scripted orders");
+  command->add_flag("--scripted", args->scripted, "Opponents replay the level's scripted orders");
   auto* campaign = command->add_option("--campaign", args->campaign,
                                        "Play this many battles from the start screen through the menus")
                        ->check(CLI::Range(1, 100000));
   for (const char* single : {"--level", "--mode", "--bot", "--subject", "--trace", "--record", "--scripted"})
     campaign->excludes(command->get_option(single));
-  auto* layers = command->add_option("--layers", args->layers, "Endless layers to play through the endless screen")
-                     ->check(CLI::Range(1, 100000));
-  auto* settle = command->add_flag("--settle", args->settle, "After the endless layers, settle the run");
-  command->callback([args, command, layers, settle] {
+  command->callback([args, command] {
     // The endless run is chosen on its own screen, layer by layer: no level to name.
-    const bool endless = args->mode == "endless";
-    if (!endless && (layers->count() > 0 || settle->count() > 0))
-      throw CLI::ValidationError("--layers and --settle need --mode endless");
+    const bool endless = args->choice.mode == "endless";
     if (endless && command->get_option("--level")->count() > 0)
       throw CLI::ValidationError("--level does not go with --mode endless: the run chooses its maps");
     // What only one battle has (a trace, a record, scripted opponents, a subject) is

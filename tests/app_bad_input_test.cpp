@@ -162,6 +162,8 @@ const std::vector<Case>& Cases() {
       {"an endless run of no layers", {"sim", "--mode", "endless", "--layers", "0"}, Lay::kNothing, "", 2, "--layers"},
       {"layers outside an endless run", {"sim", "--layers", "2"}, Lay::kNothing, "", 2, "--mode endless"},
       {"a level of an endless run", {"sim", "--mode", "endless", "--level", "3"}, Lay::kNothing, "", 2, "--level"},
+      {"a picture of endless layers", {"screenshot", "--out", "{dir}/a.png", "--mode", "endless", "--layers", "2"},
+       Lay::kNothing, "", 2, "--layers"},
       {"a picture without a file", {"screenshot", "--level", "1"}, Lay::kNothing, "", 2, "--out"},
       {"a picture a day long", {"screenshot", "--out", "{dir}/a.png", "--at", "86400"}, Lay::kNothing, "", 2, "--at"},
       {"levels backwards", {"balance", "--levels", "9-1", "--seeds", "1"}, Lay::kNothing, "", 2, "--levels"},
