@@ -42,6 +42,7 @@ struct SimArguments {
   bool scripted = false;
   std::string trace;
   std::string record;
+  std::string recordDir;  // with --campaign: each battle's record
   int campaign = 0;  // battles to play through the menus, 0 for one battle
 };
 
@@ -72,7 +73,7 @@ void RunSim(SimArguments& args) {
     return;
   }
   if (args.campaign > 0) {
-    const CampaignOptions campaign{args.campaign, options.seed, options.dataDir, options.maxSeconds};
+    const CampaignOptions campaign{args.campaign, options.seed, options.dataDir, options.maxSeconds, args.recordDir};
     const std::string why = RunCampaign(campaign, store.get(), std::cout);
     if (!why.empty()) throw CLI::RuntimeError("campaign stopped: " + why, 1);
     return;
@@ -113,6 +114,9 @@ void AddSimCommand(CLI::App& app) {
                        ->check(CLI::Range(1, 100000));
   for (const char* single : {"--level", "--mode", "--bot", "--subject", "--trace", "--record", "--scripted"})
     campaign->excludes(command->get_option(single));
+  command->add_option("--record-dir", args->recordDir, "With --campaign: write each battle's record into this folder")
+      ->check(CLI::ExistingDirectory)
+      ->needs(campaign);
   command->callback([args, command] {
     // The endless run is chosen on its own screen, layer by layer: no level to name.
     const bool endless = args->choice.mode == "endless";
