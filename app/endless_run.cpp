@@ -66,7 +66,8 @@ class EndlessPlayer {
     GameData& data = GameData::GetInstance();
     const uint64_t limit = static_cast<uint64_t>(options_.maxSeconds * 60);
     uint64_t battleFrames = 0;
-    while (ai->endWay() == 0 && battleFrames < limit) {
+    // A battle held paused still ends the layer: the frames count too.
+    for (uint64_t frame = 0; ai->endWay() == 0 && battleFrames < limit && frame < limit + kPatienceFrames; ++frame) {
       bot.BeforeFrame();
       screen_.Step();
       if (data.gameisstart && !data.isstop) ++battleFrames;
