@@ -9,6 +9,7 @@ class GameMode;
 class ChooseLevel;
 class ScreenNotice;
 class SubChoose;
+class EndlessMode;
 
 // Template paths of the list entries.
 inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
@@ -30,4 +31,6 @@ ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
 // The exam screen "subchooselist" under `parent` (the exam mode's screen).
 SubChoose& BuildExamSelect(engine::Scene& scene, engine::GameObject& parent);
+// The endless screen in its mode's screen group; the battle controller shows it as `endless`.
+EndlessMode& BuildEndlessScreen(engine::Scene& scene, engine::GameObject& screen, GameManage& game);
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen
