@@ -10,6 +10,7 @@
 #include "board/exam_map_check.h"
 #include "board/map_check.h"
 #include "data/difficulty_table.h"
+#include "data/endless_data.h"
 #include "data/local_data.h"
 #include "data/name_table_check.h"
 
@@ -90,6 +91,14 @@ void CheckCampaignComplete(const std::set<std::string>& present, DataReport& rep
       report.faults.push_back({CampaignMap(number), 0, "missing: the campaign also needs maps " + SpecialMapList()});
 }
 
+// Each endless layer draws its map from these campaign maps.
+void CheckEndlessMaps(const std::set<std::string>& present, DataReport& report) {
+  const std::string range = std::to_string(EndlessData::kFirstMap) + "-" + std::to_string(EndlessData::kLastMap);
+  for (int number = EndlessData::kFirstMap; number <= EndlessData::kLastMap; ++number)
+    if (!present.count(CampaignMap(number)))
+      report.faults.push_back({CampaignMap(number), 1, "missing: endless layers use maps " + range});
+}
+
 }  // namespace
 
 DataReport CheckData(const engine::DataFolder& folder) {
@@ -139,6 +148,7 @@ DataReport CheckData(const engine::DataFolder& folder) {
     }
   }
   CheckCampaignComplete(present, report);
+  CheckEndlessMaps(present, report);
   // Without names no region has a subject, so no side has a skill: another game.
   if (!present.count("name.csv")) report.faults.push_back({"name.csv", 0, "missing: the region and subject names"});
   return report;

@@ -3,6 +3,7 @@
 // player's funnel, the analytics session, the ad requests and the class items' stocks.
 // Owned by whoever runs the program (the window, a headless battle, a test) and current
 // while it is entered.
+#include "data/endless_data.h"
 #include "data/player_data.h"
 #include "data/skin_data.h"
 #include "engine/singleton.h"
@@ -14,11 +15,11 @@
 class GameProgress {
  public:
   GameProgress() = default;
-  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads, cheats); }
+  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads, cheats, endless); }
   GameProgress(const GameProgress&) = delete;
   GameProgress& operator=(const GameProgress&) = delete;
 
-  void Enter() { current_.Enter(player, skins, funnel, analytics, ads, cheats); }
+  void Enter() { current_.Enter(player, skins, funnel, analytics, ads, cheats, endless); }
   void Leave() { current_.Leave(); }
 
   PlayerData player;
@@ -27,9 +28,10 @@ class GameProgress {
   AnalyticsHelp analytics;
   AdFunctionScript ads;
   CheatData cheats;
+  EndlessData endless;
 
  private:
-  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript, CheatData> current_;
+  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript, CheatData, EndlessData> current_;
 };
 
 // Makes a progress current on this thread for the scope's lifetime.

@@ -16,6 +16,7 @@ void BuildMenus(engine::Scene& scene) {
   GameMode& modes = BuildModeMenu(canvas, *levels.gameObject().parent());
   SubChoose& exams = BuildExamSelect(scene, *modes.modeinterface[2]);
   game.subchooselist = &exams.gameObject();
+  BuildEndlessScreen(scene, *modes.modeinterface[1], game);
   // The start screen stays until the play button: the board's own start leaves it up.
   auto& pause = game.gameObject().AddComponent<BattlePause>();
   pause.panels = {game.startpanel, game.losedir, &levels.gameObject(), &modes.gameObject(), canvas.Find("restartask")};

@@ -10,6 +10,7 @@ class ChooseLevel;
 class ScreenNotice;
 class BossChoose;
 class SubChoose;
+class EndlessMode;
 
 // Template paths of the list entries.
 inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
@@ -32,4 +33,6 @@ GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSel
 BossChoose& BuildBossScreen(engine::Scene& scene, engine::GameObject& canvas, GameMode& modes);
 // The exam screen "subchooselist" under `parent` (the exam mode's screen).
 SubChoose& BuildExamSelect(engine::Scene& scene, engine::GameObject& parent);
+// The endless screen in its mode's screen group; the battle controller shows it as `endless`.
+EndlessMode& BuildEndlessScreen(engine::Scene& scene, engine::GameObject& screen, GameManage& game);
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen

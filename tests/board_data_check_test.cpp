@@ -111,6 +111,20 @@ TEST(DataCheck, ReportsEveryFaultWithFileAndLine) {
             "maps/map1.csv: missing: the campaign needs maps 1 to 70\n");
 }
 
+TEST(DataCheck, EndlessLayersNeedEveryMapFromFiveToSixtyNine) {
+  for (int number : {5, 42, 69}) {
+    DataFolderFixture data({});
+    const std::string path = "maps/map" + std::to_string(number) + ".csv";
+    data.folder.Remove(path);
+    const ParsedCommand outcome = RunCheckData(data.folder.path());
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_NE(outcome.out.find(path + ":1: missing: endless layers use maps 5-69\n"), std::string::npos) << outcome.out;
+  }
+  DataFolderFixture data({});
+  data.folder.Remove("maps/map70.csv");  // the campaign's, not the endless layers'
+  EXPECT_EQ(RunCheckData(data.folder.path()).out.find("endless"), std::string::npos);
+}
+
 TEST(DataCheck, DifficultyTableMayBeMissingButAPresentOneMustBeSound) {
   ShippedDataCopy bad;
   bad.Write("difficulty.csv", "level,marks\n1,2\n2,9\n");
