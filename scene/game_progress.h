@@ -5,6 +5,7 @@
 #include "data/player_data.h"
 #include "data/skin_data.h"
 #include "engine/singleton.h"
+#include "meta/gift_data.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
 #include "services/point_data.h"
@@ -12,11 +13,11 @@
 class GameProgress {
  public:
   GameProgress() = default;
-  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads); }
+  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads, gifts); }
   GameProgress(const GameProgress&) = delete;
   GameProgress& operator=(const GameProgress&) = delete;
 
-  void Enter() { current_.Enter(player, skins, funnel, analytics, ads); }
+  void Enter() { current_.Enter(player, skins, funnel, analytics, ads, gifts); }
   void Leave() { current_.Leave(); }
 
   PlayerData player;
@@ -24,9 +25,10 @@ class GameProgress {
   PointData funnel;
   AnalyticsHelp analytics;
   AdFunctionScript ads;
+  GiftData gifts;
 
  private:
-  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript> current_;
+  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript, GiftData> current_;
 };
 
 // Makes a progress current on this thread for the scope's lifetime.

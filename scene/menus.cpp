@@ -5,6 +5,7 @@
 #include "flow/choose_level.h"
 #include "flow/game_mode.h"
 #include "meta/canvas_ui.h"
+#include "meta/level_gift.h"
 #include "flow/game_manage.h"
 
 void BuildMenus(engine::Scene& scene) {
@@ -19,6 +20,10 @@ void BuildMenus(engine::Scene& scene) {
   pause.panels = {game.startpanel, game.losedir, &levels.gameObject(), &modes.gameObject(), canvas.Find("restartask")};
   if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI())
     pause.panels.insert(pause.panels.end(), {canvasui->SettingUI, canvasui->guideshow});
+  if (LevelGift* gift = SpData::GetInstance().giftsp) {
+    gift->gamesp = &game;
+    pause.panels.push_back(gift->giftmeassge);
+  }
 }
 
 void StartGameScene(engine::Scene&) {

@@ -26,3 +26,6 @@ GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas);
 ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen
+class CanvasUI;
+// The quiz panels, the level gift and the tutorial's hand (with its guide on "Map").
+void BuildRewardPanels(engine::Scene& scene, engine::GameObject& canvas, CanvasUI& canvasui);
