@@ -42,10 +42,11 @@ std::optional<std::pair<engine::Vec3, engine::Vec3>> Guide::GuidePoints(int leve
 
 void Guide::Awake() {
   built_ = scene().events().Subscribe<BoardBuilt>([this](BoardBuilt& e) {
-    // Campaign maps only: the points are those of the campaign's first maps.
+    // The hand of the board before goes; campaign maps only get one, their points are
+    // those of the campaign's first maps.
+    SetStopguide(true);
     if (!e.refusal.empty() || GameData::GetInstance().gamemode != 1) return;
     if (PlayerData::GetInstance().getLevelInfo() > kLastGuideProgress) return;
-    SetStopguide(true);
     stopguide = false;
     SetGuide();
   });
