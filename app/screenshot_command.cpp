@@ -1,5 +1,6 @@
 // xueba screenshot: builds the scene offscreen, plays to a battle time and writes a PNG.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,21 @@ struct ScreenshotArguments {
   uint64_t seed = 1;
   std::string data;
   int subject = 0;  // the player's subject, 0 for the stored choice
+  std::string show;  // an object to wait for before the picture
 };
+
+constexpr int kShowPatienceFrames = 60 * 60;
+
+// Plays on until the object is on screen; names it when it never shows.
+void WaitUntilShown(engine::Scene& scene, const std::string& name, const std::function<void()>& step) {
+  if (name.empty()) return;
+  for (int frame = 0; frame < kShowPatienceFrames; ++frame) {
+    engine::GameObject* object = scene.FindDeep(name);
+    if (object && object->activeInHierarchy()) return;
+    step();
+  }
+  throw CLI::RuntimeError("'" + name + "' was not shown within 60 seconds", 1);
+}
 
 engine::ScreenSize ParseScreen(const std::string& text) {
   int w = 0, h = 0;
@@ -62,6 +77,7 @@ void TakeScreenshot(const ScreenshotArguments& args) {
     engine::FrameLoop loop(scene);
     loop.Step();  // every component has started
     loop.RunSeconds(args.at);
+    WaitUntilShown(scene, args.show, [&loop] { loop.Step(); });
     Capture(scene, args.out);
     return;
   }
@@ -77,6 +93,7 @@ void TakeScreenshot(const ScreenshotArguments& args) {
   if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError(runner.refusal(), kBadArguments);
   runner.scene().SetScreen(screen);
   while (result == BattleRunner::Result::Running && runner.battleSeconds() < args.at) result = runner.Step();
+  WaitUntilShown(runner.scene(), args.show, [&runner] { runner.Step(); });
   Capture(runner.scene(), args.out);
   std::printf("wrote %s at battle_seconds=%g\n", args.out.c_str(), runner.battleSeconds());
 }
@@ -94,5 +111,6 @@ void AddScreenshotCommand(CLI::App& app) {
   command->add_option("--seed", args->seed, "Random seed");
   command->add_option("--subject", args->subject, "The player's subject (1 to 17)")->check(CLI::Range(1, 17));
   command->add_option("--data", args->data, "Data folder")->check(CLI::ExistingDirectory);
+  command->add_option("--show", args->show, "Wait (up to 60 s of frames) until the object of this name shows");
   command->callback([args] { TakeScreenshot(*args); });
 }
