@@ -8,22 +8,29 @@
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/ui.h"
+#include "engine/data_folder.h"
 #include "flow_fixture.h"
+#include "shipped_data_copy.h"
 
 namespace {
 
 // The game at a campaign progress, its first board (of that level) built.
 struct GuideGame {
-  explicit GuideGame(int progress, int level = 0, int mode = 1) {
+  explicit GuideGame(int progress, int level = 0, int mode = 1) : g(WithExamMap(data).path()) {
     g.store().Set("levelInfo", progress);
     g.StartUp();
     g.FinishBuild();
     if (level > 0) {
       g.data().gamemode = mode;
+      g.data().mainsubnum = 2;
       g.data().nowlevel = level;
       g.game().initMap();
       g.FinishBuild();
     }
+  }
+  // The shipped data with an exam map 1 of subject 2: the first campaign map.
+  static ShippedDataCopy& WithExamMap(ShippedDataCopy& copy) {
+    return copy.Write("sub2/map1.csv", engine::DataFolder(XUEBA_ASSETS_DATA_DIR).ReadText("maps/map1.csv").value_or(""));
   }
   Guide& guide() { return *g.Find("Map")->GetComponent<Guide>(); }
   bool HandShown() { return g.Shown("hand"); }
@@ -55,6 +62,7 @@ struct GuideGame {
     }
     return HandShown();
   }
+  ShippedDataCopy data;
   FlowGame g;
 };
 
