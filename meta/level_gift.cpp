@@ -1,6 +1,7 @@
 #include "meta/level_gift.h"
 
 #include "data/player_data.h"
+#include "data/skill_data.h"
 #include "data/skin_data.h"
 #include "data/sp_data.h"
 #include "flow/game_manage.h"
@@ -47,6 +48,11 @@ void LevelGift::ShowMessage(int isicon) {
   SetShown(giftmeassge, true);
   if (giftmeassge) giftmeassge->SetAsLastSibling();
   if (auto* picture = giftbg ? giftbg->GetComponent<engine::Image>() : nullptr) picture->picture = GiftPicture(giftnum);
+  const std::array<int, 3> gift = GiftData::GetGiftMessage(giftnum);
+  if (giftmeassge)
+    SetChildText(*giftmeassge, "Text",
+                 "金币×" + std::to_string(gift[0]) + "\n解锁学科：" + SkillData::GetSubName(gift[1]) +
+                     "\n解锁皮肤：" + SkinData::GetSkinName(gift[2]));
 }
 
 void LevelGift::ADGetGift() {

@@ -27,5 +27,7 @@ ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen
 class CanvasUI;
-// The quiz panels, the level gift and the tutorial's hand (with its guide on "Map").
-void BuildRewardPanels(engine::Scene& scene, engine::GameObject& canvas, CanvasUI& canvasui);
+// The quiz panels and the level gift.
+void BuildRewardPanels(engine::GameObject& canvas, CanvasUI& canvasui);
+// The tutorial's hand, under the panels of the main canvas, and its guide on "Map".
+void BuildGuideHand(engine::Scene& scene, engine::GameObject& canvas);

@@ -82,6 +82,7 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene) {
   canvasui.skinbtn = &MakeButton(canvas, "skinbtn", "皮肤", {210, 860}, {180, 110}, {});
   canvasui.guidebtn = &MakeButton(canvas, "guidebtn", "说明", {420, 860}, {180, 110}, [&canvasui] { canvasui.OpenShowInterface(); });
 
+  BuildGuideHand(scene, canvas);
   engine::GameObject& guide = MakePanel(canvas, "guideshow", {0, 0}, {900, 1200}, menu_colors::kPaper, false);
   auto& guideShow = guide.AddComponent<GuideShow>();
   MakeText(guide, "Text", "按住己方据点，拖向目标据点，派出士兵。\n占领所有敌方主据点即可获胜。", {0, -100}, {800, 600}, 48);
@@ -93,7 +94,7 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene) {
   canvasui.SettingUI = &settings;
   BuildSettings(settings, canvasui);
 
-  BuildRewardPanels(scene, canvas, canvasui);
+  BuildRewardPanels(canvas, canvasui);
 
   SpData& registry = SpData::GetInstance();
   registry.canvasuisp = &canvasui;

@@ -59,8 +59,8 @@ void BuildLevelGift(engine::GameObject& canvas, CanvasUI& canvasui) {
   gift.giftmeassge = &panel;
   MakeText(panel, "title", "升级礼包", {0, -470}, {800, 110}, 72, menu_colors::kChalk);
   gift.giftbg = &MakePicture(panel, "giftbg", "Texture/UI/gift/gift1", {0, -150}, {440, 440}, {1, 1, 1, 1}, true);
-  MakeText(panel, "Text", "金币×500，并解锁一门学科和它的皮肤", {0, 170}, {820, 120}, 44);
-  MakeButton(panel, "takegift", "看视频领取", {0, 330}, {520, 140}, [&gift] { gift.ADGetGift(); });
+  MakeText(panel, "Text", "", {0, 170}, {820, 180}, 44);
+  MakeButton(panel, "takegift", "看视频领取", {0, 340}, {520, 140}, [&gift] { gift.ADGetGift(); });
   MakeButton(panel, "closegift", "关闭", {0, 490}, {320, 110}, [&gift] { gift.Close(); });
   gift.effect = &MakePicture(holder, "effect", "Texture/UI/effect", {0, 0}, {90, 90}, kGold, false);
   gift.effectstart = gift.giftbg;
@@ -75,6 +75,8 @@ void BuildLevelGift(engine::GameObject& canvas, CanvasUI& canvasui) {
   SpData::GetInstance().giftsp = &gift;
 }
 
+}  // namespace
+
 void BuildGuideHand(engine::Scene& scene, engine::GameObject& canvas) {
   engine::GameObject* board = scene.Find("Map");
   if (!board) return;
@@ -85,10 +87,7 @@ void BuildGuideHand(engine::Scene& scene, engine::GameObject& canvas) {
   guide.hand = &hand;
 }
 
-}  // namespace
-
-void BuildRewardPanels(engine::Scene& scene, engine::GameObject& canvas, CanvasUI& canvasui) {
-  BuildGuideHand(scene, canvas);
+void BuildRewardPanels(engine::GameObject& canvas, CanvasUI& canvasui) {
   BuildLevelGift(canvas, canvasui);
   BuildQuestionPanel(canvas, canvasui);
   BuildResultPanel(canvas, canvasui);

@@ -47,6 +47,8 @@ TEST(LevelGift, TheFirstCheckOpensThePanelAndLaterOnesOnlyShowTheIcon) {
   EXPECT_TRUE(game.g.Shown("gifticon"));
   EXPECT_EQ(game.g.store().Get("FirstGiftOut1"), 1);
   EXPECT_EQ(game.g.Find("giftbg")->GetComponent<engine::Image>()->picture, "Texture/UI/gift/gift1");
+  EXPECT_EQ(game.g.Find("giftmeassge")->Find("Text")->GetComponent<engine::Text>()->text,
+            "金币×500\n解锁学科：音乐\n解锁皮肤：音乐音符");
   EXPECT_EQ(game.gift().ComeLevelGift(1), 0);
   EXPECT_FALSE(game.g.Shown("giftmeassge"));
   EXPECT_TRUE(game.g.Shown("gifticon"));
