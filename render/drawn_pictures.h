@@ -27,6 +27,9 @@ inline DrawnPicture DrawnPictureOf(std::string_view picturePath) {
       {"Texture/UI/gift/gift4", TokenShape::Gift, {0.9f, 0.62f, 0.2f, 1}},
       {"Texture/UI/gift/gift5", TokenShape::Gift, {0.6f, 0.4f, 0.8f, 1}},
       {"Texture/UI/gift/gift6", TokenShape::Gift, {0.2f, 0.66f, 0.68f, 1}},
+      {"Texture/UI/cheat/cheat1", TokenShape::Badge},
+      {"Texture/UI/cheat/cheat2", TokenShape::Disc},
+      {"Texture/UI/cheat/hand", TokenShape::Arrow},
   };
   for (const DrawnPicture& e : kDrawn)
     if (e.path == picturePath) return e;
