@@ -115,14 +115,17 @@ DataReport CheckData(const engine::DataFolder& folder) {
   }
   CheckCampaignComplete(present, report);
   // Without names no region has a subject, so no side has a skill: another game.
-  if (!present.count("question.csv")) report.faults.push_back({"question.csv", 0, "missing: the quiz questions"});
+  // Without questions every quiz is skipped: the game plays on, the check still says so.
+  if (!present.count("question.csv")) report.faults.push_back({"question.csv", 0, "missing: the quiz questions", false});
   if (!present.count("name.csv")) report.faults.push_back({"name.csv", 0, "missing: the region and subject names"});
   return report;
 }
 
 std::string DataRefusal(const engine::DataFolder& folder) {
   if (!folder.Exists()) return "no data folder at " + folder.root();
-  const DataReport report = CheckData(folder);
+  DataReport report = CheckData(folder);
+  auto playable = [](const DataFault& fault) { return !fault.refusesPlay; };
+  report.faults.erase(std::remove_if(report.faults.begin(), report.faults.end(), playable), report.faults.end());
   return report.faults.empty() ? std::string() : ReportLines(report).front();
 }
 

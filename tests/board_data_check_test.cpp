@@ -87,6 +87,8 @@ TEST(DataCheck, AMissingQuestionTableIsNamed) {
   const ParsedCommand outcome = RunCheckData(data.path());
   EXPECT_EQ(outcome.code, 1);
   EXPECT_EQ(outcome.out, "question.csv: missing: the quiz questions\n");
+  // The game plays on without it: every quiz is skipped.
+  EXPECT_EQ(DataRefusal(engine::DataFolder(data.path())), "");
 }
 
 TEST(DataCheck, MissingFolderIsAnError) {
