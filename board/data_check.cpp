@@ -13,6 +13,7 @@
 #include "data/endless_data.h"
 #include "data/local_data.h"
 #include "data/name_table_check.h"
+#include "data/question_table.h"
 
 namespace {
 
@@ -143,20 +144,25 @@ DataReport CheckData(const engine::DataFolder& folder) {
       // The table may be missing (the level grid then shows no marks), but a present one must be sound.
       for (const auto& fault : ReadDifficultyTable(*lines).faults) report.faults.push_back({path, fault.line, fault.reason});
     } else if (lines && path == "question.csv") {
-      report.questions = static_cast<int>(std::count_if(lines->begin() + 1, lines->end(),
-                                                        [](const std::string& l) { return !l.empty(); }));
+      const QuestionTableReport questions = CheckQuestionTable(*lines);
+      for (const auto& fault : questions.faults) report.faults.push_back({path, fault.line, fault.reason});
+      report.questions = questions.questions;
     }
   }
   CheckCampaignComplete(present, report);
   CheckEndlessMaps(present, report);
   // Without names no region has a subject, so no side has a skill: another game.
+  // Without questions every quiz is skipped: the game plays on, the check still says so.
+  if (!present.count("question.csv")) report.faults.push_back({"question.csv", 0, "missing: the quiz questions", false});
   if (!present.count("name.csv")) report.faults.push_back({"name.csv", 0, "missing: the region and subject names"});
   return report;
 }
 
 std::string DataRefusal(const engine::DataFolder& folder) {
   if (!folder.Exists()) return "no data folder at " + folder.root();
-  const DataReport report = CheckData(folder);
+  DataReport report = CheckData(folder);
+  auto playable = [](const DataFault& fault) { return !fault.refusesPlay; };
+  report.faults.erase(std::remove_if(report.faults.begin(), report.faults.end(), playable), report.faults.end());
   return report.faults.empty() ? std::string() : ReportLines(report).front();
 }
 

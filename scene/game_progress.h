@@ -8,6 +8,7 @@
 #include "data/skin_data.h"
 #include "engine/singleton.h"
 #include "items/cheat_data.h"
+#include "meta/gift_data.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
 #include "services/point_data.h"
@@ -15,11 +16,11 @@
 class GameProgress {
  public:
   GameProgress() = default;
-  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads, cheats, endless); }
+  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads, gifts, cheats, endless); }
   GameProgress(const GameProgress&) = delete;
   GameProgress& operator=(const GameProgress&) = delete;
 
-  void Enter() { current_.Enter(player, skins, funnel, analytics, ads, cheats, endless); }
+  void Enter() { current_.Enter(player, skins, funnel, analytics, ads, gifts, cheats, endless); }
   void Leave() { current_.Leave(); }
 
   PlayerData player;
@@ -27,11 +28,12 @@ class GameProgress {
   PointData funnel;
   AnalyticsHelp analytics;
   AdFunctionScript ads;
+  GiftData gifts;
   CheatData cheats;
   EndlessData endless;
 
  private:
-  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript, CheatData, EndlessData> current_;
+  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript, GiftData, CheatData, EndlessData> current_;
 };
 
 // Makes a progress current on this thread for the scope's lifetime.

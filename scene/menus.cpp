@@ -6,6 +6,7 @@
 #include "flow/game_mode.h"
 #include "meta/canvas_ui.h"
 #include "modes/sub_choose.h"
+#include "meta/level_gift.h"
 #include "flow/game_manage.h"
 
 void BuildMenus(engine::Scene& scene) {
@@ -23,6 +24,10 @@ void BuildMenus(engine::Scene& scene) {
   pause.panels.push_back(&exams.gameObject());
   if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI())
     pause.panels.insert(pause.panels.end(), {canvasui->SettingUI, canvasui->guideshow});
+  if (LevelGift* gift = SpData::GetInstance().giftsp) {
+    gift->gamesp = &game;
+    pause.panels.push_back(gift->giftmeassge);
+  }
   BuildBossScreen(scene, canvas, modes);
   BuildNotice(canvas);
 }

@@ -36,3 +36,8 @@ SubChoose& BuildExamSelect(engine::Scene& scene, engine::GameObject& parent);
 // The endless screen in its mode's screen group; the battle controller shows it as `endless`.
 EndlessMode& BuildEndlessScreen(engine::Scene& scene, engine::GameObject& screen, GameManage& game);
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen
+class CanvasUI;
+// The quiz panels and the level gift.
+void BuildRewardPanels(engine::GameObject& canvas, CanvasUI& canvasui);
+// The tutorial's hand, under the panels of the main canvas, and its guide on "Map".
+void BuildGuideHand(engine::Scene& scene, engine::GameObject& canvas);
