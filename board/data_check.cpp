@@ -9,6 +9,7 @@
 #include "board/map_check.h"
 #include "data/difficulty_table.h"
 #include "data/local_data.h"
+#include "data/knowledge_table.h"
 #include "data/name_table_check.h"
 
 namespace {
@@ -106,12 +107,18 @@ DataReport CheckData(const engine::DataFolder& folder) {
     } else if (lines && path == kDifficultyFile) {
       // The table may be missing (the level grid then shows no marks), but a present one must be sound.
       for (const auto& fault : ReadDifficultyTable(*lines).faults) report.faults.push_back({path, fault.line, fault.reason});
+    } else if (lines && path == kKnowledgeFile) {
+      const KnowledgeTable knowledge = ReadKnowledgeTable(*lines);
+      for (const auto& fault : knowledge.faults) report.faults.push_back({path, fault.line, fault.reason});
+      report.knowledge_rows = static_cast<int>(knowledge.rows.size());
     } else if (lines && path == "question.csv") {
       report.questions = static_cast<int>(std::count_if(lines->begin() + 1, lines->end(),
                                                         [](const std::string& l) { return !l.empty(); }));
     }
   }
   CheckCampaignComplete(present, report);
+  if (!present.count(kKnowledgeFile))
+    report.notes.push_back(std::string(kKnowledgeFile) + ": missing: every knowledge point opens only through the reward gate");
   // Without names no region has a subject, so no side has a skill: another game.
   if (!present.count("name.csv")) report.faults.push_back({"name.csv", 0, "missing: the region and subject names"});
   return report;
@@ -127,10 +134,12 @@ std::vector<std::string> ReportLines(const DataReport& report) {
   std::vector<std::string> lines;
   for (const DataFault& fault : report.faults)
     lines.push_back(fault.file + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") + ": " + fault.reason);
-  if (lines.empty())
-    lines.push_back("data ok: campaign_maps=" + std::to_string(report.campaign_maps) +
+  if (!lines.empty()) return lines;
+  lines = report.notes;
+  lines.push_back("data ok: campaign_maps=" + std::to_string(report.campaign_maps) +
                     " exam_maps=" + std::to_string(report.exam_maps) + " boss_maps=" + std::to_string(report.boss_maps) +
                     " scuffle_maps=" + std::to_string(report.scuffle_maps) + " subjects=" + std::to_string(report.subjects) +
-                    " questions=" + std::to_string(report.questions));
+                    " questions=" + std::to_string(report.questions) +
+                    " knowledge_rows=" + std::to_string(report.knowledge_rows));
   return lines;
 }
