@@ -14,11 +14,13 @@
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "engine/tween.h"
 #include "flow/choose_level.h"
 #include "flow/game_manage.h"
 #include "scene/game_scene.h"
 #include "scene/game_progress.h"
 #include "scene/menus.h"
+#include "skills/skill_trial.h"
 #include "units/enemy_ai.h"
 
 namespace {
@@ -48,7 +50,7 @@ class CampaignPlayer {
   bool Play() {
     // The start screen: wait for the board behind it, play, read the first level's
     // explanation if it opens, then choose the level in the menus.
-    if (MapRefused()) return false;
+    if (MapRefused() || !AcceptTrial()) return false;
     WaitUntilShown("playBtn");
     if (!Press("playBtn")) return false;
     engine::GameObject* guide = scene_->FindDeep("guideshow");
@@ -94,6 +96,13 @@ class CampaignPlayer {
     }
   }
 
+  // Shown and grown to its size: a panel that grows in takes no press before.
+  void WaitUntilSettled(const std::string& name) {
+    WaitUntilShown(name);
+    engine::GameObject* panel = scene_->FindDeep(name);
+    for (int frame = 0; panel && scene_->tweens().IsTweening(*panel) && frame < kPatienceFrames; ++frame) Step();
+  }
+
   bool Press(const std::string& name) { return Press(scene_->FindDeep(name), name); }
   bool Press(engine::GameObject* object, const std::string& what) {
     const std::string why = PressButton(*scene_, *loop_, object, what);
@@ -132,8 +141,24 @@ class CampaignPlayer {
     return Press(Entry("levellist", number), "levellist entry " + std::to_string(number));
   }
 
+  // The campaign player takes every skill trial it is offered before a board...
+  bool AcceptTrial() {
+    SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
+    if (!trial || !trial->OfferPending()) return true;
+    WaitUntilSettled("trialmessage");
+    return Press("trialaccept") && !MapRefused();
+  }
+
+  // ...and keeps the subject after winning the trial's battle, once the offer has grown in.
+  bool KeepTrialSubject() {
+    SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
+    if (!trial || trial->TrialSubject() == 0) return true;
+    WaitUntilShown("giveupsubject");
+    return Press("keepsubject");
+  }
+
   std::string PlayBattle() {
-    if (MapRefused()) return {};
+    if (MapRefused() || !AcceptTrial()) return {};
     Bot bot(Bot::Kind::Greedy, *scene_);
     EnemyAI* ai = SpData::GetInstance().GetEnemyAI();
     if (!ai) {
@@ -147,7 +172,11 @@ class CampaignPlayer {
     }
     if (ai->endWay() == 0) return "timeout";
     const bool won = ai->endWay() == 2;
-    // The closing camera, then the result panel's buttons.
+    // The closing camera, then the result panel's buttons (after the trial's offer, if any).
+    if (won) {
+      WaitUntilShown("youwon");
+      if (!KeepTrialSubject()) return {};
+    }
     WaitUntilShown(won ? "endBtn" : "rePlayBtn");
     return won ? "victory" : "defeat";
   }

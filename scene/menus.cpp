@@ -13,12 +13,14 @@ void BuildMenus(engine::Scene& scene) {
   ChooseLevel& levels = BuildLevelSelect(scene, canvas);
   game.chooselist = &levels.gameObject();
   GameMode& modes = BuildModeMenu(canvas, *levels.gameObject().parent());
+  const SubjectScreens subjects = BuildSubjectScreens(scene, canvas);
   BuildNotice(canvas);
   // The start screen stays until the play button: the board's own start leaves it up.
   auto& pause = game.gameObject().AddComponent<BattlePause>();
   pause.panels = {game.startpanel, game.losedir, &levels.gameObject(), &modes.gameObject(), canvas.Find("restartask")};
   if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI())
     pause.panels.insert(pause.panels.end(), {canvasui->SettingUI, canvasui->guideshow});
+  pause.panels.insert(pause.panels.end(), {subjects.start, subjects.skins});
 }
 
 void StartGameScene(engine::Scene&) {

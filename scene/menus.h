@@ -12,6 +12,9 @@ class ScreenNotice;
 // Template paths of the list entries.
 inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
 inline constexpr const char* kLevelItemPrefab = "Prefabs/UI/levelitem";
+inline constexpr const char* kSubjectItemPrefab = "Prefabs/UI/subitem";
+inline constexpr const char* kKnowledgeItemPrefab = "Prefabs/UI/knowledgeitem";
+inline constexpr const char* kSkinItemPrefab = "Prefabs/UI/skinitem";
 
 // Builds everything below; needs the board ("Map") to exist.
 void BuildMenus(engine::Scene& scene);
@@ -25,4 +28,10 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene);                  // "
 GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas);
 ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
+// The start-subject screen (with the upgrade screen), the skin screen and the skill trial.
+struct SubjectScreens {
+  engine::GameObject* start;
+  engine::GameObject* skins;
+};
+SubjectScreens BuildSubjectScreens(engine::Scene& scene, engine::GameObject& canvas);
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen
