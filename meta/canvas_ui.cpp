@@ -115,7 +115,7 @@ void CanvasUI::SetSkinbtn() {
   SetShown(modebtn, started);
   SetShown(homebtn, started);
   SetShown(skinbtn, true);
-  SetShown(subbtn, true);
+  SetShown(subjectbtn, true);
   SetShown(guidebtn, true);
 }
 

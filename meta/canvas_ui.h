@@ -24,7 +24,7 @@ class CanvasUI : public engine::Component {
   engine::GameObject* guidebtn = nullptr;
   engine::GameObject* modebtn = nullptr;
   engine::GameObject* homebtn = nullptr;
-  engine::GameObject* subbtn = nullptr;         // opens the start-subject screen
+  engine::GameObject* subjectbtn = nullptr;     // opens the start-subject screen
   engine::GameObject* subinterface = nullptr;   // the start-subject screen (GetStartSub)
   engine::GameObject* skininterface = nullptr;  // the skin screen (GetSkin)
   std::vector<engine::GameObject*> changgo;  // rescaled at start-up

@@ -18,6 +18,9 @@
 namespace {
 
 constexpr engine::Vec2 kEntrySize{130, 170};
+constexpr engine::Vec2 kScreenSize{1000, 1640};
+// A locked entry's cover: dark enough to read as locked, light enough to read the name.
+constexpr engine::Color kLockShade{0.2f, 0.2f, 0.24f, 0.6f};
 
 // A pane that lets the pointer through to what lies under it.
 engine::GameObject& MakeOverlay(engine::GameObject& parent, const char* name, engine::Vec2 offset, engine::Vec2 size,
@@ -27,10 +30,16 @@ engine::GameObject& MakeOverlay(engine::GameObject& parent, const char* name, en
   return overlay;
 }
 
+// The corner badge of a locked entry, clear of its number and name.
+void MakeLockBadge(engine::GameObject& cover) {
+  engine::GameObject& badge = MakeOverlay(cover, "badge", {42, -62}, {40, 40}, menu_colors::kNow, true);
+  MakeText(badge, "Text", "锁", {0, 0}, {40, 40}, 26, menu_colors::kWhiteInk);
+}
+
 // An entry tile of a list: pressable, its number big, its name small, with the marks of
 // the chosen entry and the one under the cursor and a lock cover "Ad".
 template <class Item>
-Item& MakeListEntry(engine::GameObject& entry, const char* coverText) {
+Item& MakeListEntry(engine::GameObject& entry) {
   entry.set_layer(5);
   entry.AddComponent<engine::RectTransform>().SetCentered({0, 0}, kEntrySize);
   entry.AddComponent<engine::Image>().color = menu_colors::kChalk;
@@ -39,18 +48,18 @@ Item& MakeListEntry(engine::GameObject& entry, const char* coverText) {
   item.ischoosed = &MakeOverlay(entry, "ischoosed", {0, -62}, {120, 40}, menu_colors::kWon, false);
   MakeText(*item.ischoosed, "Text", "已选", {0, 0}, {120, 40}, 26, menu_colors::kWhiteInk);
   MakeText(entry, "Text2", "", {0, 30}, {130, 60}, 30, menu_colors::kWhiteInk);
-  engine::GameObject& cover = MakeOverlay(entry, "Ad", {0, 0}, kEntrySize, menu_colors::kCover, false);
-  MakeText(cover, "Text", coverText, {0, 50}, {130, 40}, 24, menu_colors::kWhiteInk);
+  engine::GameObject& cover = MakeOverlay(entry, "Ad", {0, 0}, kEntrySize, kLockShade, false);
+  MakeLockBadge(cover);
   return item;
 }
 
 void RegisterSubjectTemplates(engine::Scene& scene) {
   scene.RegisterTemplate(kSubjectItemPrefab, [](engine::GameObject& entry) {
-    auto& item = MakeListEntry<StartSubItem>(entry, "未解锁");
+    auto& item = MakeListEntry<StartSubItem>(entry);
     entry.AddComponent<engine::Button>().AddListener([&item] { item.CheckThis(); });
   });
   scene.RegisterTemplate(kSkinItemPrefab, [](engine::GameObject& entry) {
-    auto& item = MakeListEntry<SkinItem>(entry, "未解锁");
+    auto& item = MakeListEntry<SkinItem>(entry);
     entry.AddComponent<engine::Button>().AddListener([&item] { item.CheckThis(); });
   });
   scene.RegisterTemplate(kKnowledgeItemPrefab, [](engine::GameObject& entry) {
@@ -61,8 +70,8 @@ void RegisterSubjectTemplates(engine::Scene& scene) {
     entry.AddComponent<engine::Button>().AddListener([&item] { item.OpenUnlckMessage(); });
     MakeText(entry, "Text1", "", {0, -35}, {130, 80}, 52, menu_colors::kWhiteInk);
     MakeText(entry, "Text2", "", {0, 45}, {130, 60}, 26, menu_colors::kWhiteInk);
-    item.lockdis = &MakeOverlay(entry, "lockdis", {0, 0}, kEntrySize, menu_colors::kCover, false);
-    MakeText(*item.lockdis, "Text", "未解锁", {0, 50}, {130, 40}, 24, menu_colors::kWhiteInk);
+    item.lockdis = &MakeOverlay(entry, "lockdis", {0, 0}, kEntrySize, kLockShade, false);
+    MakeLockBadge(*item.lockdis);
   });
   // The skin pictures are drawn in code (render/), so they name no file.
   for (int skin = 0; skin < SkinData::kSkins; ++skin)
@@ -79,9 +88,9 @@ engine::GameObject& MakeUnlockPanel(engine::GameObject& screen, const char* name
 }
 
 void BuildUpgradeScreen(engine::GameObject& startScreen, GetStartSub& start) {
-  engine::GameObject& screen = MakePanel(startScreen, "levelupinterface", {0, 0}, {1000, 1700}, menu_colors::kPaper, false);
+  engine::GameObject& screen = MakePanel(startScreen, "levelupinterface", {0, 0}, kScreenSize, menu_colors::kPaper, false);
   auto& upgrade = screen.AddComponent<SubSkillMessage>();
-  upgrade.titlename = &MakeText(screen, "titlename", "", {0, -780}, {900, 100}, 60);
+  upgrade.titlename = &MakeText(screen, "titlename", "", {0, -740}, {900, 100}, 60);
   upgrade.knowledgelist = &MakeGroup(screen, "knowledgelist", true);
   upgrade.knowledgelist->GetComponent<engine::RectTransform>()->anchoredPosition = {0, -420};
   upgrade.knowledgeitem = kKnowledgeItemPrefab;
@@ -90,8 +99,8 @@ void BuildUpgradeScreen(engine::GameObject& startScreen, GetStartSub& start) {
   upgrade.nowskillmessage = &MakeText(screen, "nowskillmessage", "", {0, 320}, {900, 110}, 34);
   MakeText(screen, "nexttitle", "下一级", {0, 400}, {900, 50}, 34, menu_colors::kChalk);
   upgrade.nextskillmessage = &MakeText(screen, "nextskillmessage", "", {0, 480}, {900, 110}, 34);
-  upgrade.levelupbtn = &MakeButton(screen, "skilllevelup", "升级", {-200, 700}, {340, 120}, [&upgrade] { upgrade.SkillLevelUp(); });
-  MakeButton(screen, "CloseLevelUp", "返回", {200, 700}, {340, 120}, [&upgrade] { upgrade.Close(); });
+  upgrade.levelupbtn = &MakeButton(screen, "skilllevelup", "升级", {-200, 700}, {340, 110}, [&upgrade] { upgrade.SkillLevelUp(); });
+  MakeButton(screen, "CloseLevelUp", "返回", {200, 700}, {340, 110}, [&upgrade] { upgrade.Close(); });
 
   engine::GameObject& unlock = MakePanel(screen, "knowledgeinterface", {0, 0}, {860, 760}, menu_colors::kPaper, false);
   MakeOverlay(unlock, "frame", {0, -330}, {860, 12}, menu_colors::kChalk, true);
@@ -101,34 +110,34 @@ void BuildUpgradeScreen(engine::GameObject& startScreen, GetStartSub& start) {
   upgrade.knowledgecondition = &MakeText(unlock, "knowledgecondition", "", {0, -70}, {780, 110}, 40);
   MakeText(unlock, "progresstitle", "当前进度", {0, 30}, {780, 50}, 34, menu_colors::kChalk);
   upgrade.knowledgeprogress = &MakeText(unlock, "knowledgeprogress", "", {0, 100}, {780, 80}, 48);
-  upgrade.unlockbtn = &MakeButton(unlock, "unlockknowledge", "解锁", {-200, 230}, {340, 110}, [&upgrade] { upgrade.UnlockKnowledge(); });
-  upgrade.adunlockbtn = &MakeButton(unlock, "adunlockknowledge", "看视频解锁", {200, 230}, {340, 110}, [&upgrade] { upgrade.ADUnlock(); });
+  upgrade.unlockbtn = &MakeButton(unlock, "unlockknowledge", "解锁", {-200, 200}, {340, 110}, [&upgrade] { upgrade.UnlockKnowledge(); });
+  upgrade.adunlockbtn = &MakeButton(unlock, "adunlockknowledge", "看视频解锁", {200, 200}, {340, 110}, [&upgrade] { upgrade.ADUnlock(); });
   MakeButton(unlock, "CloseUnlock", "关闭", {0, 330}, {300, 90}, [&upgrade] { upgrade.CloseUnlock(); });
   start.levelupinterface = &screen;
 }
 
 engine::GameObject& BuildStartSubScreen(engine::GameObject& canvas) {
-  engine::GameObject& screen = MakePanel(canvas, "subinterface", {0, 0}, {1000, 1700}, menu_colors::kPaper, false);
+  engine::GameObject& screen = MakePanel(canvas, "subinterface", {0, 0}, kScreenSize, menu_colors::kPaper, false);
   auto& start = screen.AddComponent<GetStartSub>();
-  MakeText(screen, "Title", "选择学科", {0, -780}, {800, 100}, 60);
+  MakeText(screen, "Title", "选择学科", {0, -740}, {800, 100}, 60);
   start.sublist = &MakeGroup(screen, "sublist", true);
   start.sublist->GetComponent<engine::RectTransform>()->anchoredPosition = {0, -480};
   start.subitem = kSubjectItemPrefab;
   start.skillmessage = &MakeText(screen, "skillmessage", "", {0, 240}, {900, 200}, 38);
   start.selectbtn = &MakeButton(screen, "selectbtn", "选择", {-200, 470}, {340, 120}, [&start] { start.ChooseSub(); }, false);
-  start.levelupbtn = &MakeButton(screen, "levelupbtn", "升级", {200, 600}, {340, 110}, [&start] { start.ComeLevelUp(); }, false);
+  start.levelupbtn = &MakeButton(screen, "levelupbtn", "升级", {0, 600}, {340, 110}, [&start] { start.ComeLevelUp(); }, false);
   start.unlockbtn = &MakeUnlockPanel(screen, "unlockbtn", [&start] { start.CoinUnlockSub(); }, [&start] { start.AdUnlockSub(); });
   start.nocointext = &MakeText(screen, "nocointext", "金币不足", {-220, 390}, {400, 50}, 34, menu_colors::kNow);
   start.nocointext->SetActive(false);
-  MakeButton(screen, "CloseSub", "关闭", {-200, 740}, {340, 110}, [&start] { start.Close(); });
+  MakeButton(screen, "CloseSub", "关闭", {0, 730}, {340, 100}, [&start] { start.Close(); });
   BuildUpgradeScreen(screen, start);
   return screen;
 }
 
 engine::GameObject& BuildSkinScreen(engine::GameObject& canvas) {
-  engine::GameObject& screen = MakePanel(canvas, "skininterface", {0, 0}, {1000, 1700}, menu_colors::kPaper, false);
+  engine::GameObject& screen = MakePanel(canvas, "skininterface", {0, 0}, kScreenSize, menu_colors::kPaper, false);
   auto& skins = screen.AddComponent<GetSkin>();
-  MakeText(screen, "Title", "士兵皮肤", {0, -780}, {800, 100}, 60);
+  MakeText(screen, "Title", "士兵皮肤", {0, -740}, {800, 100}, 60);
   skins.skinlist = &MakeGroup(screen, "skinlist", true);
   skins.skinlist->GetComponent<engine::RectTransform>()->anchoredPosition = {0, -480};
   skins.skinitem = kSkinItemPrefab;
@@ -137,7 +146,7 @@ engine::GameObject& BuildSkinScreen(engine::GameObject& canvas) {
   skins.unlockbtn = &MakeUnlockPanel(screen, "skinunlockbtn", [&skins] { skins.CoinUnlockSkin(); }, [&skins] { skins.AdUnlockSkin(); });
   skins.nocointext = &MakeText(screen, "skinnocointext", "金币不足", {-220, 390}, {400, 50}, 34, menu_colors::kNow);
   skins.nocointext->SetActive(false);
-  MakeButton(screen, "CloseSkin", "关闭", {0, 740}, {340, 110}, [&skins] { skins.Close(); });
+  MakeButton(screen, "CloseSkin", "关闭", {0, 730}, {340, 100}, [&skins] { skins.Close(); });
   return screen;
 }
 
@@ -169,7 +178,7 @@ SubjectScreens BuildSubjectScreens(engine::Scene& scene, engine::GameObject& can
   if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) {
     canvasui->subinterface = screens.start;
     canvasui->skininterface = screens.skins;
-    canvasui->subbtn = &MakeButton(canvas, "subbtn", "学科", {0, 860}, {180, 110}, [canvasui] { canvasui->OpenSubInterface(); });
+    canvasui->subjectbtn = &MakeButton(canvas, "subjectbtn", "学科", {0, 860}, {180, 110}, [canvasui] { canvasui->OpenSubInterface(); });
     if (canvasui->skinbtn)
       canvasui->skinbtn->GetComponent<engine::Button>()->AddListener([canvasui] { canvasui->OpenSkinInterface(); });
   }
