@@ -103,11 +103,13 @@ TEST(Skins, ReopeningRebuildsTheListAndAClickTouchesOnlyItsNewEntries) {
   ASSERT_TRUE(g.Press("skinselect"));
   ASSERT_TRUE(g.Press("CloseSkin"));
   ASSERT_TRUE(g.Press("skinbtn"));
-  g.loop().Step();  // the old entries are gone now
+  // The old entries are on their way out, still there until the frame ends: the screen
+  // holds none of them.
   GetSkin& screen = Screen(g);
   EXPECT_EQ(screen.nownum, -1);
   EXPECT_FALSE(screen.nowgo);
   EXPECT_TRUE(screen.nowchooseskin.Is(g.Entry("skinlist", 1)));
+  g.loop().Step();  // the old entries are gone now
   ASSERT_TRUE(g.Press(g.Entry("skinlist", 0)));
   ASSERT_TRUE(g.Press("skinselect"));
   EXPECT_EQ(g.store().Get("skinnum"), 0);

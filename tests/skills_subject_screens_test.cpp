@@ -115,7 +115,10 @@ TEST(StartSubject, TheUpgradeButtonServesOnlyRealSubjectsAndWritesNoStrayKey) {
   ASSERT_TRUE(g.Press(g.Entry("sublist", 0)));
   EXPECT_FALSE(g.Shown("levelupbtn")) << "随机 has no upgrades";
   Start(g).ComeLevelUp();
+  Upgrade(g).StartChange(1);
   Upgrade(g).StartChange(0);
+  EXPECT_EQ(TextOf(g, "titlename"), "语文 LV 1") << "no subject 0 to show";
+  g.Find("levelupinterface")->SetActive(false);
   Upgrade(g).SkillLevelUp();
   Upgrade(g).UnlockKnowledge();
   EXPECT_FALSE(g.Shown("levelupinterface"));
@@ -133,11 +136,13 @@ TEST(StartSubject, ReopeningRebuildsTheListAndClicksReachOnlyItsNewEntries) {
   ASSERT_TRUE(g.Press(g.Entry("sublist", 9)));
   ASSERT_TRUE(g.Press("CloseSub"));
   ASSERT_TRUE(g.Press("subjectbtn"));
-  g.loop().Step();  // the old entries are gone now
+  // The old entries are on their way out, still there until the frame ends: the screen
+  // holds none of them.
   GetStartSub& screen = Start(g);
   EXPECT_EQ(screen.nownum, -1);
   EXPECT_FALSE(screen.nowgo) << "the highlighted entry went with the old list";
   EXPECT_TRUE(screen.nowchoosenum.Is(g.Entry("sublist", 1)));
+  g.loop().Step();  // the old entries are gone now
   ASSERT_TRUE(g.Press(g.Entry("sublist", 0)));
   ASSERT_TRUE(g.Press("selectbtn"));
   EXPECT_EQ(g.store().Get("subselect"), 0);
