@@ -62,7 +62,7 @@ void WorldPainter::Place(const Visual& visual, const engine::WorldTransform& wor
     case Visual::Kind::Disc:
     case Visual::Kind::Shadow:
       item.token.shape = visual.kind == Visual::Kind::Plate  ? TokenShape::Plate
-                         : visual.kind == Visual::Kind::Disc ? TokenShape::Disc
+                         : visual.kind == Visual::Kind::Disc ? DrawnSpriteShape(visual.picture)
                                                              : TokenShape::Shadow;
       item.token.width = WholePixels(std::fabs(size.x) * projection.LengthX());
       item.token.height = WholePixels(std::fabs(size.z) * projection.LengthZ());

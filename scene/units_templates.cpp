@@ -37,17 +37,15 @@ void BuildSoldier(engine::Scene& scene, engine::GameObject& o, int skin) {
   volume.moving = true;
   auto& rot = o.CreateChild("rot");
   auto& body = rot.AddComponent<engine::Visual>();
+  body.kind = engine::Visual::Kind::Disc;
+  body.size = {0.26f, 0.26f, 0.26f};
   if (skin > 0) {
-    // A skin is a picture of its own, upright and a little larger than the ball; it shows
-    // no camp, as only the player's soldiers wear one.
-    body.kind = engine::Visual::Kind::Sprite;
+    // A skin is a picture of its own lying where the ball would, as large; it shows no
+    // camp, as only the player's soldiers wear one.
     body.picture = kSkinPicture + std::to_string(skin);
-    body.size = {0.34f, 0.34f, 0.34f};
     o.AddComponent<Soldier>();
     return;
   }
-  body.kind = engine::Visual::Kind::Disc;
-  body.size = {0.26f, 0.26f, 0.26f};
   for (int camp = 1; camp <= 4; ++camp) {
     auto& look = o.CreateChild("skin" + std::to_string(camp));
     auto& v = look.AddComponent<engine::Visual>();

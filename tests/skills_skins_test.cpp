@@ -145,12 +145,7 @@ TEST(Skins, ThePlayersNextSoldiersWearTheChosenSkinAndTheEnemiesTheBall) {
       (own ? ours : theirs) += 1;
       EXPECT_EQ(soldier->name(), "Soldier" + std::to_string(own ? worn : 0)) << soldier->tag();
       const auto* body = soldier->Find("rot")->GetComponent<engine::Visual>();
-      if (own && worn > 0) {
-        EXPECT_EQ(body->kind, engine::Visual::Kind::Sprite);
-        EXPECT_EQ(body->picture, "Texture/Skin/skin" + std::to_string(worn));
-      } else {
-        EXPECT_EQ(body->kind, engine::Visual::Kind::Disc);
-      }
+      EXPECT_EQ(body->picture, own && worn > 0 ? "Texture/Skin/skin" + std::to_string(worn) : "") << soldier->tag();
     }
     EXPECT_GT(ours, 0) << skin;
     EXPECT_GT(theirs, 0) << skin;
