@@ -20,19 +20,17 @@ bool IsSkin(int n) { return n >= 0 && n < SkinData::kSkins; }
 void GetSkin::ComeSkinChoose() {
   SetShown(unlockbtn, false);
   SetShown(selectbtn, false);
-  nownum = -1;
   SetList();
 }
 
 void GetSkin::SetList() {
   entry_list::Clear(skinlist);
   nowchooseskin.reset();
-  nowgo.reset();
+  ForgetCursor();
   SkinData& skins = SkinData::GetInstance();
   const int chosen = skins.GetSkinNum();
   for (int i = 0; i < subnum; ++i) {
-    engine::GameObject* entry = entry_list::Create(
-        skinitem, skinlist, i, entry_list::GridPlace(i, rownum, startXcoor, startYcoor, intervalXcoor, intervalYcoor));
+    engine::GameObject* entry = entry_list::Create(skinitem, skinlist, i, Place(i));
     if (!entry) continue;
     const bool isChosen = i == chosen;
     if (auto* item = entry->GetComponent<ListEntry>()) item->GetChoose(isChosen);
@@ -55,10 +53,7 @@ void GetSkin::ReshSkinImage(int n) {
 }
 
 void GetSkin::SelectSkin(int num, engine::GameObject& go) {
-  if (ListEntry* previous = EntryOf(nowgo)) previous->GetSelect(false);
-  nowgo = go.handle();
-  nownum = num;
-  if (ListEntry* entry = EntryOf(nowgo)) entry->GetSelect(true);
+  MoveCursor(num, go);
   ReshSkinImage(num);
   ShowUnlockOffer(num != 0 && SkinData::GetInstance().GetSkinUnlock(num) <= 0, unlockbtn, selectbtn, nocointext);
 }

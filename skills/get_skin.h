@@ -3,15 +3,15 @@
 // coins or through the reward gate, and choosing the skin the player's soldiers wear.
 #include <string>
 
-#include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "skills/list_entry.h"
+#include "skills/list_screen.h"
 
 // The picture of skin n is this path followed by n.
 inline constexpr const char* kSkinPicture = "Texture/Skin/skin";
 
-class GetSkin : public engine::Component {
+class GetSkin : public ChoiceScreen {
  public:
   int subnum = 7;  // skins listed
   // Set by the scene.
@@ -21,13 +21,9 @@ class GetSkin : public engine::Component {
   engine::GameObject* unlockbtn = nullptr;  // holds "coinunlock" and the reward-gate button
   engine::GameObject* selectbtn = nullptr;
   engine::GameObject* nocointext = nullptr;
-  int rownum = 5;
-  float startXcoor = -300, startYcoor = 30, intervalXcoor = 150, intervalYcoor = 200;
 
-  // Entries of the current list only: a rebuild leaves none.
+  // The entry of the chosen skin, of the current list only: a rebuild leaves none.
   engine::Handle<engine::GameObject> nowchooseskin;
-  engine::Handle<engine::GameObject> nowgo;
-  int nownum = -1;  // skin under the cursor, -1 before the first pick
 
   void ComeSkinChoose();
   void SelectSkin(int num, engine::GameObject& go);

@@ -25,21 +25,19 @@ void GetStartSub::ComeSubChoose() {
   SetShown(selectbtn, false);
   SetShown(levelupbtn, false);
   SetShown(levelupinterface, false);
-  nownum = -1;
   SetList();
 }
 
 void GetStartSub::SetList() {
   entry_list::Clear(sublist);
   nowchoosenum.reset();
-  nowgo.reset();
+  ForgetCursor();
   SetText(skillmessage, "");
   PlayerData& player = PlayerData::GetInstance();
   const int chosen = player.GetSubSelect();
   for (int i = 0; i < static_cast<int>(subnum.size()); ++i) {
     const int id = subnum[static_cast<size_t>(i)];
-    engine::GameObject* entry = entry_list::Create(
-        subitem, sublist, id, entry_list::GridPlace(i, rownum, startXcoor, startYcoor, intervalXcoor, intervalYcoor));
+    engine::GameObject* entry = entry_list::Create(subitem, sublist, id, Place(i));
     if (!entry) continue;
     const bool isChosen = id == chosen;
     if (auto* item = entry->GetComponent<ListEntry>()) item->GetChoose(isChosen);
@@ -54,10 +52,7 @@ void GetStartSub::SetList() {
 }
 
 void GetStartSub::SelectSub(int num, engine::GameObject& go) {
-  if (ListEntry* previous = EntryOf(nowgo)) previous->GetSelect(false);
-  nowgo = go.handle();
-  nownum = num;
-  if (ListEntry* entry = EntryOf(nowgo)) entry->GetSelect(true);
+  MoveCursor(num, go);
   ReshSkillMessage(num);
   SetShown(levelupbtn, IsSubject(num));
   ShowUnlockOffer(num != 0 && PlayerData::GetInstance().GetSubjectUnlock(num) <= 0, unlockbtn, selectbtn, nocointext);

@@ -5,12 +5,12 @@
 #include <array>
 #include <string>
 
-#include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "skills/list_entry.h"
+#include "skills/list_screen.h"
 
-class GetStartSub : public engine::Component {
+class GetStartSub : public ChoiceScreen {
  public:
   std::array<int, 16> subnum{};  // the display order, 0 ("随机") first
   // Set by the scene.
@@ -22,14 +22,9 @@ class GetStartSub : public engine::Component {
   engine::GameObject* levelupbtn = nullptr;
   engine::GameObject* nocointext = nullptr;
   engine::GameObject* levelupinterface = nullptr;  // with SubSkillMessage
-  int rownum = 5;
-  float startXcoor = -300, startYcoor = 30, intervalXcoor = 150, intervalYcoor = 200;
 
-  // The entry of the chosen subject and the one under the cursor; both are entries of the
-  // current list only, so a rebuild leaves none.
+  // The entry of the chosen subject, of the current list only: a rebuild leaves none.
   engine::Handle<engine::GameObject> nowchoosenum;
-  engine::Handle<engine::GameObject> nowgo;
-  int nownum = -1;  // subject under the cursor, -1 before the first pick
 
   void ComeSubChoose();
   void SelectSub(int num, engine::GameObject& go);

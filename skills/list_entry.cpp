@@ -35,12 +35,6 @@ engine::GameObject* Create(const std::string& item, engine::GameObject* list, in
   return entry;
 }
 
-engine::Vec2 GridPlace(int i, int rownum, float startXcoor, float startYcoor, float intervalXcoor, float intervalYcoor) {
-  const int row = rownum > 0 ? i / rownum : 0;
-  const int column = rownum > 0 ? i % rownum : i;
-  return {startXcoor + intervalXcoor * static_cast<float>(column), startYcoor - intervalYcoor * static_cast<float>(row)};
-}
-
 engine::GameObject* Find(engine::GameObject* list, int number) {
   if (!list) return nullptr;
   const std::string name = std::to_string(number);

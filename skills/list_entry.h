@@ -42,8 +42,6 @@ void Clear(engine::GameObject* list);
 // An entry from template `item` under `list`, named `number`, at (x, y) of the list
 // (y upwards); nullptr when the template is unknown.
 engine::GameObject* Create(const std::string& item, engine::GameObject* list, int number, engine::Vec2 at);
-// Place i (from 0) of a grid `rownum` wide.
-engine::Vec2 GridPlace(int i, int rownum, float startXcoor, float startYcoor, float intervalXcoor, float intervalYcoor);
 // The entry named `number` that is not on its way out, nullptr when there is none.
 engine::GameObject* Find(engine::GameObject* list, int number);
 

@@ -33,9 +33,7 @@ void SubSkillMessage::SetList() {
   SkillData& skills = SkillData::GetInstance();
   const KnowledgeList names = skills.GetOneKnowledgeList(nowsubnum);
   for (int k = 1; k <= kKnowledgePoints; ++k) {
-    engine::GameObject* entry = entry_list::Create(
-        knowledgeitem, knowledgelist, k,
-        entry_list::GridPlace(k - 1, rownum, startXcoor, startYcoor, intervalXcoor, intervalYcoor));
+    engine::GameObject* entry = entry_list::Create(knowledgeitem, knowledgelist, k, Place(k - 1));
     if (!entry) continue;
     if (auto* item = entry->GetComponent<KnowledgeItem>()) item->SetLock(skills.GetSkillknowledgeunlock(nowsubnum, k) <= 0);
     SetChildText(*entry, "Text1", std::to_string(k));

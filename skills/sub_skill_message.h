@@ -4,11 +4,11 @@
 // which opens once five points per level are unlocked.
 #include <string>
 
-#include "engine/component.h"
 #include "engine/game_object.h"
 #include "skills/list_entry.h"
+#include "skills/list_screen.h"
 
-class SubSkillMessage : public engine::Component {
+class SubSkillMessage : public ListScreen {
  public:
   int nowsubnum = 0;
   int nowskilllevel = 1;
@@ -31,8 +31,6 @@ class SubSkillMessage : public engine::Component {
   engine::GameObject* knowledgeprogress = nullptr;
   engine::GameObject* unlockbtn = nullptr;
   engine::GameObject* adunlockbtn = nullptr;
-  int rownum = 5;
-  float startXcoor = -300, startYcoor = 30, intervalXcoor = 150, intervalYcoor = 200;
 
   // Shows subject `num` (1 to 17; any other is ignored).
   void StartChange(int num);

@@ -28,6 +28,21 @@ void WaitForOffer(FlowGame& g, const std::string& panel) {
     g.loop().Step();
 }
 
+// The level-3 trial (语文) accepted, its board built.
+void AcceptFirstTrial(FlowGame& g) {
+  StartAt(g, 3, 0);
+  WaitForOffer(g, "trialmessage");
+  ASSERT_TRUE(g.Press("trialaccept"));
+  g.FinishBuild();
+}
+
+// The trial battle won: frames until `shown` shows.
+void WinUntil(FlowGame& g, const std::string& shown) {
+  g.Play();
+  g.EndBattle(true);
+  for (int frame = 0; frame < 3600 && !g.Shown(shown); ++frame) g.loop().Step();
+}
+
 bool PlayerHasChinese(FlowGame& g) {
   for (engine::GameObject* fort : g.Find("Grounds")->children())
     if (!fort->destroying() && fort->tag() == "Our" && fort->GetComponent<ChineseSkill>()) return true;
@@ -79,15 +94,10 @@ TEST(SkillTrial, DecliningBuildsThePlayersOwnBoardAndStillMovesTheCounter) {
 
 TEST(SkillTrial, WinningKeepingAndReopeningShowsTheSubjectOpenAtLevelOne) {
   FlowGame g;
-  StartAt(g, 3, 0);
-  WaitForOffer(g, "trialmessage");
-  ASSERT_TRUE(g.Press("trialaccept"));
-  g.FinishBuild();
+  AcceptFirstTrial(g);
   EXPECT_TRUE(PlayerHasChinese(g)) << "the player's region carries the trial subject";
   EXPECT_EQ(SkillData::GetInstance().subretry, 0) << "lent for this battle only";
-  g.Play();
-  g.EndBattle(true);
-  for (int frame = 0; frame < 3600 && !g.Shown("getintfer"); ++frame) g.loop().Step();
+  WinUntil(g, "getintfer");
   ASSERT_TRUE(g.Shown("getintfer"));
   EXPECT_EQ(TextOf(g, "getintermessage"), "是否永久获取语文学科技能？");
   EXPECT_FALSE(g.Shown("nextBtn")) << "the result buttons wait";
@@ -110,13 +120,8 @@ TEST(SkillTrial, WinningKeepingAndReopeningShowsTheSubjectOpenAtLevelOne) {
 
 TEST(SkillTrial, GivingUpHandsTheButtonsOnAndKeepsNothing) {
   FlowGame g;
-  StartAt(g, 3, 0);
-  WaitForOffer(g, "trialmessage");
-  ASSERT_TRUE(g.Press("trialaccept"));
-  g.FinishBuild();
-  g.Play();
-  g.EndBattle(true);
-  for (int frame = 0; frame < 3600 && !g.Shown("giveupsubject"); ++frame) g.loop().Step();
+  AcceptFirstTrial(g);
+  WinUntil(g, "giveupsubject");
   ASSERT_TRUE(g.Press("giveupsubject"));
   EXPECT_FALSE(g.Shown("getintfer"));
   EXPECT_TRUE(g.Shown("nextBtn"));

@@ -12,14 +12,21 @@
 
 namespace {
 
-// The start screen passed and the start-subject screen opened from the main screen.
-void OpenSubjects(FlowGame& g) {
+// A battle of level 2 running behind the main screen.
+void PlayLevelTwo(FlowGame& g) {
   g.store().Set("levelInfo", 2);
   g.StartUp();
   g.FinishBuild();
   g.Play();
+}
+
+// The start screen passed and the start-subject screen opened from the main screen.
+void OpenSubjects(FlowGame& g) {
+  PlayLevelTwo(g);
   ASSERT_TRUE(g.Press("subjectbtn"));
 }
+
+const char* CloseButtonOf(const std::string& opener) { return opener == "skinbtn" ? "CloseSkin" : "CloseSub"; }
 
 GetStartSub& Start(FlowGame& g) { return *g.Find("subinterface")->GetComponent<GetStartSub>(); }
 SubSkillMessage& Upgrade(FlowGame& g) { return *g.Find("levelupinterface")->GetComponent<SubSkillMessage>(); }
@@ -154,14 +161,11 @@ TEST(StartSubject, ReopeningRebuildsTheListAndClicksReachOnlyItsNewEntries) {
 TEST(SubjectScreens, ClosingOverAFinishedBattleLeavesItStopped) {
   for (const char* screen : {"subjectbtn", "skinbtn"}) {
     FlowGame g;
-    g.store().Set("levelInfo", 2);
-    g.StartUp();
-    g.FinishBuild();
-    g.Play();
+    PlayLevelTwo(g);
     g.loop().RunSeconds(8);  // the opponents are under way
     g.EndBattle(true);
     ASSERT_TRUE(g.Press(screen));
-    ASSERT_TRUE(g.Press(std::string(screen) == "skinbtn" ? "CloseSkin" : "CloseSub"));
+    ASSERT_TRUE(g.Press(CloseButtonOf(screen)));
     EXPECT_TRUE(g.data().isstop) << screen;
     std::vector<std::string> camps;
     std::vector<engine::Vec3> soldiers;
@@ -189,14 +193,11 @@ TEST(SubjectScreens, ClosingOverAFinishedBattleLeavesItStopped) {
 TEST(SubjectScreens, ClosingOverARunningBattleLetsItGoOn) {
   for (const char* screen : {"subjectbtn", "skinbtn"}) {
     FlowGame g;
-    g.store().Set("levelInfo", 2);
-    g.StartUp();
-    g.FinishBuild();
-    g.Play();
+    PlayLevelTwo(g);
     ASSERT_TRUE(g.Press(screen));
     g.loop().RunSeconds(1);
     EXPECT_TRUE(g.data().isstop) << screen;
-    ASSERT_TRUE(g.Press(std::string(screen) == "skinbtn" ? "CloseSkin" : "CloseSub"));
+    ASSERT_TRUE(g.Press(CloseButtonOf(screen)));
     EXPECT_FALSE(g.data().isstop) << screen;
   }
 }
