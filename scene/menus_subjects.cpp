@@ -178,9 +178,6 @@ SubjectScreens BuildSubjectScreens(engine::Scene& scene, engine::GameObject& can
   if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI()) {
     canvasui->subinterface = screens.start;
     canvasui->skininterface = screens.skins;
-    canvasui->subjectbtn = &MakeButton(canvas, "subjectbtn", "学科", {0, 860}, {180, 110}, [canvasui] { canvasui->OpenSubInterface(); });
-    if (canvasui->skinbtn)
-      canvasui->skinbtn->GetComponent<engine::Button>()->AddListener([canvasui] { canvasui->OpenSkinInterface(); });
   }
   return screens;
 }

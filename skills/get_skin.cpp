@@ -83,7 +83,7 @@ void GetSkin::AdUnlockSkin() {
 void GetSkin::AdMessage() {
   if (nownum < 1 || !IsSkin(nownum)) return;
   SkinData::GetInstance().SetSkinUnlock(nownum, 1);
-  ShowUnlocked(nowgo.get(), unlockbtn, selectbtn);
+  ShowUnlocked(nowgo.get(), unlockbtn, selectbtn, nocointext);
 }
 
 void GetSkin::Close() {

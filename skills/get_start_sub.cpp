@@ -81,7 +81,7 @@ void GetStartSub::AdUnlockSub() {
 void GetStartSub::AdMessage() {
   if (!IsSubject(nownum)) return;
   PlayerData::GetInstance().SetSubjectUnlock(nownum, 1);
-  ShowUnlocked(nowgo.get(), unlockbtn, selectbtn);
+  ShowUnlocked(nowgo.get(), unlockbtn, selectbtn, nocointext);
 }
 
 void GetStartSub::ComeLevelUp() {

@@ -10,10 +10,10 @@ void ShowUnlockOffer(bool locked, engine::GameObject* unlockbtn, engine::GameObj
                      engine::GameObject* nocointext) {
   SetShown(unlockbtn, locked);
   SetShown(selectbtn, !locked);
-  if (!locked) return;
   const bool affordable = PlayerData::GetInstance().GetCoinGold() >= kUnlockPrice;
   if (engine::GameObject* coins = unlockbtn ? unlockbtn->Find("coinunlock") : nullptr) SetInteractable(*coins, affordable);
-  SetShown(nocointext, !affordable);
+  // The notice belongs to the unlock panel: it goes with it.
+  SetShown(nocointext, locked && !affordable);
 }
 
 bool PayUnlockPrice(engine::Scene& scene) {
@@ -24,8 +24,10 @@ bool PayUnlockPrice(engine::Scene& scene) {
   return true;
 }
 
-void ShowUnlocked(engine::GameObject* entry, engine::GameObject* unlockbtn, engine::GameObject* selectbtn) {
+void ShowUnlocked(engine::GameObject* entry, engine::GameObject* unlockbtn, engine::GameObject* selectbtn,
+                  engine::GameObject* nocointext) {
   if (entry) SetShown(entry->Find("Ad"), false);
   SetShown(unlockbtn, false);
+  SetShown(nocointext, false);
   SetShown(selectbtn, true);
 }

@@ -14,5 +14,6 @@ void ShowUnlockOffer(bool locked, engine::GameObject* unlockbtn, engine::GameObj
                      engine::GameObject* nocointext);
 // Takes the price and refreshes the coin display; false, taking nothing, with fewer coins.
 bool PayUnlockPrice(engine::Scene& scene);
-// The entry opened: its cover goes and the choose button replaces the unlock panel.
-void ShowUnlocked(engine::GameObject* entry, engine::GameObject* unlockbtn, engine::GameObject* selectbtn);
+// The entry opened: its cover goes and the choose button replaces the unlock panel and its notice.
+void ShowUnlocked(engine::GameObject* entry, engine::GameObject* unlockbtn, engine::GameObject* selectbtn,
+                  engine::GameObject* nocointext);

@@ -79,6 +79,7 @@ TEST(Skins, CoinsUnlockOnlyWithTheWholePriceAndTheRewardGateAlways) {
     EXPECT_FALSE(Covered(g, 4));
     EXPECT_TRUE(g.Shown("skinselect")) << c.coins;
     EXPECT_FALSE(g.Shown("skinunlockbtn"));
+    EXPECT_FALSE(g.Shown("skinnocointext")) << "the notice goes with the unlock panel";
     ASSERT_TRUE(g.Press("skinselect"));
     EXPECT_EQ(g.store().Get("skinnum"), 4);
     EXPECT_TRUE(Chosen(g, 4));

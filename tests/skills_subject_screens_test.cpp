@@ -111,6 +111,7 @@ TEST(StartSubject, TooFewCoinsGreyTheCoinButtonButTheRewardGateStillUnlocks) {
     EXPECT_FALSE(Covered(g, 8));
     EXPECT_TRUE(g.Shown("selectbtn"));
     EXPECT_FALSE(g.Shown("unlockbtn"));
+    EXPECT_FALSE(g.Shown("nocointext")) << "the notice goes with the unlock panel";
   }
 }
 
