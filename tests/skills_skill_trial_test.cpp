@@ -2,6 +2,7 @@
 // battle, and after a won trial battle offering to keep it.
 #include <gtest/gtest.h>
 
+#include "app/battle_runner.h"
 #include "board/num_change.h"
 #include "data/skill_data.h"
 #include "engine/tween.h"
@@ -137,4 +138,24 @@ TEST(SkillTrial, AWonBattleWithoutATrialGoesStraightToTheButtons) {
   for (int frame = 0; frame < 3600 && !g.Shown("nextBtn"); ++frame) g.loop().Step();
   EXPECT_TRUE(g.Shown("nextBtn"));
   EXPECT_FALSE(g.Shown("getintfer"));
+}
+
+TEST(SkillTrial, AHeadlessBattleIsPlayedWithoutTheTrialOrDeclinesASavesOffer) {
+  struct Case {
+    bool ownSave;
+    int counterAfter;
+  };
+  for (const Case c : {Case{false, 6}, {true, 1}}) {
+    engine::MemoryKvStore save;
+    save.Set("levelInfo", 3);
+    BattleOptions options;
+    options.level = 3;
+    options.dataDir = XUEBA_ASSETS_DATA_DIR;
+    BattleRunner runner(options, c.ownSave ? &save : nullptr);
+    ASSERT_EQ(runner.Begin(), BattleRunner::Result::Running) << runner.refusal();
+    BattleRunner::Active active(runner);
+    EXPECT_FALSE(Trial().OfferPending()) << c.ownSave;
+    EXPECT_EQ(SkillData::GetInstance().GetSkillTrialNum(), c.counterAfter) << c.ownSave;
+    EXPECT_EQ(Trial().trialnum, -1) << "declined, or none offered";
+  }
 }
