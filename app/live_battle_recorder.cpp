@@ -8,10 +8,12 @@
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/scuffle_data.h"
+#include "data/sp_data.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/ui.h"
+#include "skills/skill_trial.h"
 #include "units/enemy_ai.h"
 #include "units/order_dispatcher.h"
 
@@ -76,7 +78,9 @@ void LiveBattleRecorder::Begin() {
   h.mode = data.gamemode;
   h.level = data.nowlevel;
   h.data = BattleDataHash(h.level);
-  h.subject = data.gamemode == 3 ? data.mainsubnum : 0;
+  // In a campaign trial battle the player's region carries the lent subject, not the chosen one.
+  const SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
+  h.subject = data.gamemode == 3 ? data.mainsubnum : data.gamemode == 1 && trial ? trial->TrialSubject() : 0;
   h.scene = data.gamemode == 5 ? ScuffleData::GetInstance().GetScuffleNum() : 0;
   h.difficulty = PlayerData::GetInstance().GetDifSetting();
   h.seed = 0;
