@@ -305,3 +305,15 @@ TEST(Upgrade, TheUnlockPanelMeasuresEachConditionAgainstItsAmount) {
     EXPECT_EQ(g.store().Get("skillknowledgeunlock6"), 1);
   }
 }
+
+TEST(StartSubject, AChosenSubjectTheListDoesNotShowLeavesNoChosenEntry) {
+  FlowGame g;
+  g.store().Set("subselect", 1);
+  OpenSubjects(g);
+  ASSERT_TRUE(Start(g).nowchoosenum.Is(g.Entry("sublist", 1)));
+  ASSERT_TRUE(g.Press("CloseSub"));
+  g.store().Set("subselect", 3);  // 物理 has no skill and no entry
+  ASSERT_TRUE(g.Press("subjectbtn"));
+  EXPECT_FALSE(Start(g).nowchoosenum) << "the old entry, on its way out, is not held";
+  EXPECT_EQ(TextOf(g, "skillmessage"), "");
+}
