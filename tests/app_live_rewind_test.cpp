@@ -32,6 +32,7 @@ class WindowLikeGame {
  public:
   WindowLikeGame() : services_(kData, 5) {
     progress_.player.setLevelInfo(3);  // no explanation opens over the battle
+    services_.store.Set("SkillTrialNum", 1);  // and the level-3 skill trial is behind the player
     BuildGameScene(scene_);
     active_ = std::make_unique<engine::SceneActivation>(scene_);
     recorder_ = std::make_unique<LiveBattleRecorder>(scene_, [this](const BattleRecord& r) { decided_ = r; });
