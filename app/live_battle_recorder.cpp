@@ -9,6 +9,7 @@
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/scuffle_data.h"
+#include "data/skill_data.h"
 #include "data/sp_data.h"
 #include "engine/frame_loop.h"
 #include "engine/game_object.h"
@@ -140,7 +141,12 @@ bool LiveBattleRecorder::Rewind() {
     const engine::Random::State start = *kept.header.random;
     engine::Subscription building = scene_.events().Subscribe<BoardBuildBegins>(
         [start](BoardBuildBegins&) { engine::Services::Get().random->Restore(start); });
+    // A skill trial's battle is built again with its lent subject, and stays the trial's.
+    SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
+    const int trialnum = trial ? trial->trialnum : -1;
+    if (trial) SkillData::GetInstance().SetSubRetry(trial->TrialSubject());
     game->initMap();
+    if (trial) trial->trialnum = trialnum;
   }
   random_at_build_.reset();
   engine::FrameLoop loop(scene_);  // no recorder watches these frames
