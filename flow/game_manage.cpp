@@ -13,6 +13,7 @@
 #include "flow/battle_pause.h"
 #include "flow/battle_stats.h"
 #include "flow/choose_level.h"
+#include "flow/exam_events.h"
 #include "flow/flow_events.h"
 #include "flow/ui_helpers.h"
 #include "services/ad_function_script.h"
@@ -267,7 +268,8 @@ void GameManage::ReturnChoose() {
     case 3:
       if (!subchooselist) break;
       SetShown(subchooselist, true);
-      // The exam list rebuilds here (SubChoose.StartChange) once exam mode is built.
+      SetShown(subchooselist->parent(), true);
+      scene().events().Publish(ExamListWanted{});
       return;
     default:
       // Boss and scuffle battles return to their own screens (the boss screen, the

@@ -8,10 +8,13 @@ class GameManage;
 class GameMode;
 class ChooseLevel;
 class ScreenNotice;
+class SubChoose;
 
 // Template paths of the list entries.
 inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
 inline constexpr const char* kLevelItemPrefab = "Prefabs/UI/levelitem";
+inline constexpr const char* kExamChapterItemPrefab = "Prefabs/UI/subchapteritem";
+inline constexpr const char* kExamLevelItemPrefab = "Prefabs/UI/sublevelitem";
 inline constexpr const char* kSubjectItemPrefab = "Prefabs/UI/subitem";
 inline constexpr const char* kKnowledgeItemPrefab = "Prefabs/UI/knowledgeitem";
 inline constexpr const char* kSkinItemPrefab = "Prefabs/UI/skinitem";
@@ -28,6 +31,8 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene);                  // "
 GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas);
 ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
+// The exam screen "subchooselist" under `parent` (the exam mode's screen).
+SubChoose& BuildExamSelect(engine::Scene& scene, engine::GameObject& parent);
 // The start-subject screen (with the upgrade screen), the skin screen and the skill trial.
 struct SubjectScreens {
   engine::GameObject* start;

@@ -24,13 +24,13 @@ void GetSkin::ComeSkinChoose() {
 }
 
 void GetSkin::SetList() {
-  entry_list::Clear(skinlist);
+  ClearListEntries(skinlist);
   nowchooseskin.reset();
   ForgetCursor();
   SkinData& skins = SkinData::GetInstance();
   const int chosen = skins.GetSkinNum();
   for (int i = 0; i < subnum; ++i) {
-    engine::GameObject* entry = entry_list::Create(skinitem, skinlist, i, Place(i));
+    engine::GameObject* entry = CreateEntry(skinitem, skinlist, i, Place(i));
     if (!entry) continue;
     const bool isChosen = i == chosen;
     if (auto* item = entry->GetComponent<ListEntry>()) item->GetChoose(isChosen);

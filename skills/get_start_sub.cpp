@@ -29,7 +29,7 @@ void GetStartSub::ComeSubChoose() {
 }
 
 void GetStartSub::SetList() {
-  entry_list::Clear(sublist);
+  ClearListEntries(sublist);
   nowchoosenum.reset();
   ForgetCursor();
   SetText(skillmessage, "");
@@ -37,7 +37,7 @@ void GetStartSub::SetList() {
   const int chosen = player.GetSubSelect();
   for (int i = 0; i < static_cast<int>(subnum.size()); ++i) {
     const int id = subnum[static_cast<size_t>(i)];
-    engine::GameObject* entry = entry_list::Create(subitem, sublist, id, Place(i));
+    engine::GameObject* entry = CreateEntry(subitem, sublist, id, Place(i));
     if (!entry) continue;
     const bool isChosen = id == chosen;
     if (auto* item = entry->GetComponent<ListEntry>()) item->GetChoose(isChosen);

@@ -34,15 +34,5 @@ inline ListEntry* EntryOf(const engine::Handle<engine::GameObject>& entry) {
   return entry ? entry->GetComponent<ListEntry>() : nullptr;
 }
 
-// Building a screen's list: the old entries go, new ones are made from a template.
-namespace entry_list {
-
-// Removes every entry under `list`.
-void Clear(engine::GameObject* list);
-// An entry from template `item` under `list`, named `number`, at (x, y) of the list
-// (y upwards); nullptr when the template is unknown.
-engine::GameObject* Create(const std::string& item, engine::GameObject* list, int number, engine::Vec2 at);
-// The entry named `number` that is not on its way out, nullptr when there is none.
-engine::GameObject* Find(engine::GameObject* list, int number);
-
-}  // namespace entry_list
+// The entry named `number` of a list that is not on its way out, nullptr when there is none.
+engine::GameObject* FindListEntry(engine::GameObject* list, int number);

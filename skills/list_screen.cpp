@@ -1,5 +1,6 @@
 #include "skills/list_screen.h"
 
+#include "engine/ui_shortcuts.h"
 #include "skills/list_entry.h"
 
 engine::Vec2 ListScreen::Place(int i) const {
@@ -7,6 +8,10 @@ engine::Vec2 ListScreen::Place(int i) const {
   const int row = rownum > 0 ? i / rownum : 0;
   const int column = rownum > 0 ? i % rownum : i;
   return {startXcoor + intervalXcoor * static_cast<float>(column), startYcoor - intervalYcoor * static_cast<float>(row)};
+}
+
+engine::GameObject* ListScreen::CreateEntry(const std::string& item, engine::GameObject* list, int number, engine::Vec2 at) {
+  return list ? CreateListEntry(item, *list, number, at.x, at.y) : nullptr;
 }
 
 void ChoiceScreen::MoveCursor(int num, engine::GameObject& go) {

@@ -1,6 +1,8 @@
 #pragma once
 // What the subject screens with a list share: the grid their entries are laid out on,
 // and, for the screens where the player picks an entry, the cursor.
+#include <string>
+
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
@@ -15,6 +17,8 @@ class ListScreen : public engine::Component {
 
  protected:
   engine::Vec2 Place(int i) const;
+  // An entry from template `item` under `list` (which may be unset), named `number`, at `at`.
+  static engine::GameObject* CreateEntry(const std::string& item, engine::GameObject* list, int number, engine::Vec2 at);
 };
 
 class ChoiceScreen : public ListScreen {

@@ -29,11 +29,11 @@ void SubSkillMessage::StartChange(int num) {
 }
 
 void SubSkillMessage::SetList() {
-  entry_list::Clear(knowledgelist);
+  ClearListEntries(knowledgelist);
   SkillData& skills = SkillData::GetInstance();
   const KnowledgeList names = skills.GetOneKnowledgeList(nowsubnum);
   for (int k = 1; k <= kKnowledgePoints; ++k) {
-    engine::GameObject* entry = entry_list::Create(knowledgeitem, knowledgelist, k, Place(k - 1));
+    engine::GameObject* entry = CreateEntry(knowledgeitem, knowledgelist, k, Place(k - 1));
     if (!entry) continue;
     if (auto* item = entry->GetComponent<KnowledgeItem>()) item->SetLock(skills.GetSkillknowledgeunlock(nowsubnum, k) <= 0);
     SetChildText(*entry, "Text1", std::to_string(k));
@@ -92,7 +92,7 @@ void SubSkillMessage::UnlockKnowledge() {
   SkillData::GetInstance().SetSkillknowledgeunlock(nowsubnum, nowchooseunlock, 1);
   SetShown(unlockbtn, false);
   SetShown(adunlockbtn, false);
-  if (engine::GameObject* entry = entry_list::Find(knowledgelist, nowchooseunlock))
+  if (engine::GameObject* entry = FindListEntry(knowledgelist, nowchooseunlock))
     if (auto* item = entry->GetComponent<KnowledgeItem>()) item->SetLock(false);
   ReshCounter();
   SetShown(knowledgeinterface, false);
