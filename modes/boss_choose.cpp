@@ -31,6 +31,7 @@ void BossChoose::Awake() {
     e.taken = true;
     switch (e.what) {
       case BossScreenWanted::What::Open:
+        gameObject().SetActive(true);
         StartBoss();
         break;
       case BossScreenWanted::What::Return:

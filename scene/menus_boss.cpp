@@ -6,7 +6,6 @@
 #include "engine/ui.h"
 #include "flow/battle_pause.h"
 #include "flow/game_manage.h"
-#include "flow/game_mode.h"
 #include "modes/boss_choose.h"
 #include "modes/boss_items.h"
 #include "modes/boss_level_message.h"
@@ -110,9 +109,11 @@ void BuildLineUpPanel(engine::GameObject& screen, BossChoose& boss) {
 
 }  // namespace
 
-BossChoose& BuildBossScreen(engine::Scene& scene, engine::GameObject& canvas, GameMode& modes) {
+BossChoose& BuildBossScreen(engine::Scene& scene, engine::GameObject& canvas) {
   RegisterBossTemplates(scene);
-  engine::GameObject& screen = *modes.modeinterface[3];
+  // Over the boss group of the mode menu, made after the other screens so that it shows
+  // above them; the group itself stays empty.
+  engine::GameObject& screen = MakeGroup(canvas, "bossscreen", false);
   auto& boss = screen.AddComponent<BossChoose>();
   BuildBossPanel(screen, boss);
   BuildLineUpPanel(screen, boss);

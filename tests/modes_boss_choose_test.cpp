@@ -42,9 +42,21 @@ class BossGame : public FlowGame {
     EXPECT_TRUE(Press(boss().levelinterface->Find("JudgeNum")));
     FinishBuild();
   }
+  // An entry of one of the boss screen's lists, by its number.
+  static engine::GameObject* EntryOf(engine::GameObject* list, int number) {
+    for (engine::GameObject* entry : list->children())
+      if (!entry->destroying() && entry->name() == std::to_string(number)) return entry;
+    return nullptr;
+  }
+  engine::GameObject* SubjectEntry(int subject) { return EntryOf(boss().sublist, subject); }
+  static size_t Live(engine::GameObject* list) {
+    size_t count = 0;
+    for (engine::GameObject* entry : list->children()) count += entry->destroying() ? 0 : 1;
+    return count;
+  }
   std::string TextOf(engine::GameObject* object) { return object->GetComponent<engine::Text>()->text; }
   std::string PlaceName(int place) { return TextOf(Entry("getlist", place)->Find("Text")); }
-  bool Marked(int subject) { return Entry("sublist", subject)->Find("ischoosed")->activeSelf(); }
+  bool Marked(int subject) { return SubjectEntry(subject)->Find("ischoosed")->activeSelf(); }
   int Attempts(int b) { return bossData().GetReshBossNum(b); }
   engine::GameObject& BossFort() {
     for (engine::GameObject* fort : Find("Grounds")->children())
@@ -112,28 +124,28 @@ TEST(BossChoose, TheLineUpPanelShowsTheBossItsTotalAndItsAttempts) {
   EXPECT_EQ(g.LiveEntries("getlist"), 3u);
   EXPECT_EQ(g.PlaceName(0), "随机");
   // Every subject of the display order but the random choice.
-  EXPECT_EQ(g.LiveEntries("sublist"), 15u);
-  EXPECT_EQ(g.Entry("sublist", 0), nullptr);
-  EXPECT_EQ(g.TextOf(g.Entry("sublist", 8)->Find("Text2")), "音乐");
+  EXPECT_EQ(g.Live(g.boss().sublist), 15u);
+  EXPECT_EQ(g.SubjectEntry(0), nullptr);
+  EXPECT_EQ(g.TextOf(g.SubjectEntry(8)->Find("Text2")), "音乐");
 }
 
 TEST(BossChoose, AFullLineUpHasItsLastMemberReplaced) {
   BossGame g;
   for (int s : {2, 4, 8, 9}) PlayerData::GetInstance().SetSubjectUnlock(s, 1);
   g.OpenLineUp(2);
-  EXPECT_TRUE(g.Press(g.Entry("sublist", 2)));
-  EXPECT_TRUE(g.Press(g.Entry("sublist", 4)));
+  EXPECT_TRUE(g.Press(g.SubjectEntry(2)));
+  EXPECT_TRUE(g.Press(g.SubjectEntry(4)));
   ASSERT_EQ(g.boss().canchooselist, (std::vector<int>{2, 4, 0}));
-  EXPECT_TRUE(g.Press(g.Entry("sublist", 8)));
+  EXPECT_TRUE(g.Press(g.SubjectEntry(8)));
   EXPECT_EQ(g.boss().canchooselist, (std::vector<int>{2, 4, 8}));
   EXPECT_EQ(g.PlaceName(2), "音乐");
   EXPECT_TRUE(g.Marked(8));
-  EXPECT_TRUE(g.Press(g.Entry("sublist", 9)));
+  EXPECT_TRUE(g.Press(g.SubjectEntry(9)));
   EXPECT_EQ(g.boss().canchooselist, (std::vector<int>{2, 4, 9}));
   EXPECT_EQ(g.PlaceName(2), "美术");
   EXPECT_FALSE(g.Marked(8));
   EXPECT_TRUE(g.Marked(9));
-  EXPECT_TRUE(g.Press(g.Entry("sublist", 2)));
+  EXPECT_TRUE(g.Press(g.SubjectEntry(2)));
   EXPECT_EQ(g.boss().canchooselist, (std::vector<int>{2, 4, 9}));
   EXPECT_TRUE(g.Marked(2));
   EXPECT_TRUE(g.Marked(9));
@@ -170,7 +182,7 @@ TEST(BossChoose, ALockedSubjectsCoverOpensItThroughTheRewardGate) {
   BossGame g;
   PlayerData::GetInstance().SetSubjectUnlock(8, 0);
   g.OpenLineUp(1);
-  engine::GameObject* cover = g.Entry("sublist", 8)->Find("Ad");
+  engine::GameObject* cover = g.SubjectEntry(8)->Find("Ad");
   ASSERT_TRUE(cover->activeSelf());
   EXPECT_TRUE(g.Press(cover));
   EXPECT_EQ(PlayerData::GetInstance().GetSubjectUnlock(8), 1);
@@ -192,7 +204,7 @@ TEST(BossChoose, StartingSpendsAnAttemptAndTheLineUpGoesToTheBoard) {
   BossGame g;
   for (int s : {2, 4}) PlayerData::GetInstance().SetSubjectUnlock(s, 1);
   g.OpenLineUp(1);
-  EXPECT_TRUE(g.Press(g.Entry("sublist", 4)));
+  EXPECT_TRUE(g.Press(g.SubjectEntry(4)));
   g.StartFight();
   EXPECT_EQ(g.Attempts(1), 2);
   EXPECT_EQ(g.data().nowlevel, 1);
