@@ -12,6 +12,7 @@
 #include "scene/board_templates.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
+#include "scene/scuffle_templates.h"
 #include "scene/skill_templates.h"
 #include "scene/units_templates.h"
 #include "skills/subject_skills.h"
@@ -61,6 +62,7 @@ void BuildGameScene(engine::Scene& scene) {
   engine::SceneActivation active(scene);
   RegisterBoardTemplates(scene);
   RegisterSkillTemplates(scene);
+  RegisterScuffleTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   AddUnitsToScene(scene, BuildBoard(scene, camera).gameObject());
