@@ -2,6 +2,7 @@
 
 #include "app/battle_access.h"
 #include "app/bot.h"
+#include "app/scuffle_battle.h"
 #include "app/device_services.h"
 #include "app/short_decimal.h"
 #include "board/map_scripts.h"
@@ -84,6 +85,7 @@ BattleRunner::Result BattleRunner::Begin() {
   // asked for is the one built (and the opponents take the pace of that level).
   if (!external_store_ && options_.mode == 1 && PlayerData::GetInstance().getLevelInfo() < options_.level)
     PlayerData::GetInstance().setLevelInfo(options_.level);
+  if (!external_store_ && options_.mode == 5) ReachScuffleLevel(options_.scuffleScene, options_.level);
   // The builder would play another level than the one asked for, or none.
   refusal_ = WhyBattleNotPlayable(*scene_, external_store_);
   if (!refusal_.empty()) return Result::Refused;

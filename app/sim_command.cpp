@@ -16,6 +16,7 @@
 #include "app/data_dir.h"
 #include "app/data_refusal.h"
 #include "app/save_file.h"
+#include "app/scuffle_battle.h"
 #include "app/seconds_check.h"
 #include "engine/file_kind.h"
 #include "engine/kv_store.h"
@@ -49,6 +50,8 @@ void RunSim(SimArguments& args) {
       {"campaign", 1}, {"endless", 2}, {"exam", 3}, {"boss", 4}, {"scuffle", 5}};
   BattleOptions options = args.options;
   options.mode = modes.at(args.mode);
+  if (const std::string fault = ScuffleOptionsFault(options.mode, options.scuffleScene, options.level); !fault.empty())
+    throw CLI::RuntimeError(fault, kBadArguments);
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
   RefuseUnsoundData(options.dataDir);
 
@@ -103,6 +106,7 @@ void AddSimCommand(CLI::App& app) {
   command->add_option("--level", args->options.level, "Level number")->check(CLI::Range(1, 100000));
   command->add_option("--mode", args->mode, "Game mode")
       ->check(CLI::IsMember({"campaign", "endless", "exam", "boss", "scuffle"}));
+  command->add_option("--scene", args->options.scuffleScene, "Scuffle scene (1 to 5), with --mode scuffle");
   command->add_option("--bot", args->options.bot, "Who plays the player's side: greedy attacks, idle sends nothing")
       ->capture_default_str()
       ->check(CLI::IsMember({"greedy", "idle"}));
@@ -118,7 +122,7 @@ void AddSimCommand(CLI::App& app) {
   auto* campaign = command->add_option("--campaign", args->campaign,
                                        "Play this many battles from the start screen through the menus")
                        ->check(CLI::Range(1, 100000));
-  for (const char* single : {"--level", "--mode", "--bot", "--subject", "--trace", "--record", "--scripted"})
+  for (const char* single : {"--level", "--mode", "--scene", "--bot", "--subject", "--trace", "--record", "--scripted"})
     campaign->excludes(command->get_option(single));
   command->callback([args] { RunSim(*args); });
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "board/map_check.h"
+#include "board/scuffle_map_check.h"
 #include "data/difficulty_table.h"
 #include "data/local_data.h"
 #include "data/name_table_check.h"
@@ -92,13 +93,18 @@ DataReport CheckData(const engine::DataFolder& folder) {
     if (kind == MapKind::None && !IsTable(path) && path != kDifficultyFile) continue;
     present.insert(path);
     const auto lines = read(path);
-    if (kind != MapKind::None) {
+    if (kind == MapKind::Scuffle) {
+      // Only a scuffle map that can be played counts.
+      std::vector<MapFault> faults = lines ? CheckMap(*lines) : std::vector<MapFault>{};
+      if (lines && faults.empty()) faults = CheckScuffleMap(path, *lines);
+      for (const MapFault& fault : faults) report.faults.push_back({path, fault.line, fault.reason});
+      report.scuffle_maps += lines && faults.empty();
+    } else if (kind != MapKind::None) {
       if (lines)
         for (const MapFault& fault : CheckMap(*lines)) report.faults.push_back({path, fault.line, fault.reason});
       ++(kind == MapKind::Campaign ? report.campaign_maps
          : kind == MapKind::Exam   ? report.exam_maps
-         : kind == MapKind::Boss   ? report.boss_maps
-                                   : report.scuffle_maps);
+                                   : report.boss_maps);
     } else if (lines && path == "name.csv") {
       const NameTableReport names = CheckNameTable(*lines);
       for (const auto& fault : names.faults) report.faults.push_back({path, fault.line, fault.reason});

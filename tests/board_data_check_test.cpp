@@ -36,7 +36,7 @@ TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
   const ParsedCommand outcome = RunCheckData(data.folder.path());
   EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(outcome.out,
-            "data ok: campaign_maps=73 exam_maps=1 boss_maps=1 scuffle_maps=1 subjects=17 questions=2\n");
+            "data ok: campaign_maps=73 exam_maps=1 boss_maps=1 scuffle_maps=50 subjects=17 questions=2\n");  // the shipped 50 scuffle maps, one written over
 }
 
 TEST(DataCheck, ReportsEveryFaultWithFileAndLine) {

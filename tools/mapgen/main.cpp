@@ -1,17 +1,20 @@
 // mapgen: writes the generated campaign maps (levels 6-70, 95, 1000, 1001).
-//   mapgen --out assets/data/maps [--seed S]
+//   mapgen --out assets/data/maps [--scuffle-out assets/data/Scuffle] [--seed S]
 #include <cstdio>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "tools/mapgen/map_generator.h"
+#include "tools/mapgen/scuffle_plan.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Writes the generated campaign maps of 学霸争夺战 (Xueba)"};
   std::string folder;
   uint32_t seed = kShippedMapSeed;
   app.add_option("--out", folder, "Folder to write map<N>.csv into")->required()->check(CLI::ExistingDirectory);
+  std::string scuffleFolder;
+  app.add_option("--scuffle-out", scuffleFolder, "Folder to write scuffle<S>/map<N>.csv into")->check(CLI::ExistingDirectory);
   app.add_option("--seed", seed, "Seed of the layouts")->capture_default_str();
   try {
     app.parse(argc, argv);
@@ -20,6 +23,10 @@ int main(int argc, char** argv) {
   }
   if (!WriteGeneratedMaps(folder, seed)) {
     std::fprintf(stderr, "mapgen: cannot write into %s\n", folder.c_str());
+    return 1;
+  }
+  if (!scuffleFolder.empty() && !WriteScuffleMaps(scuffleFolder, seed)) {
+    std::fprintf(stderr, "mapgen: cannot write into %s\n", scuffleFolder.c_str());
     return 1;
   }
   return 0;
