@@ -63,6 +63,8 @@ class BattleRunner {
   void Halt() { halted_ = true; }
 
   engine::Scene& scene() { return *scene_; }
+  // The battle's frames, for a press between them (with an Active of this runner).
+  engine::FrameLoop& loop() { return *loop_; }
   double battleSeconds() const { return battle_frames_ * static_cast<double>(engine::kFrameStep); }
   uint64_t frames() const { return frames_; }
   // Why the battle was refused, ready to show ("map refused: maps/map71.csv: …").

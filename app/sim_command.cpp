@@ -3,20 +3,18 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "app/battle_choice.h"
 #include "app/battle_recorder.h"
 #include "app/battle_runner.h"
 #include "app/campaign_run.h"
 #include "app/commands.h"
-#include "app/data_dir.h"
 #include "app/data_refusal.h"
 #include "app/save_file.h"
-#include "app/scuffle_battle.h"
 #include "app/seconds_check.h"
 #include "engine/file_kind.h"
 #include "engine/kv_store.h"
@@ -37,31 +35,22 @@ std::string CloseTrace(std::ofstream& file) {
 }
 
 struct SimArguments {
-  BattleOptions options;
-  std::string mode = "campaign";
-  std::string save;
+  BattleChoice choice;
+  double maxSeconds = BattleOptions().maxSeconds;
+  bool scripted = false;
   std::string trace;
   std::string record;
   int campaign = 0;  // battles to play through the menus, 0 for one battle
 };
 
 void RunSim(SimArguments& args) {
-  static const std::map<std::string, int> modes = {
-      {"campaign", 1}, {"endless", 2}, {"exam", 3}, {"boss", 4}, {"scuffle", 5}};
-  BattleOptions options = args.options;
-  options.mode = modes.at(args.mode);
-  if (const std::string fault = ScuffleOptionsFault(options.mode, options.scuffleScene, options.level); !fault.empty())
-    throw CLI::RuntimeError(fault, kBadArguments);
-  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  BattleOptions options = ChosenBattle(args.choice);
+  options.maxSeconds = args.maxSeconds;
+  options.scripted = args.scripted;
   RefuseUnsoundData(options.dataDir);
 
   engine::StreamLog log;
-  std::unique_ptr<engine::SqliteKvStore> store;
-  if (!args.save.empty()) {
-    OpenedSave opened = OpenSave(args.save, log);
-    if (!opened.store) throw CLI::RuntimeError(opened.error, kBadArguments);
-    store = std::move(opened.store);
-  }
+  std::unique_ptr<engine::SqliteKvStore> store = OpenChosenSave(args.choice, log);
   std::ofstream traceFile;
   if (!args.trace.empty()) {
     // A pipe would hold the battle until something reads it.
@@ -103,22 +92,12 @@ void RunSim(SimArguments& args) {
 void AddSimCommand(CLI::App& app) {
   auto* command = app.add_subcommand("sim", "Play one battle headless and print its result");
   auto args = std::make_shared<SimArguments>();
-  command->add_option("--level", args->options.level, "Level number")->check(CLI::Range(1, 100000));
-  command->add_option("--mode", args->mode, "Game mode")
-      ->check(CLI::IsMember({"campaign", "endless", "exam", "boss", "scuffle"}));
-  command->add_option("--scene", args->options.scuffleScene, "Scuffle scene (1 to 5), with --mode scuffle");
-  command->add_option("--bot", args->options.bot, "Who plays the player's side: greedy attacks, idle sends nothing")
-      ->capture_default_str()
-      ->check(CLI::IsMember({"greedy", "idle"}));
-  command->add_option("--seed", args->options.seed, "Random seed");
-  command->add_option("--max-seconds", args->options.maxSeconds, "Battle seconds before a timeout")
+  AddBattleChoiceOptions(*command, args->choice);
+  command->add_option("--max-seconds", args->maxSeconds, "Battle seconds before a timeout")
       ->check(SecondsBetween(0, kLongestBattleSeconds, true));
-  command->add_option("--save", args->save, "Save file (default: kept in memory)");
-  command->add_option("--data", args->options.dataDir, "Data folder")->check(CLI::ExistingDirectory);
-  command->add_option("--subject", args->options.subject, "The player's subject (1 to 17; in exams the exam subject)")->check(CLI::Range(1, 17));
   command->add_option("--trace", args->trace, "Write one JSON line per battle event to this file");
   command->add_option("--record", args->record, "Write the battle's record to this file (see xueba replay)");
-  command->add_flag("--scripted", args->options.scripted, "Opponents replay the level's scripted orders");
+  command->add_flag("--scripted", args->scripted, "Opponents replay the level's scripted orders");
   auto* campaign = command->add_option("--campaign", args->campaign,
                                        "Play this many battles from the start screen through the menus")
                        ->check(CLI::Range(1, 100000));

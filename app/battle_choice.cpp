@@ -1,0 +1,57 @@
+#include "app/battle_choice.h"
+
+#include <map>
+
+#include <CLI/CLI.hpp>
+
+#include "app/data_dir.h"
+#include "app/save_file.h"
+#include "app/scuffle_battle.h"
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+const std::map<std::string, int>& ModeNumbers() {
+  static const std::map<std::string, int> modes = {
+      {"campaign", 1}, {"endless", 2}, {"exam", 3}, {"boss", 4}, {"scuffle", 5}};
+  return modes;
+}
+
+}  // namespace
+
+void AddBattleChoiceOptions(CLI::App& command, BattleChoice& choice) {
+  command.add_option("--level", choice.level, "Level number")->check(CLI::Range(1, 100000));
+  command.add_option("--mode", choice.mode, "Game mode (default campaign)")
+      ->check(CLI::IsMember({"campaign", "endless", "exam", "boss", "scuffle"}));
+  command.add_option("--scene", choice.scene, "Scuffle scene (1 to 5), with --mode scuffle");
+  command.add_option("--subject", choice.subject, "The player's subject (1 to 17; in exams the exam subject)")
+      ->check(CLI::Range(1, 17));
+  command.add_option("--seed", choice.seed, "Random seed");
+  command.add_option("--bot", choice.bot, "Who plays the player's side: greedy attacks, idle sends nothing")
+      ->capture_default_str()
+      ->check(CLI::IsMember({"greedy", "idle"}));
+  command.add_option("--data", choice.dataDir, "Data folder")->check(CLI::ExistingDirectory);
+  command.add_option("--save", choice.save, "Save file (default: kept in memory)");
+}
+
+BattleOptions ChosenBattle(const BattleChoice& choice) {
+  BattleOptions options;
+  options.mode = ModeNumbers().at(choice.mode.empty() ? "campaign" : choice.mode);
+  options.level = choice.level > 0 ? choice.level : 1;
+  options.subject = choice.subject;
+  options.scuffleScene = choice.scene;
+  if (const std::string fault = ScuffleOptionsFault(options.mode, options.scuffleScene, options.level); !fault.empty())
+    throw CLI::RuntimeError(fault, kBadArguments);
+  options.seed = choice.seed;
+  options.bot = choice.bot;
+  options.dataDir = choice.dataDir.empty() ? DefaultDataDir() : choice.dataDir;
+  return options;
+}
+
+std::unique_ptr<engine::SqliteKvStore> OpenChosenSave(const BattleChoice& choice, engine::Log& log) {
+  if (choice.save.empty()) return nullptr;
+  OpenedSave opened = OpenSave(choice.save, log);
+  if (!opened.store) throw CLI::RuntimeError(opened.error, kBadArguments);
+  return std::move(opened.store);
+}
