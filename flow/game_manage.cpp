@@ -7,6 +7,7 @@
 #include "data/boss_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
+#include "data/scuffle_data.h"
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
@@ -14,6 +15,7 @@
 #include "flow/battle_stats.h"
 #include "flow/choose_level.h"
 #include "flow/flow_events.h"
+#include "flow/scuffle_events.h"
 #include "flow/ui_helpers.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
@@ -229,7 +231,10 @@ void GameManage::showNextLevel() {
           const int subject = data.mainsubnum;
           player.SetSubjectLevelNum(subject, player.GetSubjectLevelNum(subject) + 1);
         }
-        // Scuffle progress (ScuffleData.SetScuffleLevel) rises here once scuffle mode is built.
+        if (mode == 5) {
+          ScuffleData& scuffle = ScuffleData::GetInstance();
+          scuffle.SetScuffleLevel(scuffle.scufflenum, scuffle.GetScuffleLevel(scuffle.scufflenum) + 1);
+        }
         OfferButtons(nextBtn, nextBtn);
       } else {
         SetShown(endBtn, true);
@@ -267,10 +272,12 @@ void GameManage::ReturnChoose() {
       SetShown(subchooselist, true);
       // The exam list rebuilds here (SubChoose.StartChange) once exam mode is built.
       return;
+    case 5:
+      if (scene().events().Publish(ScuffleScreenWanted{}).taken) return;
+      break;
     default:
-      // Boss and scuffle battles return to their own screens (the boss screen, the
-      // scuffle list) once those are built; never to the exam list, whose entries
-      // would build the wrong mode's map.
+      // Boss battles return to the boss screen once it is built; never to the exam
+      // list, whose entries would build the wrong mode's map.
       break;
   }
   // A mode whose own screen is not there yet goes back to the mode menu.

@@ -3,8 +3,10 @@
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
+#include "engine/scene.h"
 #include "flow/battle_pause.h"
 #include "flow/game_manage.h"
+#include "flow/scuffle_events.h"
 #include "flow/ui_helpers.h"
 
 namespace {
@@ -86,7 +88,7 @@ void GameMode::ChangMode5(engine::GameObject* scusp) {
     game->ClearEnemyAI();
   }
   SetShown(scusp, true);
-  // The scuffle list rebuilds here (ScuffleChoose.StartChange) once scuffle mode is built.
+  scene().events().Publish(ScuffleScreenWanted{});
   CloseThis();
 }
 

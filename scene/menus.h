@@ -8,6 +8,7 @@ class GameManage;
 class GameMode;
 class ChooseLevel;
 class ScreenNotice;
+class ScuffleChoose;
 
 // Template paths of the list entries.
 inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
@@ -25,4 +26,5 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene);                  // "
 GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas);
 ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
+ScuffleChoose& BuildScuffleChoose(engine::Scene& scene, engine::GameObject& group);  // inside "scufflechoose"
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen

@@ -168,8 +168,8 @@ TEST(GameManage, APanelEntranceAlwaysGrowsToTheRestingScale) {
   EXPECT_FLOAT_EQ(g.Find("backgroundwin")->localScale().y, 1);
 }
 
-TEST(GameManage, ReturningFromAScuffleOrBossBattleNeverOpensTheExamList) {
-  for (int mode : {4, 5}) {
+TEST(GameManage, ReturningFromABossBattleNeverOpensTheExamList) {
+  for (int mode : {4}) {
     FlowGame g;
     g.StartUp();
     g.FinishBuild();
