@@ -122,9 +122,11 @@ struct HeldForts {
   }
 };
 
+// The second argument 1 adds the scuffle laser (scene 5) sweeping the board.
 void BM_FullLoadFrame(benchmark::State& state) {
   static const std::string data = region_map::Write("xueba_units_bench", "load map", "rise,1,0,1");
   LoadedBoard board(data, static_cast<int>(state.range(0)));
+  if (state.range(1) == 1) board.scene.Instantiate("Prefabs/scuskill/scuskill5", board.scene.Find("Map/scuskill"));
   HeldForts held(board.forts);
   held.Hold();
   board.TopUp();
@@ -158,7 +160,13 @@ void BM_FullLoadFrame(benchmark::State& state) {
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // Ten battle seconds, the same frames each run.
-BENCHMARK(BM_FullLoadFrame)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullLoadFrame)
+    ->Args({1000, 0})
+    ->Args({4000, 0})
+    ->Args({4000, 1})
+    ->Args({16000, 0})
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 // A frame while the player holds the pointer on a board where every fort is the player's:
 // what the drag handling of 300 own forts costs.

@@ -19,6 +19,9 @@ class ScuSweepSkill : public ScuSkill {
 
   static constexpr double kFlashSeconds = 0.3;
 
+  // One pass over the grid, as the timer makes it every P0 seconds.
+  void Sweep();
+
  protected:
   using ScuSkill::ScuSkill;
   void Begin() override;
@@ -31,6 +34,5 @@ class ScuSweepSkill : public ScuSkill {
   void StartFlash(engine::GameObject& fort);
 
  private:
-  void Sweep();
   engine::Sequence Flash(engine::Handle<engine::GameObject> fort);
 };

@@ -46,7 +46,7 @@ void BuildLaser(engine::GameObject& laser) {
 }  // namespace
 
 void RegisterScuffleTemplates(engine::Scene& scene) {
-  scene.RegisterTemplate(kRevertFlash, [](engine::GameObject& flash) { BuildFlash(flash, {1.0f, 1.0f, 0.95f, 0.8f}); });
+  scene.RegisterTemplate(kRevertFlash, [](engine::GameObject& flash) { BuildFlash(flash, {1.0f, 0.55f, 0.1f, 0.8f}); });
   scene.RegisterTemplate(kParityFlash, [](engine::GameObject& flash) { BuildFlash(flash, {0.6f, 0.25f, 0.9f, 0.7f}); });
   scene.RegisterTemplate("Prefabs/scuskill/scuskill1",
                          [](engine::GameObject& effect) { effect.AddComponent<ScuSkill1>().effect = kRevertFlash; });
