@@ -2,49 +2,22 @@
 // and of scene 4 (parity changes) over a 99 x 99 board with 17 regions of 16 forts.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
+#include "bench/built_board.h"
 #include "bench/region_map.h"
-#include "board/map_scripts.h"
-#include "data/game_data.h"
-#include "engine/frame_loop.h"
 #include "engine/scene.h"
-#include "engine/services.h"
 #include "modes/scu_skill1.h"
 #include "modes/scu_skill4.h"
-#include "scene/game_progress.h"
-#include "scene/game_scene.h"
-#include "units/enemy_ai.h"
 
 namespace {
 
 constexpr int kSide = 99;
 
-struct StressBoard {
-  engine::FakeServices services;
-  GameProgress progress;
-  ProgressScope progressActive{progress};
-  engine::Scene scene;
-  engine::FrameLoop loop{scene};
-  std::unique_ptr<engine::SceneActivation> active;
-
-  explicit StressBoard(const std::string& data) : services(data, 3) {
-    BuildGameScene(scene);
-    active = std::make_unique<engine::SceneActivation>(scene);
-    auto& game = GameData::GetInstance();
-    game.SetGameMode(1);
-    game.SetNowLevel(1);
-    scene.root().GetComponentInChildren<EnemyAI>()->SetStartAI(false);
-    scene.root().GetComponentInChildren<MapScripts>()->initGrounds();
-    for (int i = 0; i < 5000 && !game.GetGameIsStart(); ++i) loop.Step();
-  }
-};
-
 template <class Effect>
 void BM_ScuffleSweepStressMap99(benchmark::State& state, int sceneNumber) {
   static const std::string data = region_map::Write("xueba_modes_bench", "stress map", "rise,1,0,1", kSide, kSide);
-  StressBoard board(data);
+  BuiltBoard board(data);
   engine::GameObject* effect =
       board.scene.Instantiate("Prefabs/scuskill/scuskill" + std::to_string(sceneNumber), board.scene.Find("Map/scuskill"));
   auto& sweep = *effect->GetComponent<Effect>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/built_board.h"
 #include "bench/region_map.h"
 #include "board/a_star.h"
 #include "board/map_scripts.h"
@@ -29,29 +30,14 @@ namespace {
 using region_map::kBlocksX, region_map::kBlockW, region_map::kBlockH;
 constexpr int kExtraForts = 28;  // 17 main forts + 255 tiles + these = 300
 
-struct LoadedBoard {
-  engine::FakeServices services;
-  GameProgress progress;
-  ProgressScope progressActive{progress};
-  engine::Scene scene;
-  engine::FrameLoop loop{scene};
-  std::unique_ptr<engine::SceneActivation> active;
+struct LoadedBoard : BuiltBoard {
   std::vector<engine::GameObject*> forts;
   engine::Random picks{7};
   int soldiers;  // kept walking by TopUp
 
-  explicit LoadedBoard(const std::string& data, int soldiers = 4000) : services(data, 3), soldiers(soldiers) {
-    BuildGameScene(scene);
-    active = std::make_unique<engine::SceneActivation>(scene);
-    auto& game = GameData::GetInstance();
-    game.SetGameMode(1);
-    game.SetNowLevel(1);
-    auto* map = scene.root().GetComponentInChildren<MapScripts>();
+  explicit LoadedBoard(const std::string& data, int soldiers = 4000) : BuiltBoard(data), soldiers(soldiers) {
     auto* ai = scene.root().GetComponentInChildren<EnemyAI>();
-    ai->clear();
-    map->initGrounds();
-    for (int i = 0; i < 2000 && !game.GetGameIsStart(); ++i) loop.Step();
-    AddExtraForts(*map);
+    AddExtraForts(*scene.root().GetComponentInChildren<MapScripts>());
     for (const auto& h : ai->houseVector)
       if (h) forts.push_back(h.get());
   }
