@@ -33,6 +33,8 @@ TEST(ScuffleChoose, WithoutProgressAllFiveScenesShowTheirCover) {
   FlowGame g;
   OpenScuffle(g);
   EXPECT_EQ(g.data().gamemode, 5);
+  g.loop().Step();
+  EXPECT_TRUE(g.data().isstop) << "the screen holds the battle, as the other lists do";
   EXPECT_TRUE(g.Shown("scuchapterinterface"));
   EXPECT_FALSE(g.Shown("sculevelinterface"));
   ASSERT_EQ(g.LiveEntries("scuchapterlist"), 5u);
