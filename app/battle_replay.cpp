@@ -6,9 +6,12 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "units/enemy_ai.h"
 #include "units/order_dispatcher.h"
 
 namespace {
+
+constexpr int kFramesToBegin = 60 * 60;  // a board builds in a few seconds
 
 ReplayOutcome Refused(std::string why) { return {ReplayOutcome::Verdict::Refused, std::move(why), {}}; }
 ReplayOutcome Differs(std::string why) { return {ReplayOutcome::Verdict::Differs, std::move(why), {}}; }
@@ -16,7 +19,7 @@ ReplayOutcome Differs(std::string why) { return {ReplayOutcome::Verdict::Differs
 }  // namespace
 
 void RecordFeeder::BeforeFrame() {
-  const uint64_t now = scene_.frameCount();
+  const uint64_t now = scene_.frameCount() - first_frame_;
   for (; step_ < record_.steps.size() && record_.steps[step_].frame <= now; ++step_) {
     const BattleRecord::Step& step = record_.steps[step_];
     if (step.frame < now) continue;  // before the battle began: nothing to give it
@@ -29,7 +32,7 @@ void RecordFeeder::BeforeFrame() {
 }
 
 bool RecordFeeder::AfterFrame() {
-  const uint64_t now = scene_.frameCount();
+  const uint64_t now = scene_.frameCount() - first_frame_;
   if (check_ >= record_.checks.size() || record_.checks[check_].frame != now) return true;
   const BattleRecord::Check& recorded = record_.checks[check_++];
   const BattleCheck here = CheckBattle(scene_);
@@ -51,7 +54,9 @@ BattleOptions ReplayOptions(const BattleRecord::Header& h, const std::string& da
   options.maxSeconds = h.maxSeconds;
   options.dataDir = dataDir;
   options.subject = h.subject;
+  options.scuffleScene = h.scene;
   options.progress = h.progress;
+  options.randomAtBuild = h.random;
   return options;
 }
 
@@ -73,7 +78,19 @@ ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDi
     if (data != h.data)
       return Refused("recorded on another map or other tables (data " + h.data + ", here " + data + ")");
   }
-  RecordFeeder feeder(record, runner.scene());
+  // A battle recorded from its first running frame counts its frames from there.
+  uint64_t firstFrame = 0, framesBefore = 0;
+  if (h.random) {
+    for (int frame = 0; !runner.BattleRuns(); ++frame) {
+      if (frame > kFramesToBegin || runner.Step() != BattleRunner::Result::Running)
+        return Differs("the battle did not begin as recorded");
+    }
+    firstFrame = runner.scene().frameCount();
+    framesBefore = runner.frames() - 1;
+    BattleRunner::Active active(runner);
+    if (auto* ai = runner.scene().root().GetComponentInChildren<EnemyAI>()) ai->aitimenext = h.aiClock;
+  }
+  RecordFeeder feeder(record, runner.scene(), firstFrame);
   bool same = true;
   runner.WatchFrames([&] { feeder.BeforeFrame(); },
                      [&] {
@@ -84,7 +101,7 @@ ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDi
                      });
   const BattleRunner::Result result = runner.Run();
   if (!same) return Differs(feeder.difference());
-  const std::string line = runner.ResultLine(result);
+  const std::string line = runner.ResultLine(result, framesBefore);
   if (const BattleRecord::Check* left = feeder.Unreached())
     return Differs("the battle ended (" + line + ") before the check of frame " + std::to_string(left->frame));
   if (line != record.resultLine) return Differs("the result differs: " + line + " here, " + record.resultLine + " recorded");

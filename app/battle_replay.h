@@ -23,7 +23,9 @@ struct ReplayOutcome {
 // Gives a record's steps to a battle at their frames and compares its checks.
 class RecordFeeder {
  public:
-  RecordFeeder(const BattleRecord& record, engine::Scene& scene) : record_(record), scene_(scene) {}
+  // `firstFrame`: the scene's frame count where the record's frame 0 lies.
+  RecordFeeder(const BattleRecord& record, engine::Scene& scene, uint64_t firstFrame = 0)
+      : record_(record), scene_(scene), first_frame_(firstFrame) {}
   // The orders and clicks of the frame about to run.
   void BeforeFrame();
   // False at the first check that differs from the record.
@@ -35,6 +37,7 @@ class RecordFeeder {
  private:
   const BattleRecord& record_;
   engine::Scene& scene_;
+  uint64_t first_frame_;
   size_t step_ = 0, check_ = 0;
   std::string difference_;
 };

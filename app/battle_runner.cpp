@@ -5,6 +5,7 @@
 #include "app/scuffle_battle.h"
 #include "app/device_services.h"
 #include "app/short_decimal.h"
+#include "board/board_events.h"
 #include "board/map_scripts.h"
 #include "board/num_change.h"
 #include "data/game_data.h"
@@ -102,6 +103,11 @@ BattleRunner::Result BattleRunner::Begin() {
   map->SetRandName();  // forts and tiles are named from the name table, as at start-up
   // The battle controller prepares the board as the menus do, so the builder takes the
   // battle's mode and the canvas shows the level being played.
+  // A battle played again from a record builds its board from where the random source stood then.
+  engine::Subscription building;
+  if (options_.randomAtBuild)
+    building = scene_->events().Subscribe<BoardBuildBegins>(
+        [this](BoardBuildBegins&) { engine::Services::Get().random->Restore(*options_.randomAtBuild); });
   game->initMap();
   ai->isaiaction = options_.scripted;
   if (map->mapRefused()) {
@@ -178,7 +184,13 @@ std::string BattleRunner::ProgressLine() const {
          std::to_string(forts[2]) + "/" + std::to_string(troops[2]);
 }
 
-std::string BattleRunner::ResultLine(Result result) const {
+std::string BattleRunner::ResultLine(Result result, uint64_t framesBefore) const {
   return std::string("result=") + ResultName(result) + " level=" + std::to_string(options_.level) +
-         " battle_seconds=" + ShortDecimal(battleSeconds()) + " frames=" + std::to_string(frames_);
+         " battle_seconds=" + ShortDecimal(battleSeconds()) + " frames=" + std::to_string(frames_ - framesBefore);
+}
+
+bool BattleRunner::BattleRuns() {
+  Active active(*this);
+  const GameData& data = GameData::GetInstance();
+  return data.GetGameIsStart() && !data.GetSetIsStop();
 }

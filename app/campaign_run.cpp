@@ -5,7 +5,9 @@
 
 #include "app/bot.h"
 #include "app/button_press.h"
+#include "app/class_item_guide_follow.h"
 #include "app/device_services.h"
+#include "app/live_battle_recorder.h"
 #include "app/save_file.h"
 #include "board/map_scripts.h"
 #include "data/game_data.h"
@@ -16,6 +18,7 @@
 #include "engine/services.h"
 #include "flow/choose_level.h"
 #include "flow/game_manage.h"
+#include "items/cheat_data.h"
 #include "scene/game_scene.h"
 #include "scene/game_progress.h"
 #include "scene/menus.h"
@@ -34,9 +37,14 @@ class CampaignPlayer {
     loop_ = std::make_unique<engine::FrameLoop>(*scene_);
     BuildGameScene(*scene_);
     active_ = std::make_unique<engine::SceneActivation>(*scene_);
+    if (!options_.recordDir.empty()) {
+      recorder_ = std::make_unique<LiveBattleRecorder>(*scene_, [this](const BattleRecord& record) { Keep(record); });
+      loop_->SetAfterStep([this] { recorder_->AfterFrame(); });
+    }
     StartGameScene(*scene_);
   }
   ~CampaignPlayer() {
+    recorder_.reset();
     loop_.reset();
     active_.reset();
     scene_.reset();
@@ -66,7 +74,9 @@ class CampaignPlayer {
       if (battle < options_.battles && !NextBattle(result == "victory")) return false;
     }
     PlayerData& player = PlayerData::GetInstance();
-    out_ << "campaign levelInfo=" << player.getLevelInfo() << " coins=" << player.GetCoinGold() << std::endl;
+    CheatData& cheats = CheatData::GetInstance();
+    out_ << "campaign levelInfo=" << player.getLevelInfo() << " coins=" << player.GetCoinGold()
+         << " cheat1=" << cheats.GetCheatNum(1) << " cheat2=" << cheats.GetCheatNum(2) << std::endl;
     return true;
   }
 
@@ -141,7 +151,9 @@ class CampaignPlayer {
       return {};
     }
     const uint64_t limit = static_cast<uint64_t>(options_.maxSeconds * 60) + kPatienceFrames;
+    ClassItemGuideFollower guide(*scene_, *loop_);
     for (uint64_t frame = 0; frame < limit && ai->endWay() == 0; ++frame) {
+      if (!guide.BeforeFrame(failure_)) return {};
       bot.BeforeFrame();
       Step();
     }
@@ -160,6 +172,11 @@ class CampaignPlayer {
     return Press("endBtn") && ChooseProgressLevel(true);
   }
 
+  void Keep(const BattleRecord& record) {
+    const std::string path = options_.recordDir + "/battle-" + std::to_string(++records_) + ".xrp";
+    if (const std::string why = WriteRecordFile(record, path); !why.empty()) Fail("cannot write " + path + ": " + why);
+  }
+
   CampaignOptions options_;
   std::ostream& out_;
   GameProgress progress_;
@@ -167,6 +184,8 @@ class CampaignPlayer {
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::SceneActivation> active_;  // the menus are pressed between frames
   std::unique_ptr<engine::FrameLoop> loop_;
+  std::unique_ptr<LiveBattleRecorder> recorder_;
+  int records_ = 0;
   std::string failure_;
 };
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/button_press.h"
+#include "engine/ui.h"
 
 engine::GameObject* FindByPath(const engine::Scene& scene, const std::string& path) {
   std::stringstream parts(path);
@@ -31,6 +32,16 @@ std::string WaitUntilShown(ScreenDrive& drive, const std::string& path) {
     return object && object->activeInHierarchy();
   };
   for (int frame = 0; frame < kShowPatienceFrames && !shown(); ++frame) drive.step();
-  if (shown()) return {};
-  return "'" + path + "' was not shown within " + std::to_string(kShowPatienceFrames / 60) + " seconds";
+  if (!shown()) return "'" + path + "' was not shown within " + std::to_string(kShowPatienceFrames / 60) + " seconds";
+  // A panel that grows or slides in is shown once its entrance is over: its rectangle
+  // stays the same from one frame to the next.
+  const auto* rect = FindByPath(drive.scene, path)->GetComponent<engine::RectTransform>();
+  if (!rect) return {};
+  for (int frame = 0; frame < kShowPatienceFrames; ++frame) {
+    const engine::Rect before = rect->ReferenceRect();
+    drive.step();
+    const engine::Rect after = rect->ReferenceRect();
+    if (before.x == after.x && before.y == after.y && before.w == after.w && before.h == after.h) break;
+  }
+  return {};
 }

@@ -25,6 +25,7 @@ engine::GameObject* FindByPath(const engine::Scene& scene, const std::string& pa
 // why it could not be within the patience, or an empty text.
 std::string PressWhenReady(ScreenDrive& drive, const std::string& path);
 
-// Runs frames until the object at `path` is shown; why not within the patience, or empty.
+// Runs frames until the object at `path` is shown and its entrance (a growth, a slide) is
+// over; why it did not show within the patience, or empty.
 std::string WaitUntilShown(ScreenDrive& drive, const std::string& path);
 

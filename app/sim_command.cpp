@@ -40,6 +40,7 @@ struct SimArguments {
   bool scripted = false;
   std::string trace;
   std::string record;
+  std::string recordDir;  // with --campaign: each battle's record
   int campaign = 0;  // battles to play through the menus, 0 for one battle
 };
 
@@ -62,7 +63,7 @@ void RunSim(SimArguments& args) {
   }
 
   if (args.campaign > 0) {
-    const CampaignOptions campaign{args.campaign, options.seed, options.dataDir, options.maxSeconds};
+    const CampaignOptions campaign{args.campaign, options.seed, options.dataDir, options.maxSeconds, args.recordDir};
     const std::string why = RunCampaign(campaign, store.get(), std::cout);
     if (!why.empty()) throw CLI::RuntimeError("campaign stopped: " + why, 1);
     return;
@@ -103,5 +104,8 @@ void AddSimCommand(CLI::App& app) {
                        ->check(CLI::Range(1, 100000));
   for (const char* single : {"--level", "--mode", "--scene", "--bot", "--subject", "--trace", "--record", "--scripted"})
     campaign->excludes(command->get_option(single));
+  command->add_option("--record-dir", args->recordDir, "With --campaign: write each battle's record into this folder")
+      ->check(CLI::ExistingDirectory)
+      ->needs(campaign);
   command->callback([args] { RunSim(*args); });
 }

@@ -4,6 +4,7 @@
 
 #include "board/board_events.h"
 #include "board/board_prefabs.h"
+#include "board/class_item_events.h"
 #include "board/decimal_text.h"
 #include "board/map_cell.h"
 #include "board/map_scripts_framing.h"
@@ -42,6 +43,7 @@ void MapScripts::SetRandName() { region_names_.SetRandName(); }
 RegionNameGrid MapScripts::GetRandName() { return region_names_.GetRandName(); }
 
 void MapScripts::initGrounds() {
+  scene().events().Publish(BoardBuildBegins{&gameObject()});
   GameData& data = GameData::GetInstance();
   int number = data.nowlevel;
   if (gamemode == 1) {
@@ -259,7 +261,7 @@ void MapScripts::FinishBuild() {
   // The tutorial (campaign progress 3 or less) starts here once the guide is built.
   if (gamemode == 5) GetScuSkill();
   startAI();
-  // Campaign battles offer the class items here once they are built.
+  if (gamemode == 1) scene().events().Publish(CheatGuideWanted{CheatGuidesp});
 }
 
 void MapScripts::EndBuild() {

@@ -55,6 +55,8 @@ void GameManage::StartUp() {
   FirstGameResh();
   if (player.GetUnlockLevel() < player.getLevelInfo()) player.SetUnlockLevel(player.getLevelInfo());
   initUI();
+  // The first board's opponents start from a reset controller, as every later board's do.
+  ClearEnemyAI();
   if (MapScripts* builder = BoardBuilder(map)) builder->SetRandName();
   if (BuildBoard()) SetShown(startpanel, true);
   AnalyticsHelp::GetInstance().initAnalytics();

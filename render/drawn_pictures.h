@@ -14,6 +14,9 @@ inline TokenShape DrawnPictureShape(std::string_view picturePath) {
   };
   static constexpr Entry kDrawn[] = {
       {"Texture/arrow", TokenShape::Arrow},
+      {"Texture/UI/cheat/cheat1", TokenShape::Badge},
+      {"Texture/UI/cheat/cheat2", TokenShape::Disc},
+      {"Texture/UI/cheat/hand", TokenShape::Arrow},
   };
   for (const Entry& e : kDrawn)
     if (e.path == picturePath) return e.shape;

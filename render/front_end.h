@@ -26,6 +26,8 @@ struct WindowOptions {
   engine::Scene* scene = nullptr;
   std::function<void()> step;
   float textScale = 1;  // board labels: 1 normal, more for large text
+  std::function<void()> afterStep;  // at the end of every frame the loop steps (not paused ones)
+  std::function<void()> closing;    // once the window has closed, while the scene still stands
 };
 
 // Returns the process exit code: 0 after the window closed, 1 when no window or no

@@ -1,10 +1,12 @@
 #pragma once
 // The player's lasting state over the store: levels, subjects and settings, the new
-// player's funnel, the analytics session and the ad requests. Owned by whoever runs the
-// program (the window, a headless battle, a test) and current while it is entered.
+// player's funnel, the analytics session, the ad requests and the class items' stocks.
+// Owned by whoever runs the program (the window, a headless battle, a test) and current
+// while it is entered.
 #include "data/player_data.h"
 #include "data/skin_data.h"
 #include "engine/singleton.h"
+#include "items/cheat_data.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
 #include "services/point_data.h"
@@ -12,11 +14,11 @@
 class GameProgress {
  public:
   GameProgress() = default;
-  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads); }
+  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads, cheats); }
   GameProgress(const GameProgress&) = delete;
   GameProgress& operator=(const GameProgress&) = delete;
 
-  void Enter() { current_.Enter(player, skins, funnel, analytics, ads); }
+  void Enter() { current_.Enter(player, skins, funnel, analytics, ads, cheats); }
   void Leave() { current_.Leave(); }
 
   PlayerData player;
@@ -24,9 +26,10 @@ class GameProgress {
   PointData funnel;
   AnalyticsHelp analytics;
   AdFunctionScript ads;
+  CheatData cheats;
 
  private:
-  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript> current_;
+  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript, CheatData> current_;
 };
 
 // Makes a progress current on this thread for the scope's lifetime.

@@ -65,12 +65,26 @@ TEST(Campaign, AFreshSaveWinsItsFirstLevelsAndTheNextRunContinues) {
   ASSERT_EQ(first.why, "");
   EXPECT_EQ(first.lines, (std::vector<std::string>{"battle 1 level=1 result=victory", "battle 2 level=2 result=victory",
                                                    "battle 3 level=3 result=victory",
-                                                   "campaign levelInfo=4 coins=0"}));
+                                                   "campaign levelInfo=4 coins=0 cheat1=0 cheat2=0"}));
   EXPECT_EQ(Stored(save, "levelInfo"), 4);
   Played again = PlayOnSave(save, 1);
   ASSERT_EQ(again.why, "");
   ASSERT_EQ(again.lines.size(), 2u);
   EXPECT_EQ(again.lines[0].rfind("battle 1 level=4 ", 0), 0u) << again.lines[0];
+}
+
+TEST(Campaign, TheCampaignPlayerPassesBothClassItemGuidesAsAPlayerWould) {
+  // Progress 5 and 7 each introduce an item: the player confirms its unlock panel and taps
+  // the button the hand points at, which uses the item for free.
+  TempFolder folder;
+  const std::string save = folder / "x.db";
+  Seed(save, {{"levelInfo", 5}, {"maxlevel", 30}, {"unlocklevel", 10}});
+  Played played = PlayOnSave(save, 3);
+  ASSERT_EQ(played.why, "");
+  ASSERT_EQ(played.lines.size(), 4u);
+  EXPECT_NE(played.lines[3].find(" cheat1=3 cheat2=3"), std::string::npos) << played.lines[3];
+  for (const char* key : {"CheatUnlock1", "CheatUnlock2"}) EXPECT_EQ(Stored(save, key), 1) << key;
+  for (const char* key : {"CheatNum1", "CheatNum2"}) EXPECT_EQ(Stored(save, key), 3) << key;
 }
 
 TEST(Campaign, DefeatsRetryTheLevelAndTheEndOfABlockOpensTheNext) {
@@ -95,7 +109,7 @@ TEST(Campaign, DefeatsRetryTheLevelAndTheEndOfABlockOpensTheNext) {
       result = nextResult;
     }
     const int progress = result == "victory" ? level + 1 : level;
-    EXPECT_EQ(played.lines[4], "campaign levelInfo=" + std::to_string(progress) + " coins=0") << seed;
+    EXPECT_EQ(played.lines[4], "campaign levelInfo=" + std::to_string(progress) + " coins=0 cheat1=0 cheat2=0") << seed;
     EXPECT_EQ(Stored(save, "maxlevel"), progress > 30 ? 50 : 30) << seed;
     if (blockOpened) break;
   }

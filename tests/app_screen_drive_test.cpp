@@ -98,4 +98,26 @@ TEST(ScreenDrive, WaitsUntilAnObjectShowsOrNamesIt) {
   EXPECT_EQ(WaitUntilShown(s.drive, "never"), "'never' was not shown within 60 seconds");
 }
 
+// Grows its object from nothing to full size over a number of frames, as an entrance does.
+class GrowIn : public engine::Component {
+ public:
+  int frames = 30;
+  int grown = 0;
+  void Update(float) override {
+    if (grown == frames) return;
+    const float share = static_cast<float>(++grown) / static_cast<float>(frames);
+    gameObject().SetLocalScale({share, share, share});
+  }
+};
+
+TEST(ScreenDrive, AnObjectThatGrowsInIsShownOnceItHasGrown) {
+  Screen s;
+  engine::GameObject& panel = s.Holder(s.canvas, "panel");
+  panel.SetLocalScale({0, 0, 0});
+  auto& grow = panel.AddComponent<GrowIn>();
+  EXPECT_EQ(WaitUntilShown(s.drive, "panel"), "");
+  EXPECT_EQ(grow.grown, grow.frames);
+  EXPECT_FLOAT_EQ(panel.localScale().x, 1);
+}
+
 }  // namespace

@@ -88,7 +88,7 @@ TEST(XuebaScreenshot, ATapJustBeforeThePicturePressesWhatLiesThere) {
   ASSERT_EQ(RunXueba("screenshot --press playBtn --out " + guide).code, 0);
   ASSERT_EQ(RunXueba("screenshot --press playBtn --tap 270,720 --out " + board).code, 0);
   const uint32_t guidePanel = PixelAt(guide, 450, 300);
-  EXPECT_EQ(guidePanel, 0xf8f3e4u);
+  EXPECT_EQ(guidePanel, 0xfaf5e6u);  // the paper of the panels
   EXPECT_NE(PixelAt(board, 450, 300), guidePanel);
   for (const char* tap : {"--tap 540,10", "--tap 10", "--tap -1,5", "--tap 1,2,3"}) {
     const ProgramRun run = RunXueba("screenshot --out " + guide + " " + tap);
