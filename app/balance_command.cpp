@@ -18,13 +18,17 @@
 #include "app/commands.h"
 #include "app/data_dir.h"
 #include "app/data_refusal.h"
+#include "app/scuffle_balance.h"
 #include "app/seconds_check.h"
 #include "data/difficulty_table.h"
+#include "data/scuffle_data.h"
 
 namespace {
 
 struct BalanceArguments {
   std::string levels;
+  std::string mode = "campaign";
+  int scene = 0;  // a scuffle's one scene; 0: all five
   std::string difficultyTable;  // empty: none written
   int seeds = 5;
   int jobs = 0;  // 0: one per processor
@@ -70,10 +74,38 @@ void WriteDifficultyTable(const std::string& path, const std::vector<LevelRow>& 
   if (!file.flush()) throw CLI::RuntimeError("cannot write " + path, 1);
 }
 
+// A table of battles that were never played is no result: say why, once per reason.
+void RefuseUnplayed(const std::vector<BattleOutcome>& outcomes) {
+  std::set<std::string> reasons;
+  for (const BattleOutcome& outcome : outcomes)
+    if (!outcome.refusal.empty() && reasons.insert(outcome.refusal).second)
+      std::cerr << "xueba: " << outcome.refusal << '\n';
+  if (!reasons.empty()) throw CLI::RuntimeError(1);
+}
+
+void RunScuffleBalance(const BalanceArguments& args, const CampaignBattleSettings& settings) {
+  if (!args.difficultyTable.empty()) throw CLI::RuntimeError("--difficulty-table is for the campaign", 2);
+  const std::vector<int> levels = ParseLevels(args.levels);
+  if (levels.back() > ScuffleData::kLevels)
+    throw CLI::RuntimeError("--mode scuffle has levels 1 to " + std::to_string(ScuffleData::kLevels), 2);
+  std::vector<int> scenes{args.scene};
+  if (args.scene == 0) scenes = {1, 2, 3, 4, 5};
+  std::vector<BattleOutcome> outcomes;
+  const auto report =
+      PlayScuffleBalance(scenes, levels, args.seeds, args.jobs > 0 ? args.jobs : DefaultJobs(), settings, outcomes);
+  std::cout << FormatScuffleReport(report) << std::flush;
+  RefuseUnplayed(outcomes);
+}
+
 void RunBalance(BalanceArguments& args) {
   CampaignBattleSettings settings = args.battle;
   if (settings.dataDir.empty()) settings.dataDir = DefaultDataDir();
   RefuseUnsoundData(settings.dataDir);
+  if (args.scene > 0 && args.mode != "scuffle") throw CLI::RuntimeError("--scene is for --mode scuffle", 2);
+  if (args.mode == "scuffle") {
+    RunScuffleBalance(args, settings);
+    return;
+  }
   std::vector<BattleTask> tasks;
   for (int level : ParseLevels(args.levels))
     for (int seed = 1; seed <= args.seeds; ++seed) tasks.push_back({level, static_cast<uint64_t>(seed)});
@@ -89,12 +121,7 @@ void RunBalance(BalanceArguments& args) {
     rows.push_back(SummariseLevel(tasks[first].level, ofLevel));
   }
   std::cout << FormatTable(rows) << '\n' << FormatSummary(rows) << std::flush;
-  // A table of battles that were never played is no result: say why, once per reason.
-  std::set<std::string> reasons;
-  for (const BattleOutcome& outcome : outcomes)
-    if (!outcome.refusal.empty() && reasons.insert(outcome.refusal).second)
-      std::cerr << "xueba: " << outcome.refusal << '\n';
-  if (!reasons.empty()) throw CLI::RuntimeError(1);
+  RefuseUnplayed(outcomes);
   if (!args.difficultyTable.empty()) WriteDifficultyTable(args.difficultyTable, rows);
 }
 
@@ -108,6 +135,9 @@ void AddBalanceCommand(CLI::App& app) {
       ->check(CLI::Validator(
           [](std::string& text) { return ParseLevels(text).empty() ? "expected N, A-B (A <= B) or a comma list of those" : std::string(); },
           "N|A-B[,...]"));
+  command->add_option("--mode", args->mode, "campaign, or scuffle (every scene unless --scene names one)")
+      ->check(CLI::IsMember({"campaign", "scuffle"}));
+  command->add_option("--scene", args->scene, "The scuffle scene to play (1 to 5)")->check(CLI::Range(1, 5));
   command->add_option("--seeds", args->seeds, "Battles per level, with seeds 1 to K")->check(CLI::Range(1, 1000));
   command->add_option("--bot", args->battle.bot, "Who plays the player's side")->check(CLI::IsMember({"greedy", "idle"}));
   command->add_option("--jobs", args->jobs, "Battles played at once (default: one per processor)")

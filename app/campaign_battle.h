@@ -10,6 +10,8 @@ struct CampaignBattleSettings {
   double maxSeconds = 900;
   std::string dataDir;
   std::string recordDir;  // each battle's record goes here as level<L>-seed<S>.xrp when set
+  int mode = 1;           // 1 campaign, 5 scuffle (of scuffleScene, as a player whose scene progress has reached the level)
+  int scuffleScene = 0;
 };
 
 BattleOutcome PlayCampaignLevel(const BattleTask& task, const CampaignBattleSettings& settings);
