@@ -60,37 +60,64 @@ BattleOptions ReplayOptions(const BattleRecord::Header& h, const std::string& da
   return options;
 }
 
-ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDir,
-                           std::function<void(const std::string&)> trace) {
+ReplaySetup SetUpReplay(const BattleRecord& record, const std::string& dataDir,
+                        std::function<void(const std::string&)> trace) {
+  ReplaySetup setup;
   const BattleRecord::Header& h = record.header;
-  if (h.format != BattleRecord::kFormat)
-    return Refused("record format " + std::to_string(h.format) + ", this program reads format " +
-                   std::to_string(BattleRecord::kFormat));
-  if (h.program != ProgramVersion())
-    return Refused("recorded by program version " + h.program + ", this is " + ProgramVersion());
+  if (h.format != BattleRecord::kFormat) {
+    setup.refused = Refused("record format " + std::to_string(h.format) + ", this program reads format " +
+                            std::to_string(BattleRecord::kFormat));
+    return setup;
+  }
+  if (h.program != ProgramVersion()) {
+    setup.refused = Refused("recorded by program version " + h.program + ", this is " + ProgramVersion());
+    return setup;
+  }
   BattleOptions options = ReplayOptions(h, dataDir);
   options.trace = std::move(trace);
-  BattleRunner runner(options);
-  if (runner.Begin() == BattleRunner::Result::Refused) return Refused("the battle cannot be set up: " + runner.refusal());
+  setup.runner = std::make_unique<BattleRunner>(options);
+  BattleRunner& runner = *setup.runner;
+  if (runner.Begin() == BattleRunner::Result::Refused) {
+    setup.refused = Refused("the battle cannot be set up: " + runner.refusal());
+    return setup;
+  }
   {
     BattleRunner::Active active(runner);
     const std::string data = BattleDataHash(h.level);
-    if (data != h.data)
-      return Refused("recorded on another map or other tables (data " + h.data + ", here " + data + ")");
+    if (data != h.data) {
+      setup.refused = Refused("recorded on another map or other tables (data " + h.data + ", here " + data + ")");
+      return setup;
+    }
   }
   // A battle recorded from its first running frame counts its frames from there.
-  uint64_t firstFrame = 0, framesBefore = 0;
   if (h.random) {
     for (int frame = 0; !runner.BattleRuns(); ++frame) {
-      if (frame > kFramesToBegin || runner.Step() != BattleRunner::Result::Running)
-        return Differs("the battle did not begin as recorded");
+      if (frame > kFramesToBegin || runner.Step() != BattleRunner::Result::Running) {
+        setup.refused = Differs("the battle did not begin as recorded");
+        return setup;
+      }
     }
-    firstFrame = runner.scene().frameCount();
-    framesBefore = runner.frames() - 1;
+    setup.firstFrame = runner.scene().frameCount();
+    setup.framesBefore = runner.frames() - 1;
     BattleRunner::Active active(runner);
     if (auto* ai = runner.scene().root().GetComponentInChildren<EnemyAI>()) ai->aitimenext = h.aiClock;
   }
-  RecordFeeder feeder(record, runner.scene(), firstFrame);
+  return setup;
+}
+
+ReplayOutcome JudgeEnd(const BattleRecord& record, const RecordFeeder& feeder, const std::string& line) {
+  if (const BattleRecord::Check* left = feeder.Unreached())
+    return Differs("the battle ended (" + line + ") before the check of frame " + std::to_string(left->frame));
+  if (line != record.resultLine) return Differs("the result differs: " + line + " here, " + record.resultLine + " recorded");
+  return {ReplayOutcome::Verdict::Same, {}, line};
+}
+
+ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDir,
+                           std::function<void(const std::string&)> trace) {
+  ReplaySetup setup = SetUpReplay(record, dataDir, std::move(trace));
+  if (setup.refused) return *setup.refused;
+  BattleRunner& runner = *setup.runner;
+  RecordFeeder feeder(record, runner.scene(), setup.firstFrame);
   bool same = true;
   runner.WatchFrames([&] { feeder.BeforeFrame(); },
                      [&] {
@@ -101,9 +128,5 @@ ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDi
                      });
   const BattleRunner::Result result = runner.Run();
   if (!same) return Differs(feeder.difference());
-  const std::string line = runner.ResultLine(result, framesBefore);
-  if (const BattleRecord::Check* left = feeder.Unreached())
-    return Differs("the battle ended (" + line + ") before the check of frame " + std::to_string(left->frame));
-  if (line != record.resultLine) return Differs("the result differs: " + line + " here, " + record.resultLine + " recorded");
-  return {ReplayOutcome::Verdict::Same, {}, line};
+  return JudgeEnd(record, feeder, runner.ResultLine(result, setup.framesBefore));
 }

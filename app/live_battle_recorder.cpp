@@ -2,22 +2,29 @@
 
 #include "app/battle_check.h"
 #include "app/battle_recorder.h"
+#include "app/battle_replay.h"
 #include "app/short_decimal.h"
 #include "board/board_events.h"
 #include "board/map_scripts.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/scuffle_data.h"
+#include "data/sp_data.h"
+#include "engine/frame_loop.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/ui.h"
+#include "flow/game_manage.h"
+#include "services/analytics_help.h"
 #include "units/enemy_ai.h"
 #include "units/order_dispatcher.h"
 
 namespace {
 
 constexpr double kNoTimeout = 24 * 60 * 60;
+constexpr int kFramesToBegin = 60 * 60;  // a board builds in a few seconds
+constexpr const char* kRewindButton = "RewindButton";
 
 bool BattleRuns() {
   const GameData& data = GameData::GetInstance();
@@ -38,7 +45,14 @@ LiveBattleRecorder::~LiveBattleRecorder() {
 }
 
 void LiveBattleRecorder::AfterFrame() {
+  engine::PlaySpeed& pace = scene_.playSpeed();
+  if (pace.rewindAsked) {
+    pace.rewindAsked = false;
+    // The frame just stepped is undone with the nine seconds and more before it.
+    if (Rewind()) return;
+  }
   engine::SceneActivation active(scene_);
+  pace.rewindsLeft = record_ ? kRewindsPerBattle - rewinds_ : 0;
   auto* map = scene_.root().GetComponentInChildren<MapScripts>();
   auto* ai = scene_.root().GetComponentInChildren<EnemyAI>();
   if (!map || !ai) return;
@@ -88,13 +102,68 @@ void LiveBattleRecorder::Begin() {
   record_ = std::move(record);
   first_frame_ = scene_.frameCount();
   frames_ = battle_frames_ = 1;  // the first running frame is one of the battle's
+  rewinds_ = 0;
+  Listen();
+}
+
+void LiveBattleRecorder::Listen() {
   if (auto* dispatcher = scene_.root().GetComponentInChildren<OrderDispatcher>())
     dispatcher->SetSink([this](const Order& order) {
       if (record_) record_->steps.push_back({scene_.frameCount() - first_frame_, order, {}});
     });
   scene_.ui().SetClickSink([this](engine::Button& button) {
-    if (record_) record_->steps.push_back({scene_.frameCount() - first_frame_, std::nullopt, PlaceInTree(button.gameObject())});
+    // Taking the battle back is not part of it.
+    if (record_ && button.gameObject().name() != kRewindButton)
+      record_->steps.push_back({scene_.frameCount() - first_frame_, std::nullopt, PlaceInTree(button.gameObject())});
   });
+}
+
+bool LiveBattleRecorder::Rewind() {
+  if (!record_ || rewinds_ >= kRewindsPerBattle) return false;
+  engine::SceneActivation active(scene_);
+  GameManage* game = SpData::GetInstance().GetGameManage();
+  if (!game) return false;
+  const uint64_t now = scene_.frameCount() - first_frame_;
+  const uint64_t target = now > kRewindFrames ? now - kRewindFrames : 0;
+  // The battle up to the frame it goes back to: the steps given before it, the checks made
+  // by then.
+  BattleRecord kept = std::move(*record_);
+  std::erase_if(kept.steps, [target](const BattleRecord::Step& step) { return step.frame >= target; });
+  std::erase_if(kept.checks, [target](const BattleRecord::Check& check) { return check.frame > target; });
+  const int rewinds = rewinds_ + 1;
+  Stop();
+  // The board again, from where the random source stood when it was first built.
+  {
+    const engine::Random::State start = *kept.header.random;
+    engine::Subscription building = scene_.events().Subscribe<BoardBuildBegins>(
+        [start](BoardBuildBegins&) { engine::Services::Get().random->Restore(start); });
+    game->initMap();
+  }
+  random_at_build_.reset();
+  engine::FrameLoop loop(scene_);  // no recorder watches these frames
+  for (int frame = 0; !BattleRuns() && frame < kFramesToBegin; ++frame) loop.Step();
+  if (!BattleRuns()) return false;
+  if (auto* ai = scene_.root().GetComponentInChildren<EnemyAI>()) ai->aitimenext = kept.header.aiClock;
+  first_frame_ = scene_.frameCount();
+  frames_ = battle_frames_ = 1;
+  RecordFeeder feeder(kept, scene_, first_frame_);
+  while (scene_.frameCount() - first_frame_ < target) {
+    feeder.BeforeFrame();
+    loop.Step();
+    ++frames_;
+    if (BattleRuns()) ++battle_frames_;
+    if (!feeder.AfterFrame()) {
+      engine::Services::Get().log->Write("rewind: the battle played again differs: " + feeder.difference());
+      break;
+    }
+  }
+  record_ = std::move(kept);
+  rewinds_ = rewinds;
+  scene_.playSpeed().rewindsLeft = kRewindsPerBattle - rewinds_;
+  GameData::GetInstance().tally.rewinds = rewinds_;
+  AnalyticsHelp::GetInstance().ReportBattleRewound(rewinds_);
+  Listen();
+  return true;
 }
 
 void LiveBattleRecorder::Stop() {

@@ -17,6 +17,9 @@ class Scene;
 
 class LiveBattleRecorder {
  public:
+  static constexpr uint64_t kRewindFrames = 600;  // 10 seconds
+  static constexpr int kRewindsPerBattle = 3;
+
   // `decided` gets the record of every battle won or lost.
   LiveBattleRecorder(engine::Scene& scene, std::function<void(const BattleRecord&)> decided);
   ~LiveBattleRecorder();
@@ -27,9 +30,18 @@ class LiveBattleRecorder {
   // frames of a battle).
   void AfterFrame();
   bool recording() const { return record_.has_value(); }
+  // The battle being recorded, from its first running frame to the frame just stepped.
+  const std::optional<BattleRecord>& record() const { return record_; }
+  // Takes the battle back kRewindFrames frames (to its first running frame at most): its
+  // board is built again and its record played headless up to there, the orders after it
+  // dropped. False when there is no battle to take back or no rewind is left. The window
+  // asks for it through the scene's PlaySpeed; a rewind runs between frames.
+  bool Rewind();
+  int rewinds() const { return rewinds_; }
 
  private:
   void Begin();
+  void Listen();
   void Stop();
   engine::Scene& scene_;
   std::function<void(const BattleRecord&)> decided_;
@@ -38,4 +50,5 @@ class LiveBattleRecorder {
   engine::Subscription building_;
   uint64_t first_frame_ = 0;  // the scene's frame count at the end of the first running frame
   uint64_t frames_ = 0, battle_frames_ = 0;
+  int rewinds_ = 0;  // in the battle being recorded
 };
