@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/data_dir.h"
+#include "data/exam_chapters.h"
 #include "app/save_file.h"
 #include "app/scuffle_battle.h"
 
@@ -18,7 +19,20 @@ const std::map<std::string, int>& ModeNumbers() {
   return modes;
 }
 
+// Exams are ten levels of one exam subject.
+void RefuseUnplayableExam(const BattleChoice& choice) {
+  if (!HasExam(choice.subject)) throw CLI::RuntimeError(ExamSubjectNeeded(), kBadArguments);
+  if (choice.level < 1 || choice.level > kExamLevels)
+    throw CLI::RuntimeError("--mode exam needs --level, 1 to " + std::to_string(kExamLevels), kBadArguments);
+}
+
 }  // namespace
+
+std::string ExamSubjectNeeded() {
+  std::string text = "--mode exam needs --subject, one of";
+  for (int subject : ExamSubjects()) text += " " + std::to_string(subject);
+  return text;
+}
 
 void AddBattleChoiceOptions(CLI::App& command, BattleChoice& choice) {
   command.add_option("--level", choice.level, "Level number")->check(CLI::Range(1, 100000));
@@ -36,6 +50,7 @@ void AddBattleChoiceOptions(CLI::App& command, BattleChoice& choice) {
 }
 
 BattleOptions ChosenBattle(const BattleChoice& choice) {
+  if (choice.mode == "exam") RefuseUnplayableExam(choice);
   BattleOptions options;
   options.mode = ModeNumbers().at(choice.mode.empty() ? "campaign" : choice.mode);
   options.level = choice.level > 0 ? choice.level : 1;

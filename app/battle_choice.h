@@ -35,6 +35,9 @@ void AddBattleChoiceOptions(CLI::App& command, BattleChoice& choice);
 // no folder was). A choice a mode cannot play ends the command with exit code 2 and why.
 BattleOptions ChosenBattle(const BattleChoice& choice);
 
+// "--mode exam needs --subject, one of 8 9 17 …": the exam subjects in chapter order.
+std::string ExamSubjectNeeded();
+
 // The save chosen, opened for this run; nullptr without --save. A save that cannot be
 // opened (in use, unreadable) ends the command with exit code 2 and why.
 std::unique_ptr<engine::SqliteKvStore> OpenChosenSave(const BattleChoice& choice, engine::Log& log);

@@ -84,8 +84,11 @@ BattleRunner::Result BattleRunner::Begin() {
   if (options_.scuffleScene > 0) ScuffleData::GetInstance().SetScuffleNum(options_.scuffleScene);
   // A battle kept in memory is played as by a player who has come that far, so the level
   // asked for is the one built (and the opponents take the pace of that level).
-  if (!external_store_ && options_.mode == 1 && PlayerData::GetInstance().getLevelInfo() < options_.level)
-    PlayerData::GetInstance().setLevelInfo(options_.level);
+  PlayerData& player = PlayerData::GetInstance();
+  if (!external_store_ && options_.mode == 1 && player.getLevelInfo() < options_.level)
+    player.setLevelInfo(options_.level);
+  if (!external_store_ && options_.mode == 3 && player.GetSubjectLevelNum(options_.subject) < options_.level)
+    player.SetSubjectLevelNum(options_.subject, options_.level);
   if (!external_store_ && options_.mode == 5) ReachScuffleLevel(options_.scuffleScene, options_.level);
   // The builder would play another level than the one asked for, or none.
   refusal_ = WhyBattleNotPlayable(*scene_, external_store_);

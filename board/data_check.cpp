@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "board/exam_map_check.h"
 #include "board/map_check.h"
 #include "board/scuffle_map_check.h"
 #include "data/difficulty_table.h"
@@ -43,6 +44,14 @@ MapKind KindOf(std::string_view path) {
   rest = path;
   if (TakeNumbered(rest, "Scuffle/scuffle", '/')) return IsMapFile(rest) ? MapKind::Scuffle : MapKind::None;
   return MapKind::None;
+}
+
+// The exam faults of "sub<S>/map<L>.csv" (a path KindOf takes for an exam map).
+std::vector<MapFault> ExamFaults(const std::string& path, const std::vector<std::string>& lines) {
+  const size_t slash = path.find('/');
+  const int subject = std::stoi(path.substr(3, slash - 3));
+  const int level = std::stoi(path.substr(slash + 4));
+  return CheckExamMap(subject, level, lines);
 }
 
 std::string CampaignMap(int number) { return "maps/map" + std::to_string(number) + ".csv"; }
@@ -93,18 +102,22 @@ DataReport CheckData(const engine::DataFolder& folder) {
     if (kind == MapKind::None && !IsTable(path) && path != kDifficultyFile) continue;
     present.insert(path);
     const auto lines = read(path);
-    if (kind == MapKind::Scuffle) {
-      // Only a scuffle map that can be played counts.
-      std::vector<MapFault> faults = lines ? CheckMap(*lines) : std::vector<MapFault>{};
-      if (lines && faults.empty()) faults = CheckScuffleMap(path, *lines);
+    // Only a sound exam or scuffle map is one its list can play, and only those count.
+    auto sound = [&](auto modeFaults) {
+      std::vector<MapFault> faults;
+      if (lines) faults = CheckMap(*lines);
+      if (lines && faults.empty()) faults = modeFaults(path, *lines);
       for (const MapFault& fault : faults) report.faults.push_back({path, fault.line, fault.reason});
-      report.scuffle_maps += lines && faults.empty();
+      return lines && faults.empty() ? 1 : 0;
+    };
+    if (kind == MapKind::Scuffle) {
+      report.scuffle_maps += sound(CheckScuffleMap);
+    } else if (kind == MapKind::Exam) {
+      report.exam_maps += sound(ExamFaults);
     } else if (kind != MapKind::None) {
       if (lines)
         for (const MapFault& fault : CheckMap(*lines)) report.faults.push_back({path, fault.line, fault.reason});
-      ++(kind == MapKind::Campaign ? report.campaign_maps
-         : kind == MapKind::Exam   ? report.exam_maps
-                                   : report.boss_maps);
+      ++(kind == MapKind::Campaign ? report.campaign_maps : report.boss_maps);
     } else if (lines && path == "name.csv") {
       const NameTableReport names = CheckNameTable(*lines);
       for (const auto& fault : names.faults) report.faults.push_back({path, fault.line, fault.reason});

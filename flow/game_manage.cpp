@@ -14,6 +14,7 @@
 #include "flow/battle_pause.h"
 #include "flow/battle_stats.h"
 #include "flow/choose_level.h"
+#include "flow/exam_events.h"
 #include "flow/flow_events.h"
 #include "flow/scuffle_events.h"
 #include "flow/ui_helpers.h"
@@ -272,7 +273,8 @@ void GameManage::ReturnChoose() {
     case 3:
       if (!subchooselist) break;
       SetShown(subchooselist, true);
-      // The exam list rebuilds here (SubChoose.StartChange) once exam mode is built.
+      SetShown(subchooselist->parent(), true);
+      scene().events().Publish(ExamListWanted{});
       return;
     case 5:
       if (scene().events().Publish(ScuffleScreenWanted{}).taken) return;

@@ -9,10 +9,13 @@ class GameMode;
 class ChooseLevel;
 class ScreenNotice;
 class ScuffleChoose;
+class SubChoose;
 
 // Template paths of the list entries.
 inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
 inline constexpr const char* kLevelItemPrefab = "Prefabs/UI/levelitem";
+inline constexpr const char* kExamChapterItemPrefab = "Prefabs/UI/subchapteritem";
+inline constexpr const char* kExamLevelItemPrefab = "Prefabs/UI/sublevelitem";
 
 // Builds everything below; needs the board ("Map") to exist.
 void BuildMenus(engine::Scene& scene);
@@ -27,4 +30,6 @@ GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas);
 ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
 ScuffleChoose& BuildScuffleChoose(engine::Scene& scene, engine::GameObject& group);  // inside "scufflechoose"
+// The exam screen "subchooselist" under `parent` (the exam mode's screen).
+SubChoose& BuildExamSelect(engine::Scene& scene, engine::GameObject& parent);
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen

@@ -73,7 +73,9 @@ TEST(XuebaScreenshot, PressesButtonsByNameAndWaitsForWhatTheyOpen) {
                         Case{"--press playBtn,campaignbtn", 1, "cannot press campaignbtn: button 'campaignbtn' is hidden"},
                         Case{"--press playBtn,nosuch", 1, "cannot press nosuch: button 'nosuch' is missing"},
                         Case{"--level 1 --at 1 --press nosuch/1", 1, "button 'nosuch/1' is missing"},
-                        Case{"--level 1 --at 1 --press modebtn --show campaignbtn", 0, ""}}) {
+                        Case{"--level 1 --at 1 --press modebtn --show campaignbtn", 0, ""},
+                        // The wait goes on past the end of the battle, to the result panel.
+                        Case{"--level 1 --at 1 --show youwon", 0, ""}}) {
     const TempFolder folder;
     const ProgramRun run = RunXueba("screenshot --out " + (folder / "shot.png") + " " + c.args);
     EXPECT_EQ(run.code, c.code) << c.args << "\n" << run.out;

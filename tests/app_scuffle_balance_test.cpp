@@ -15,7 +15,12 @@ ParsedCommand RunBalance(std::vector<std::string> args) { return ParseCommand(Ad
 }  // namespace
 
 TEST(ScuffleBalance, TheReportHasARowPerSceneAndLevelAndASummaryPerScene) {
-  LevelRow first{1, 5, 5, 18.5, 1110, ""}, second{2, 3, 5, 60, 3600, "2 defeat"};
+  auto row = [](int level, int wins, double seconds, double frames, const char* otherEnds) {
+    LevelRow r;
+    r.level = level, r.wins = wins, r.battles = 5, r.medianSeconds = seconds, r.medianFrames = frames, r.otherEnds = otherEnds;
+    return r;
+  };
+  const LevelRow first = row(1, 5, 18.5, 1110, ""), second = row(2, 3, 60, 3600, "2 defeat");
   const std::string report = FormatScuffleReport({{5, {first, second}}, {2, {first}}});
   EXPECT_EQ(report,
             "| scene | level | wins | median battle s | median frames | other ends |\n|---:|---:|---:|---:|---:|---|\n"

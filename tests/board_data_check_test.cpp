@@ -36,7 +36,36 @@ TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
   const ParsedCommand outcome = RunCheckData(data.folder.path());
   EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(outcome.out,
-            "data ok: campaign_maps=73 exam_maps=1 boss_maps=1 scuffle_maps=50 subjects=17 questions=2\n");  // the shipped 50 scuffle maps, one written over
+            "data ok: campaign_maps=73 exam_maps=150 boss_maps=1 scuffle_maps=50 subjects=17 questions=2\n");  // the shipped 50 scuffle maps, one written over
+}
+
+TEST(DataCheck, ExamMapsAreTheTenLevelsOfTheExamSubjectsWithThePlayerInRegionOne) {
+  const std::string map = ReadFixture("two_forts.csv");
+  std::string enemyInRegionOne = map;
+  enemyInRegionOne.replace(enemyInRegionOne.find("2:01"), 4, "3:01");
+  enemyInRegionOne.replace(enemyInRegionOne.find("3:02"), 4, "2:02");
+  struct Case {
+    std::string path, text, out;
+  };
+  for (const Case& c : {Case{"sub3/map1.csv", map, "sub3/map1.csv:1: subject 3 has no exam\n"},
+                        Case{"sub15/map2.csv", map, "sub15/map2.csv:1: subject 15 has no exam\n"},
+                        Case{"sub18/map1.csv", map, "sub18/map1.csv:1: subject 18 has no exam\n"},
+                        Case{"sub8/map11.csv", map, "sub8/map11.csv:1: level 11 is past the exam's last, 10\n"},
+                        Case{"sub8/map4.csv", enemyInRegionOne, "sub8/map4.csv: no main fort of camp Our in region 01\n"}}) {
+    DataFolderFixture data({{c.path, c.text}});
+    const ParsedCommand outcome = RunCheckData(data.folder.path());
+    EXPECT_EQ(outcome.code, 1) << c.path;
+    EXPECT_EQ(outcome.out, c.out) << c.path;
+  }
+  // Only the sound exam maps count.
+  DataFolderFixture extra({{"sub3/map1.csv", map}});
+  EXPECT_EQ(CheckData(engine::DataFolder(extra.folder.path())).exam_maps, 150);
+  // A sound exam map over a shipped one is counted once.
+  DataFolderFixture sound({{"sub12/map10.csv", map}});
+  EXPECT_NE(RunCheckData(sound.folder.path()).out.find(" exam_maps=150 "), std::string::npos);
+  ShippedDataCopy fewer;
+  fewer.Remove("sub12/map10.csv");
+  EXPECT_NE(RunCheckData(fewer.path()).out.find(" exam_maps=149 "), std::string::npos);
 }
 
 TEST(DataCheck, ReportsEveryFaultWithFileAndLine) {
