@@ -1,19 +1,14 @@
 #include "tools/mapgen/scuffle_plan.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "tools/mapgen/map_generator.h"
+#include "tools/mapgen/ramp.h"
 
 namespace {
 
 // Level streams of their own, apart from every campaign level's.
 constexpr int kStreamBase = 5000;
-
-double Lerp(double from, double to, double t) { return from + (to - from) * t; }
-int Step(double from, double to, double t) { return static_cast<int>(std::lround(Lerp(from, to, t))); }
-double Tenths(double value) { return std::round(value * 10) / 10; }
 
 // What every scene shares: one enemy at first, a second from level 4, a third from level 8;
 // the enemies grow faster and hold more as the levels rise.
@@ -76,15 +71,9 @@ LevelPlan PlanScuffleLevel(int scene, int level) {
 }
 
 bool WriteScuffleMaps(const std::string& folder, uint32_t seed) {
-  for (int scene = 1; scene <= kScuffleScenes; ++scene) {
-    const std::string sceneFolder = folder + "/scuffle" + std::to_string(scene);
-    std::error_code ignored;
-    std::filesystem::create_directories(sceneFolder, ignored);
-    for (int level = 1; level <= kScuffleLevels; ++level) {
-      std::ofstream out(sceneFolder + "/map" + std::to_string(level) + ".csv", std::ios::binary | std::ios::trunc);
-      out << ToMapText(GenerateMap(PlanScuffleLevel(scene, level), seed));
-      if (!out) return false;
-    }
-  }
+  for (int scene = 1; scene <= kScuffleScenes; ++scene)
+    if (!WriteLevelMaps(folder + "/scuffle" + std::to_string(scene), kScuffleLevels,
+                        [scene](int level) { return PlanScuffleLevel(scene, level); }, seed))
+      return false;
   return true;
 }
