@@ -47,10 +47,15 @@ void AddBattleChoiceOptions(CLI::App& command, BattleChoice& choice) {
       ->check(CLI::IsMember({"greedy", "idle"}));
   command.add_option("--data", choice.dataDir, "Data folder")->check(CLI::ExistingDirectory);
   command.add_option("--save", choice.save, "Save file (default: kept in memory)");
+  command.add_option("--layers", choice.layers, "Endless layers to play through the endless screen")
+      ->check(CLI::Range(1, 100000));
+  command.add_flag("--settle", choice.settle, "After the endless layers, settle the run");
 }
 
 BattleOptions ChosenBattle(const BattleChoice& choice) {
   if (choice.mode == "exam") RefuseUnplayableExam(choice);
+  if (choice.mode != "endless" && (choice.layers > 0 || choice.settle))
+    throw CLI::ValidationError("--layers and --settle need --mode endless");
   BattleOptions options;
   options.mode = ModeNumbers().at(choice.mode.empty() ? "campaign" : choice.mode);
   options.level = choice.level > 0 ? choice.level : 1;

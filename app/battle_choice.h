@@ -23,16 +23,20 @@ struct BattleChoice {
   std::string bot = "greedy";  // who plays the player's side
   std::string dataDir;         // empty: the shipped data
   std::string save;            // empty: progress kept in memory
+  int layers = 0;              // endless layers to play through the endless screen, 0: not given
+  bool settle = false;         // settle the endless run after its layers
 
   // A battle was asked for by its mode or level; otherwise the game starts at its start screen.
   bool namesABattle() const { return !mode.empty() || level > 0; }
 };
 
-// Registers --mode, --level, --scene, --subject, --seed, --bot, --data and --save on `command`.
+// Registers --mode, --level, --scene, --subject, --seed, --bot, --data, --save, --layers
+// and --settle on `command`.
 void AddBattleChoiceOptions(CLI::App& command, BattleChoice& choice);
 
 // The options of the battle chosen (level 1 when none was named, the shipped data when
-// no folder was). A choice a mode cannot play ends the command with exit code 2 and why.
+// no folder was). A choice a mode cannot play ends the command with exit code 2 and why:
+// --layers and --settle belong to endless runs.
 BattleOptions ChosenBattle(const BattleChoice& choice);
 
 // "--mode exam needs --subject, one of 8 9 17 …": the exam subjects in chapter order.

@@ -8,11 +8,14 @@
 #include "board/board_events.h"
 #include "board/map_scripts.h"
 #include "board/num_change.h"
+#include "data/endless_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/scuffle_data.h"
 #include "data/sp_data.h"
+#include "flow/endless_events.h"
 #include "flow/game_manage.h"
+#include "modes/endless_mode.h"
 #include "scene/game_scene.h"
 #include "services/analytics_help.h"
 #include "units/battle_trace.h"
@@ -23,6 +26,18 @@ constexpr double kProgressEvery = 30;
 constexpr double kClosingSeconds = 1.5;
 
 EnemyAI* BoardAI(engine::Scene& scene) { return scene.root().GetComponentInChildren<EnemyAI>(); }
+
+void PrepareEndlessRun(int map) {
+  EndlessData& run = EndlessData::GetInstance();
+  const int secondLayer = 2;
+  if (run.GetEndlessmessage(1) < secondLayer) {
+    // A new run, as the endless screen sets one up, moved on to its second layer.
+    run.SetEndlessmessage(1, 0);
+    if (EndlessMode* endless = SpData::GetInstance().GetEndlessMode()) endless->UpdateEndlessMessag();
+    run.SetEndlessmessage(1, secondLayer);
+  }
+  run.SetEndlessmessage(4, map);
+}
 }  // namespace
 
 const char* ResultName(BattleRunner::Result result) {
@@ -90,6 +105,9 @@ BattleRunner::Result BattleRunner::Begin() {
   if (!external_store_ && options_.mode == 3 && player.GetSubjectLevelNum(options_.subject) < options_.level)
     player.SetSubjectLevelNum(options_.subject, options_.level);
   if (!external_store_ && options_.mode == 5) ReachScuffleLevel(options_.scuffleScene, options_.level);
+  // Likewise one endless battle in memory is a run past its first layer on the level's
+  // map, which the endless screen keeps (a first layer would draw a map of its own).
+  if (!external_store_ && options_.mode == 2) PrepareEndlessRun(options_.level);
   // The builder would play another level than the one asked for, or none.
   refusal_ = WhyBattleNotPlayable(*scene_, external_store_);
   if (!refusal_.empty()) return Result::Refused;
@@ -111,7 +129,10 @@ BattleRunner::Result BattleRunner::Begin() {
   if (options_.randomAtBuild)
     building = scene_->events().Subscribe<BoardBuildBegins>(
         [this](BoardBuildBegins&) { engine::Services::Get().random->Restore(*options_.randomAtBuild); });
-  game->initMap();
+  if (options_.mode == 2)
+    scene_->events().Publish(EndlessWanted{EndlessWanted::What::Come});
+  else
+    game->initMap();
   ai->isaiaction = options_.scripted;
   if (map->mapRefused()) {
     refusal_ = "map refused: " + map->lastMapError();
@@ -130,11 +151,11 @@ BattleRunner::Result BattleRunner::Step() {
   if (after_frame_) after_frame_();
   ++frames_;
   auto& data = GameData::GetInstance();
-  if (auto* map = scene_->root().GetComponentInChildren<MapScripts>()) {
-    if (map->startup) building_ = true;
-    // An endless battle is started by the endless screen; headless, the finished board starts it.
-    if (options_.mode == 2 && building_ && !map->startup && !started_) data.SetGameIsStart(true);
-  }
+  // An endless layer starts from the endless screen's start button, once it is offered.
+  if (options_.mode == 2 && !started_)
+    if (EndlessMode* endless = SpData::GetInstance().GetEndlessMode(); endless && endless->playbtn &&
+                                                                        endless->playbtn->activeInHierarchy())
+      endless->StartNextLevel();
   if (data.GetGameIsStart()) started_ = true;
   if (started_ && data.GetGameIsStart() && !data.GetSetIsStop()) ++battle_frames_;
   auto* ai = BoardAI(*scene_);

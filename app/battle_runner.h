@@ -112,7 +112,6 @@ class BattleRunner {
   uint64_t frames_ = 0;
   uint64_t battle_frames_ = 0;
   bool started_ = false;
-  bool building_ = false;        // the board build has been seen running
   bool external_store_ = false;  // progress goes to the caller's store
   bool halted_ = false;
   std::function<void()> before_frame_, after_frame_;

@@ -71,11 +71,14 @@ class CampaignPlayer {
       const std::string unsaved = UnsavedProgress(*engine::Services::Get().store);
       if (!unsaved.empty()) return Fail(unsaved);
       if (result == "timeout") return Fail("battle " + std::to_string(battle) + " did not end");
-      if (battle < options_.battles && !NextBattle(result == "victory")) return false;
+      bool nextUnderWay = false;
+      if (result == "victory" && !TakeRewards(nextUnderWay)) return false;
+      if (battle < options_.battles && !nextUnderWay && !NextBattle(result == "victory")) return false;
     }
     PlayerData& player = PlayerData::GetInstance();
     CheatData& cheats = CheatData::GetInstance();
     out_ << "campaign levelInfo=" << player.getLevelInfo() << " coins=" << player.GetCoinGold()
+         << " quizzes=" << quizzes_ << " gifts=" << gifts_
          << " cheat1=" << cheats.GetCheatNum(1) << " cheat2=" << cheats.GetCheatNum(2) << std::endl;
     return true;
   }
@@ -96,12 +99,45 @@ class CampaignPlayer {
     return true;
   }
 
+  bool Shown(const std::string& name) {
+    engine::GameObject* object = scene_->FindDeep(name);
+    return object && object->activeInHierarchy();
+  }
+  template <class Done>
+  void WaitUntil(Done done) {
+    for (int frame = 0; frame < kPatienceFrames && !done(); ++frame) Step();
+  }
   void WaitUntilShown(const std::string& name) {
-    for (int frame = 0; frame < kPatienceFrames; ++frame) {
-      engine::GameObject* object = scene_->FindDeep(name);
-      if (object && object->activeInHierarchy()) return;
-      Step();
+    WaitUntil([&] { return Shown(name); });
+  }
+  // The first of the screens that may follow that shows.
+  void WaitUntilAnyShown(std::initializer_list<const char*> names) {
+    WaitUntil([&] {
+      for (const char* name : names)
+        if (Shown(name)) return true;
+      return false;
+    });
+  }
+
+  // After a victory, as a player takes what is offered: the quiz answered with its first
+  // answer and its reward tripled, then a gift whose panel opens by itself. A taken gift
+  // prepares the next battle itself; `nextUnderWay` tells so.
+  bool TakeRewards(bool& nextUnderWay) {
+    WaitUntilAnyShown({"questioninterface", "nextBtn", "endBtn"});
+    if (Shown("questioninterface")) {
+      if (!Press("choose1")) return false;
+      WaitUntilShown("yesshowadbtn");
+      if (!Press("yesshowadbtn")) return false;
+      ++quizzes_;
+      WaitUntilAnyShown({"giftmeassge", "nextBtn", "endBtn"});
     }
+    if (!Shown("giftmeassge")) return true;
+    if (!Press("takegift")) return false;
+    ++gifts_;
+    EnemyAI* ai = SpData::GetInstance().GetEnemyAI();
+    WaitUntil([ai] { return !ai || ai->endWay() == 0; });
+    nextUnderWay = true;
+    return true;
   }
 
   bool Press(const std::string& name) { return Press(scene_->FindDeep(name), name); }
@@ -159,8 +195,11 @@ class CampaignPlayer {
     }
     if (ai->endWay() == 0) return "timeout";
     const bool won = ai->endWay() == 2;
-    // The closing camera, then the result panel's buttons.
-    WaitUntilShown(won ? "endBtn" : "rePlayBtn");
+    // The closing camera, then the quiz or the result panel's buttons.
+    if (won)
+      WaitUntilAnyShown({"questioninterface", "nextBtn", "endBtn"});
+    else
+      WaitUntilShown("rePlayBtn");
     return won ? "victory" : "defeat";
   }
 
@@ -187,6 +226,8 @@ class CampaignPlayer {
   std::unique_ptr<LiveBattleRecorder> recorder_;
   int records_ = 0;
   std::string failure_;
+  int quizzes_ = 0;  // quizzes answered
+  int gifts_ = 0;    // gifts taken
 };
 
 }  // namespace

@@ -130,6 +130,8 @@ void ShootBattle(const ScreenshotArguments& args, BattleOptions options, engine:
 void TakeScreenshot(const ScreenshotArguments& args) {
   const engine::ScreenSize screen = ParseScreen(args.screen);
   if (!args.tap.empty()) ParseTap(args.tap, screen);  // refused before anything is played
+  // A picture shows one moment: the layers of an endless run are played by sim.
+  if (args.choice.layers > 0 || args.choice.settle) throw CLI::ValidationError("--layers and --settle are sim's");
   const BattleOptions options = ChosenBattle(args.choice);
   RefuseUnsoundData(options.dataDir);
   engine::StreamLog log;

@@ -1,4 +1,5 @@
 // xueba sim: one battle headless through the real scene, as fast as the machine goes.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "app/campaign_run.h"
 #include "app/commands.h"
 #include "app/data_refusal.h"
+#include "app/endless_run.h"
 #include "app/save_file.h"
 #include "app/seconds_check.h"
 #include "engine/file_kind.h"
@@ -62,6 +64,14 @@ void RunSim(SimArguments& args) {
     options.trace = [&traceFile](const std::string& line) { traceFile << line << '\n'; };
   }
 
+  if (options.mode == 2) {
+    const EndlessOptions endless{std::max(args.choice.layers, 1), args.choice.settle, options.bot, options.seed,
+                                 options.dataDir, options.maxSeconds};
+    const std::string why = RunEndless(endless, store.get(), std::cout);
+    if (!why.empty()) throw CLI::RuntimeError("endless run stopped: " + why, 1);
+    if (store && store->failedWrites() > 0) throw CLI::RuntimeError(UnsavedProgress(*store), kProgressNotSaved);
+    return;
+  }
   if (args.campaign > 0) {
     const CampaignOptions campaign{args.campaign, options.seed, options.dataDir, options.maxSeconds, args.recordDir};
     const std::string why = RunCampaign(campaign, store.get(), std::cout);
@@ -107,5 +117,16 @@ void AddSimCommand(CLI::App& app) {
   command->add_option("--record-dir", args->recordDir, "With --campaign: write each battle's record into this folder")
       ->check(CLI::ExistingDirectory)
       ->needs(campaign);
-  command->callback([args] { RunSim(*args); });
+  command->callback([args, command] {
+    // The endless run is chosen on its own screen, layer by layer: no level to name.
+    const bool endless = args->choice.mode == "endless";
+    if (endless && command->get_option("--level")->count() > 0)
+      throw CLI::ValidationError("--level does not go with --mode endless: the run chooses its maps");
+    // What only one battle has (a trace, a record, scripted opponents, a subject) is
+    // not kept for a run of layers: refused rather than quietly left out.
+    for (const char* single : {"--trace", "--record", "--scripted", "--subject"})
+      if (endless && command->get_option(single)->count() > 0)
+        throw CLI::ValidationError(std::string(single) + " does not go with --mode endless");
+    RunSim(*args);
+  });
 }

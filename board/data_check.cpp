@@ -10,8 +10,10 @@
 #include "board/map_check.h"
 #include "board/scuffle_map_check.h"
 #include "data/difficulty_table.h"
+#include "data/endless_data.h"
 #include "data/local_data.h"
 #include "data/name_table_check.h"
+#include "data/question_table.h"
 
 namespace {
 
@@ -82,6 +84,14 @@ void CheckCampaignComplete(const std::set<std::string>& present, DataReport& rep
       report.faults.push_back({CampaignMap(number), 0, "missing: the campaign also needs maps " + SpecialMapList()});
 }
 
+// Each endless layer draws its map from these campaign maps.
+void CheckEndlessMaps(const std::set<std::string>& present, DataReport& report) {
+  const std::string range = std::to_string(EndlessData::kFirstMap) + "-" + std::to_string(EndlessData::kLastMap);
+  for (int number = EndlessData::kFirstMap; number <= EndlessData::kLastMap; ++number)
+    if (!present.count(CampaignMap(number)))
+      report.faults.push_back({CampaignMap(number), 1, "missing: endless layers use maps " + range});
+}
+
 }  // namespace
 
 DataReport CheckData(const engine::DataFolder& folder) {
@@ -126,19 +136,25 @@ DataReport CheckData(const engine::DataFolder& folder) {
       // The table may be missing (the level grid then shows no marks), but a present one must be sound.
       for (const auto& fault : ReadDifficultyTable(*lines).faults) report.faults.push_back({path, fault.line, fault.reason});
     } else if (lines && path == "question.csv") {
-      report.questions = static_cast<int>(std::count_if(lines->begin() + 1, lines->end(),
-                                                        [](const std::string& l) { return !l.empty(); }));
+      const QuestionTableReport questions = CheckQuestionTable(*lines);
+      for (const auto& fault : questions.faults) report.faults.push_back({path, fault.line, fault.reason});
+      report.questions = questions.questions;
     }
   }
   CheckCampaignComplete(present, report);
+  CheckEndlessMaps(present, report);
   // Without names no region has a subject, so no side has a skill: another game.
+  // Without questions every quiz is skipped: the game plays on, the check still says so.
+  if (!present.count("question.csv")) report.faults.push_back({"question.csv", 0, "missing: the quiz questions", false});
   if (!present.count("name.csv")) report.faults.push_back({"name.csv", 0, "missing: the region and subject names"});
   return report;
 }
 
 std::string DataRefusal(const engine::DataFolder& folder) {
   if (!folder.Exists()) return "no data folder at " + folder.root();
-  const DataReport report = CheckData(folder);
+  DataReport report = CheckData(folder);
+  auto playable = [](const DataFault& fault) { return !fault.refusesPlay; };
+  report.faults.erase(std::remove_if(report.faults.begin(), report.faults.end(), playable), report.faults.end());
   return report.faults.empty() ? std::string() : ReportLines(report).front();
 }
 

@@ -10,6 +10,7 @@
 #include "board/map_scripts_framing.h"
 #include "board/num_change.h"
 #include "data/boss_data.h"
+#include "data/endless_data.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/player_data.h"
@@ -50,7 +51,7 @@ void MapScripts::initGrounds() {
     AnalyticsHelp::GetInstance().ReportCampaignMapChosen();
     number = std::min(data.nowlevel, PlayerData::GetInstance().GetMaxUnlocklevel());
   }
-  // Endless runs take their map number from the endless data once that mode is built.
+  if (gamemode == 2) number = EndlessData::GetInstance().GetEndlessmessage(4);
   LocalData& tables = LocalData::GetInstance();
   tables.InitInfo("map", number);
   auto lines = tables.infoDatas;
@@ -90,7 +91,7 @@ void MapScripts::initGrounds() {
 void MapScripts::SetMapRiseMessage() {
   std::array<float, 5> rise{}, limit{};
   if (gamemode == 2) {
-    const int e = 0;  // the endless level, from the endless data once that mode is built
+    const int e = EndlessData::GetInstance().GetEndlessmessage(1);
     const int b = (e + 5) * (e + 5);
     rise[2] = 2.3f + 0.002f * static_cast<float>(b);
     limit[2] = 20 + 0.2f * static_cast<float>(b);

@@ -15,6 +15,7 @@
 #include "flow/battle_stats.h"
 #include "flow/choose_level.h"
 #include "flow/exam_events.h"
+#include "flow/endless_events.h"
 #include "flow/flow_events.h"
 #include "flow/scuffle_events.h"
 #include "flow/ui_helpers.h"
@@ -139,6 +140,12 @@ void GameManage::ReduceDif() {
   // A replay asked for while the closing camera runs takes its place, also when the
   // difficulty offer comes first.
   EndVictoryCamera();
+  // An endless layer played again is the lost layer's path: same layer, same map, the panel.
+  if (GameData::GetInstance().gamemode == 2 && endless) {
+    SetShown(endless, true);
+    scene().events().Publish(EndlessWanted{EndlessWanted::What::Lose});
+    return;
+  }
   losenum += 1;
   if (losenum < 2) {
     initMap();
@@ -172,7 +179,7 @@ void GameManage::GameOver() {
       break;
     case 2:
       SetShown(endless, true);
-      // The endless run ends here (EndlessMode.Lose) once endless mode is built.
+      scene().events().Publish(EndlessWanted{EndlessWanted::What::Lose});
       break;
     case 4:
       ShowBossDamage();
@@ -268,7 +275,7 @@ void GameManage::ReturnChoose() {
     case 2:
       if (!endless) break;
       SetShown(endless, true);
-      // The endless screen takes over here (EndlessMode.Win) once endless mode is built.
+      scene().events().Publish(EndlessWanted{EndlessWanted::What::Win});
       return;
     case 3:
       if (!subchooselist) break;

@@ -83,7 +83,9 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
   if (!texture) {
     // No picture file: a shape drawn in code in the image's colour, a rounded panel by default.
     Token drawn;
-    drawn.shape = DrawnPictureShape(image.picture);
+    const DrawnPicture picture = DrawnPictureOf(image.picture);
+    drawn.shape = picture.shape;
+    color = Multiply(color, picture.tint);
     drawn.width = dst.w;
     drawn.height = dst.h;
     drawn.fill = color;

@@ -6,6 +6,7 @@
 #include "flow/game_mode.h"
 #include "meta/canvas_ui.h"
 #include "modes/sub_choose.h"
+#include "meta/level_gift.h"
 #include "flow/game_manage.h"
 
 void BuildMenus(engine::Scene& scene) {
@@ -16,6 +17,7 @@ void BuildMenus(engine::Scene& scene) {
   GameMode& modes = BuildModeMenu(canvas, *levels.gameObject().parent());
   SubChoose& exams = BuildExamSelect(scene, *modes.modeinterface[2]);
   game.subchooselist = &exams.gameObject();
+  BuildEndlessScreen(scene, *modes.modeinterface[1], game);
   BuildNotice(canvas);
   // The start screen stays until the play button: the board's own start leaves it up.
   auto& pause = game.gameObject().AddComponent<BattlePause>();
@@ -24,6 +26,10 @@ void BuildMenus(engine::Scene& scene) {
   pause.panels.push_back(canvas.Find("scufflechoose/ScuffleChoose"));
   if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI())
     pause.panels.insert(pause.panels.end(), {canvasui->SettingUI, canvasui->guideshow});
+  if (LevelGift* gift = SpData::GetInstance().giftsp) {
+    gift->gamesp = &game;
+    pause.panels.push_back(gift->giftmeassge);
+  }
 }
 
 void StartGameScene(engine::Scene&) {

@@ -10,6 +10,7 @@ class ChooseLevel;
 class ScreenNotice;
 class ScuffleChoose;
 class SubChoose;
+class EndlessMode;
 
 // Template paths of the list entries.
 inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
@@ -32,4 +33,11 @@ GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSel
 ScuffleChoose& BuildScuffleChoose(engine::Scene& scene, engine::GameObject& group);  // inside "scufflechoose"
 // The exam screen "subchooselist" under `parent` (the exam mode's screen).
 SubChoose& BuildExamSelect(engine::Scene& scene, engine::GameObject& parent);
+// The endless screen in its mode's screen group; the battle controller shows it as `endless`.
+EndlessMode& BuildEndlessScreen(engine::Scene& scene, engine::GameObject& screen, GameManage& game);
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen
+class CanvasUI;
+// The quiz panels and the level gift.
+void BuildRewardPanels(engine::GameObject& canvas, CanvasUI& canvasui);
+// The tutorial's hand, under the panels of the main canvas, and its guide on "Map".
+void BuildGuideHand(engine::Scene& scene, engine::GameObject& canvas);

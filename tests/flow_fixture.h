@@ -117,6 +117,15 @@ class FlowGame {
     EXPECT_TRUE(Press(Entry("levellist", level)));
     FinishBuild();
   }
+  // The quiz after a victory, answered with answer 1 and its plain reward taken: the
+  // result panel's buttons (or a gift's panel) follow the coin's flight.
+  void TakeQuiz() {
+    if (!Shown("questioninterface")) return;
+    EXPECT_TRUE(Press("choose1"));
+    loop_->RunSeconds(1.1);
+    EXPECT_TRUE(Press("noshowadbtn"));
+    loop_->RunSeconds(0.6);
+  }
   // The troops of every fort and ground tile, in board order.
   std::vector<int> Troops() {
     std::vector<int> troops;

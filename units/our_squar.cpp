@@ -18,6 +18,7 @@
 #include "units/drag_arrows.h"
 #include "units/enemy_squar.h"
 #include "units/order_dispatcher.h"
+#include "units/sending_events.h"
 #include "units/squad_dispatch.h"
 
 namespace {
@@ -186,7 +187,10 @@ void OurSquar::Update(float dt) {
   Aim();
   // Orders given now, or while the battle stood still, are carried out at this fort's turn.
   if (auto* dispatcher = OrderDispatcher::Of(gameObject())) dispatcher->CarryOutFor(gameObject());
-  if (OutSoldier) Send(dt);
+  if (OutSoldier) {
+    scene().events().Publish(OwnFortSending{&gameObject()});
+    Send(dt);
+  }
 }
 
 void OurSquar::PausedUpdate() {
