@@ -26,7 +26,7 @@ void RecordFeeder::BeforeFrame() {
     if (step.order) {
       if (auto* dispatcher = scene_.root().GetComponentInChildren<OrderDispatcher>()) dispatcher->Give(*step.order);
     } else if (engine::GameObject* at = AtPlace(scene_, step.click)) {
-      if (auto* button = at->GetComponent<engine::Button>()) button->Click();
+      if (auto* button = at->GetComponent<engine::Button>()) scene_.ui().QueueClick(*button);
     }
   }
 }

@@ -2,8 +2,9 @@
 
 #include "app/battle_access.h"
 #include "app/bot.h"
-#include "app/scuffle_battle.h"
+#include "app/button_press.h"
 #include "app/device_services.h"
+#include "app/scuffle_battle.h"
 #include "app/short_decimal.h"
 #include "board/board_events.h"
 #include "board/map_scripts.h"
@@ -12,18 +13,22 @@
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/scuffle_data.h"
+#include "data/skill_data.h"
 #include "data/sp_data.h"
+#include "engine/tween.h"
 #include "flow/endless_events.h"
 #include "flow/game_manage.h"
 #include "modes/endless_mode.h"
 #include "scene/game_scene.h"
 #include "services/analytics_help.h"
+#include "skills/skill_trial.h"
 #include "units/battle_trace.h"
 #include "units/enemy_ai.h"
 
 namespace {
 constexpr double kProgressEvery = 30;
 constexpr double kClosingSeconds = 1.5;
+constexpr int kTrialPatienceFrames = 600;  // the trial's offer shows after half a second
 
 EnemyAI* BoardAI(engine::Scene& scene) { return scene.root().GetComponentInChildren<EnemyAI>(); }
 
@@ -114,6 +119,10 @@ BattleRunner::Result BattleRunner::Begin() {
   // Outside an exam the subject is the player's own choice, as the start screen stores it.
   if (options_.subject > 0) PlayerData::GetInstance().SetSubSelect(options_.subject);
   AnalyticsHelp::GetInstance().initAnalytics();  // as at start-up, before any event
+  // A battle kept in memory is played without a skill trial, as its map stands.
+  SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
+  if (!external_store_ && options_.mode == 1 && trial && !engine::Services::Get().store->Find("SkillTrialNum"))
+    SkillData::GetInstance().SetSkillTrialNum(static_cast<int>(trial->triallevel.size()));
   auto* map = scene_->root().GetComponentInChildren<MapScripts>();
   auto* ai = BoardAI(*scene_);
   GameManage* game = SpData::GetInstance().GetGameManage();
@@ -133,6 +142,17 @@ BattleRunner::Result BattleRunner::Begin() {
     scene_->events().Publish(EndlessWanted{EndlessWanted::What::Come});
   else
     game->initMap();
+  // With the player's own save a trial may be offered first; the runner declines it.
+  if (trial && trial->OfferPending()) {
+    engine::GameObject* offer = scene_->FindDeep("trialmessage");
+    // Shown and grown in: a growing panel takes no press.
+    for (int frame = 0; frame < kTrialPatienceFrames && offer && (!offer->activeInHierarchy() || scene_->tweens().IsTweening(*offer));
+         ++frame)
+      loop_->Step();
+    engine::GameObject* decline = scene_->FindDeep("trialdecline");
+    refusal_ = PressButton(*scene_, *loop_, decline, "trialdecline");
+    if (!refusal_.empty()) return Result::Refused;
+  }
   ai->isaiaction = options_.scripted;
   if (map->mapRefused()) {
     refusal_ = "map refused: " + map->lastMapError();

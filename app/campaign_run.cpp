@@ -16,12 +16,14 @@
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "engine/tween.h"
 #include "flow/choose_level.h"
 #include "flow/game_manage.h"
 #include "items/cheat_data.h"
 #include "scene/game_scene.h"
 #include "scene/game_progress.h"
 #include "scene/menus.h"
+#include "skills/skill_trial.h"
 #include "units/enemy_ai.h"
 
 namespace {
@@ -56,7 +58,7 @@ class CampaignPlayer {
   bool Play() {
     // The start screen: wait for the board behind it, play, read the first level's
     // explanation if it opens, then choose the level in the menus.
-    if (MapRefused()) return false;
+    if (MapRefused() || !AcceptTrial()) return false;
     WaitUntilShown("playBtn");
     if (!Press("playBtn")) return false;
     engine::GameObject* guide = scene_->FindDeep("guideshow");
@@ -134,10 +136,19 @@ class CampaignPlayer {
     if (!Shown("giftmeassge")) return true;
     if (!Press("takegift")) return false;
     ++gifts_;
-    EnemyAI* ai = SpData::GetInstance().GetEnemyAI();
-    WaitUntil([ai] { return !ai || ai->endWay() == 0; });
+    // The gift's effect ends by preparing the next map: its build, or first a skill trial's offer.
+    MapScripts* map = SpData::GetInstance().GetMapScripts();
+    SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
+    WaitUntil([map, trial] { return !map || map->startup || (trial && trial->OfferPending()); });
     nextUnderWay = true;
     return true;
+  }
+
+  // Shown and grown to its size: a panel that grows in takes no press before.
+  void WaitUntilSettled(const std::string& name) {
+    WaitUntilShown(name);
+    engine::GameObject* panel = scene_->FindDeep(name);
+    for (int frame = 0; panel && scene_->tweens().IsTweening(*panel) && frame < kPatienceFrames; ++frame) Step();
   }
 
   bool Press(const std::string& name) { return Press(scene_->FindDeep(name), name); }
@@ -178,8 +189,24 @@ class CampaignPlayer {
     return Press(Entry("levellist", number), "levellist entry " + std::to_string(number));
   }
 
+  // The campaign player takes every skill trial it is offered before a board...
+  bool AcceptTrial() {
+    SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
+    if (!trial || !trial->OfferPending()) return true;
+    WaitUntilSettled("trialmessage");
+    return Press("trialaccept") && !MapRefused();
+  }
+
+  // ...and keeps the subject after winning the trial's battle, once the offer has grown in.
+  bool KeepTrialSubject() {
+    SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
+    if (!trial || trial->TrialSubject() == 0) return true;
+    WaitUntilShown("giveupsubject");
+    return Press("keepsubject");
+  }
+
   std::string PlayBattle() {
-    if (MapRefused()) return {};
+    if (MapRefused() || !AcceptTrial()) return {};
     Bot bot(Bot::Kind::Greedy, *scene_);
     EnemyAI* ai = SpData::GetInstance().GetEnemyAI();
     if (!ai) {
@@ -195,11 +222,15 @@ class CampaignPlayer {
     }
     if (ai->endWay() == 0) return "timeout";
     const bool won = ai->endWay() == 2;
-    // The closing camera, then the quiz or the result panel's buttons.
-    if (won)
+    // The closing camera, then the trial's offer (if any), then the quiz or the result
+    // panel's buttons.
+    if (won) {
+      WaitUntilShown("youwon");
+      if (!KeepTrialSubject()) return {};
       WaitUntilAnyShown({"questioninterface", "nextBtn", "endBtn"});
-    else
+    } else {
       WaitUntilShown("rePlayBtn");
+    }
     return won ? "victory" : "defeat";
   }
 

@@ -9,6 +9,7 @@
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/scuffle_data.h"
+#include "data/skill_data.h"
 #include "data/sp_data.h"
 #include "engine/frame_loop.h"
 #include "engine/game_object.h"
@@ -17,6 +18,7 @@
 #include "engine/ui.h"
 #include "flow/game_manage.h"
 #include "services/analytics_help.h"
+#include "skills/skill_trial.h"
 #include "units/enemy_ai.h"
 #include "units/order_dispatcher.h"
 
@@ -90,7 +92,9 @@ void LiveBattleRecorder::Begin() {
   h.mode = data.gamemode;
   h.level = data.nowlevel;
   h.data = BattleDataHash(h.level);
-  h.subject = data.gamemode == 3 ? data.mainsubnum : 0;
+  // In a campaign trial battle the player's region carries the lent subject, not the chosen one.
+  const SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
+  h.subject = data.gamemode == 3 ? data.mainsubnum : data.gamemode == 1 && trial ? trial->TrialSubject() : 0;
   h.scene = data.gamemode == 5 ? ScuffleData::GetInstance().GetScuffleNum() : 0;
   h.difficulty = PlayerData::GetInstance().GetDifSetting();
   h.seed = 0;
@@ -137,7 +141,12 @@ bool LiveBattleRecorder::Rewind() {
     const engine::Random::State start = *kept.header.random;
     engine::Subscription building = scene_.events().Subscribe<BoardBuildBegins>(
         [start](BoardBuildBegins&) { engine::Services::Get().random->Restore(start); });
+    // A skill trial's battle is built again with its lent subject, and stays the trial's.
+    SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
+    const int trialnum = trial ? trial->trialnum : -1;
+    if (trial) SkillData::GetInstance().SetSubRetry(trial->TrialSubject());
     game->initMap();
+    if (trial) trial->trialnum = trialnum;
   }
   random_at_build_.reset();
   engine::FrameLoop loop(scene_);  // no recorder watches these frames

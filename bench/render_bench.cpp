@@ -19,7 +19,7 @@ namespace {
 // An offscreen software display showing the full-load board; `ready` is false (and the
 // benchmark skipped) without a display or a Chinese font.
 struct LoadedDisplay {
-  LoadedDisplay(benchmark::State& state, int width, int height) {
+  LoadedDisplay(benchmark::State& state, int width, int height, int playerSkin = -1) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
     display = render::Display::Open({width, height, true}, &error);
@@ -29,7 +29,7 @@ struct LoadedDisplay {
       return;
     }
     scene.SetScreen(display->DrawableSize());
-    camera = &render_bench::BuildLoadScene(scene, 300, 4000);
+    camera = &render_bench::BuildLoadScene(scene, 300, 4000, 15, playerSkin);
     renderer = std::make_unique<render::SceneRenderer>(display->renderer(), *font, "assets");
     ready = true;
   }
@@ -46,6 +46,15 @@ struct LoadedDisplay {
   bool ready = false;
 };
 
+// Soldiers move every frame, as in a battle; the ground stays.
+void MoveSoldiers(const std::vector<engine::GameObject*>& objects, int tick) {
+  for (engine::GameObject* o : objects)
+    if (o->name() == "Soldier") {
+      engine::Vec3 p = o->localPosition();
+      o->SetLocalPosition({p.x + ((tick & 1) ? 0.01f : -0.01f), p.y, p.z});
+    }
+}
+
 void DrawFullLoad(benchmark::State& state) {
   LoadedDisplay loaded(state, int(state.range(0)), int(state.range(1)));
   if (!loaded.ready) return;
@@ -55,18 +64,29 @@ void DrawFullLoad(benchmark::State& state) {
   auto soldiers = scene.root().children();
   int tick = 0;
   for (auto _ : state) {
-    // Soldiers move every frame, as in a battle; the ground stays.
     ++tick;
-    for (engine::GameObject* o : soldiers)
-      if (o->name() == "Soldier") {
-        engine::Vec3 p = o->localPosition();
-        o->SetLocalPosition({p.x + ((tick & 1) ? 0.01f : -0.01f), p.y, p.z});
-      }
+    MoveSoldiers(soldiers, tick);
     loaded.Draw();
   }
   state.counters["ground_redraws"] = double(renderer.groundRedraws());
 }
 BENCHMARK(DrawFullLoad)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 4000 of the player's soldiers at full-HD portrait, wearing skin 0 (the ball with the
+// camp's coat) or a skin drawn as its own picture: each skin is one cached texture.
+void DrawPlayerSoldiersInSkin(benchmark::State& state) {
+  LoadedDisplay loaded(state, 1080, 1920, int(state.range(0)));
+  if (!loaded.ready) return;
+  loaded.renderer->Draw(loaded.scene);
+  auto soldiers = loaded.scene.root().children();
+  int tick = 0;
+  for (auto _ : state) {
+    ++tick;
+    MoveSoldiers(soldiers, tick);
+    loaded.Draw();
+  }
+}
+BENCHMARK(DrawPlayerSoldiersInSkin)->ArgName("skin")->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The closing camera move widens the view every frame: shapes, labels and the ground
 // layer are made again at their new sizes. It lasts a third of a second.

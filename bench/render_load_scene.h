@@ -33,8 +33,9 @@ inline void AddLabel(engine::GameObject& parent, const char* name, engine::Vec3 
   label.size = size;
 }
 
-// `forts` cells on a grid `columns` wide (every fourth a main fort), `soldiers` on the way.
-inline engine::Camera& BuildLoadScene(engine::Scene& scene, int forts, int soldiers, int columns = 15) {
+// `forts` cells on a grid `columns` wide (every fourth a main fort), `soldiers` on the way:
+// of every camp, or with `playerSkin` 0 to 6 all the player's, wearing that skin.
+inline engine::Camera& BuildLoadScene(engine::Scene& scene, int forts, int soldiers, int columns = 15, int playerSkin = -1) {
   static const char* const kNames[] = {"语文", "数学", "化学", "历史", "地理", "音乐", "美术", "体育"};
   engine::Random random(7);
   int rows = (forts + columns - 1) / columns;
@@ -59,10 +60,16 @@ inline engine::Camera& BuildLoadScene(engine::Scene& scene, int forts, int soldi
     }
   }
   for (int i = 0; i < soldiers; ++i) {
-    int camp = random.Range(1, 5);
+    int camp = playerSkin >= 0 ? 1 : random.Range(1, 5);
     auto& soldier = scene.CreateObject("Soldier");
     soldier.set_tag(camp == 1 ? "Our" : "Enemy" + std::to_string(camp - 1));
     soldier.SetLocalPosition({random.Range(0.0f, float(columns - 1)), 0.2f, -random.Range(0.0f, float(rows - 1))});
+    if (playerSkin > 0) {
+      // As the game's skinned soldiers: the skin's picture alone.
+      AddShape(soldier, "rot", engine::Visual::Kind::Disc, {0.26f, 0.26f, 0.26f}, {1, 1, 1, 1}).picture =
+          "Texture/Skin/skin" + std::to_string(playerSkin);
+      continue;
+    }
     // As the game's soldiers: a body and, over it, the camp's coat with its mark.
     AddShape(soldier, "rot", engine::Visual::Kind::Disc, {0.26f, 0.26f, 0.26f}, {1, 1, 1, 1});
     AddShape(soldier, "skin", engine::Visual::Kind::Disc, {0.22f, 0.22f, 0.22f}, kCampColors[camp], camp).order = 1;

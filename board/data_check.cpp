@@ -12,6 +12,7 @@
 #include "data/difficulty_table.h"
 #include "data/endless_data.h"
 #include "data/local_data.h"
+#include "data/knowledge_table.h"
 #include "data/name_table_check.h"
 #include "data/question_table.h"
 
@@ -135,6 +136,10 @@ DataReport CheckData(const engine::DataFolder& folder) {
     } else if (lines && path == kDifficultyFile) {
       // The table may be missing (the level grid then shows no marks), but a present one must be sound.
       for (const auto& fault : ReadDifficultyTable(*lines).faults) report.faults.push_back({path, fault.line, fault.reason});
+    } else if (lines && path == kKnowledgeFile) {
+      const KnowledgeTable knowledge = ReadKnowledgeTable(*lines);
+      for (const auto& fault : knowledge.faults) report.faults.push_back({path, fault.line, fault.reason});
+      report.knowledge_rows = static_cast<int>(knowledge.rows.size());
     } else if (lines && path == "question.csv") {
       const QuestionTableReport questions = CheckQuestionTable(*lines);
       for (const auto& fault : questions.faults) report.faults.push_back({path, fault.line, fault.reason});
@@ -143,6 +148,8 @@ DataReport CheckData(const engine::DataFolder& folder) {
   }
   CheckCampaignComplete(present, report);
   CheckEndlessMaps(present, report);
+  if (!present.count(kKnowledgeFile))
+    report.notes.push_back(std::string(kKnowledgeFile) + ": missing: every knowledge point opens only through the reward gate");
   // Without names no region has a subject, so no side has a skill: another game.
   // Without questions every quiz is skipped: the game plays on, the check still says so.
   if (!present.count("question.csv")) report.faults.push_back({"question.csv", 0, "missing: the quiz questions", false});
@@ -162,10 +169,12 @@ std::vector<std::string> ReportLines(const DataReport& report) {
   std::vector<std::string> lines;
   for (const DataFault& fault : report.faults)
     lines.push_back(fault.file + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") + ": " + fault.reason);
-  if (lines.empty())
-    lines.push_back("data ok: campaign_maps=" + std::to_string(report.campaign_maps) +
+  if (!lines.empty()) return lines;
+  lines = report.notes;
+  lines.push_back("data ok: campaign_maps=" + std::to_string(report.campaign_maps) +
                     " exam_maps=" + std::to_string(report.exam_maps) + " boss_maps=" + std::to_string(report.boss_maps) +
                     " scuffle_maps=" + std::to_string(report.scuffle_maps) + " subjects=" + std::to_string(report.subjects) +
-                    " questions=" + std::to_string(report.questions));
+                    " questions=" + std::to_string(report.questions) +
+                    " knowledge_rows=" + std::to_string(report.knowledge_rows));
   return lines;
 }

@@ -20,6 +20,8 @@ struct DataReport {
   int scuffle_maps = 0;
   int subjects = 0;
   int questions = 0;
+  int knowledge_rows = 0;
+  std::vector<std::string> notes;  // what the game does without an optional table, not faults
 };
 
 // The campaign plays maps 1 to kLastCampaignMap in order and these besides it.
@@ -33,5 +35,6 @@ DataReport CheckData(const engine::DataFolder& folder);
 // Why a folder cannot be played: "no data folder at ROOT" or the first fault of its report
 // that the game cannot play with; empty when it can be.
 std::string DataRefusal(const engine::DataFolder& folder);
-// "file:line: reason" ("file: reason" for a whole file) per fault, or the one "data ok: ..." line.
+// "file:line: reason" ("file: reason" for a whole file) per fault, or the notes and the one
+// "data ok: ..." line.
 std::vector<std::string> ReportLines(const DataReport& report);

@@ -9,6 +9,7 @@
 #include "board/map_cell.h"
 #include "board/map_scripts_framing.h"
 #include "board/num_change.h"
+#include "board/trial_events.h"
 #include "data/boss_data.h"
 #include "data/endless_data.h"
 #include "data/game_data.h"
@@ -34,8 +35,8 @@ constexpr float kClosingWiden = 0.5f;  // the closing camera widens the view by 
 
 void MapScripts::DelayInt() {
   gamemode = GameData::GetInstance().gamemode;
-  // In campaign mode the skill trial offer comes first and calls initGrounds itself,
-  // once the trial is built; until then the board is built at once.
+  // In campaign mode the skill trial may come first; it builds the board once answered.
+  if (gamemode == 1 && scene().events().Publish(SkillTrialWanted{}).taken) return;
   initGrounds();
 }
 

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/boss_data.h"
+#include "data/knowledge_table.h"
+#include "data/local_data.h"
 #include "data/progress_store.h"
+#include "engine/log.h"
+#include "engine/services.h"
 
 namespace {
 
@@ -48,6 +53,17 @@ bool IsSubject(int num) { return num >= 1 && num <= SkillData::kSubjects; }
 bool InCampTable(int attribute, int camp) {
   return attribute >= 0 && attribute < SkillData::kAttributes && camp >= 0 && camp < SkillData::kCamps;
 }
+
+bool IsKnowledgePoint(int subject, int point) {
+  return IsSubject(subject) && point >= 1 && point <= kKnowledgePoints;
+}
+
+std::string KnowledgeKey(int subject, int point) {
+  return IndexedKey("skillknowledgeunlock", (subject - 1) * 100 + (point - 1));
+}
+
+// The name of a scuffle scene; ScuffleData.GetScuffleName answers here once scuffle mode lands.
+std::string ScuffleSceneName(int) { return {}; }
 
 std::string SkillLevelKey(int num) { return IndexedKey("skilllevel", num - 1); }
 
@@ -142,6 +158,53 @@ int SkillData::GetCampSkillLevel(int num, int nowtagnum) const {
 
 std::string SkillData::GetSkillMessage(int num, int showtype) const {
   return SkillText(num, GetSkillParameter(num, showtype, 1));
+}
+
+void SkillData::SetKnowledgeCondition() {
+  const KnowledgeTable table = ReadKnowledgeTable(LocalData::CutLines(LocalData::GetInstance().LoadFile(kKnowledgeFile)));
+  engine::Log* log = engine::Services::Get().log;
+  if (log)
+    for (const KnowledgeFault& fault : table.faults)
+      log->Write(std::string(kKnowledgeFile) + ":" + std::to_string(fault.line) + ": " + fault.reason + " (row skipped)");
+  for (const KnowledgeRow& row : table.rows)
+    knowledgeunlockcondition[static_cast<size_t>(row.subject - 1)][static_cast<size_t>(row.point - 1)] = {row.type, row.amount,
+                                                                                                          row.param};
+}
+
+int SkillData::GetKnowledgeCondition(int subject, int point, int element) const {
+  if (!IsKnowledgePoint(subject, point) || element < 0 || element > 2) return 0;
+  return knowledgeunlockcondition[static_cast<size_t>(subject - 1)][static_cast<size_t>(point - 1)][static_cast<size_t>(element)];
+}
+
+std::string SkillData::GetKnowledgeUnlockText(int subject, int point) const {
+  const std::string amount = std::to_string(GetKnowledgeCondition(subject, point, 1));
+  const int param = GetKnowledgeCondition(subject, point, 2);
+  switch (GetKnowledgeCondition(subject, point, 0)) {
+    case 0: return "暂时没有对应成就作为解锁条件。";
+    case 1: return "对应会考关卡通过" + amount + "关";
+    case 2: return "无限模式最大层数达到" + amount + "层";
+    case 3: return "普通模式关卡达到" + amount + "关";
+    case 4: return "对Boss<" + BossData::GetBossName(param) + ">累计伤害达到" + amount + "点";
+    case 5: return "解锁学科数量达到" + amount + "个";
+    case 6: return "解锁皮肤数量达到" + amount + "个";
+    case 7: return "回答问题正确数量达到" + amount + "个";
+    case 8: return "乱斗模式" + ScuffleSceneName(param) + "达到" + amount + "关";
+    default: return {};
+  }
+}
+
+int SkillData::GetSkillknowledgeunlock(int subject, int point) const {
+  return IsKnowledgePoint(subject, point) ? ProgressStore().Get(KnowledgeKey(subject, point)) : 0;
+}
+
+void SkillData::SetSkillknowledgeunlock(int subject, int point, int value) {
+  if (IsKnowledgePoint(subject, point)) ProgressStore().Set(KnowledgeKey(subject, point), value);
+}
+
+int SkillData::CountUnlockedKnowledge(int subject) const {
+  int unlocked = 0;
+  for (int point = 1; point <= kKnowledgePoints; ++point) unlocked += GetSkillknowledgeunlock(subject, point) > 0;
+  return unlocked;
 }
 
 int SkillData::GetSkillTrialNum() const { return ProgressStore().Get("SkillTrialNum"); }

@@ -54,6 +54,22 @@ class SkillData : public engine::Singleton<SkillData> {
   // The skill's one-line description at the player's level plus `showtype`.
   std::string GetSkillMessage(int num, int showtype) const;
 
+  // The knowledge points' conditions: (type, amount, parameter) for subject 1 to 17, point
+  // 1 to 15, read from the knowledge table; points it does not list are (0, 0, 0).
+  std::array<std::array<std::array<int, 3>, 15>, kSubjects> knowledgeunlockcondition{};
+  // (Re)reads the table; a row that cannot stand is logged and skipped, the others apply.
+  void SetKnowledgeCondition();
+  // Element 0 type, 1 amount, 2 parameter; 0 outside the grid.
+  int GetKnowledgeCondition(int subject, int point, int element) const;
+  // What the player must achieve to open the point, in words.
+  std::string GetKnowledgeUnlockText(int subject, int point) const;
+  // Above 0: the point is unlocked. Kept under "skillknowledgeunlock" + (s - 1) * 100 + (k - 1);
+  // outside subjects 1 to 17 and points 1 to 15 a get reads 0 and a set writes nothing.
+  int GetSkillknowledgeunlock(int subject, int point) const;
+  void SetSkillknowledgeunlock(int subject, int point, int value);
+  // How many of the subject's fifteen points are unlocked.
+  int CountUnlockedKnowledge(int subject) const;
+
   int GetSkillTrialNum() const;
   void SetSkillTrialNum(int value);
   int GetSubRetry() const { return subretry; }

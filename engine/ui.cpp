@@ -252,6 +252,10 @@ GameObject* Ui::ElementAt(const Canvas& canvas, Vec2 screen) const {
 }
 
 void Ui::Process() {
+  std::vector<Handle<Component>> queued;
+  queued.swap(queued_clicks_);
+  for (const Handle<Component>& handle : queued)
+    if (auto* queuedButton = static_cast<Button*>(handle.get())) queuedButton->Click();
   Input& input = scene_.input();
   Vec2 at = input.mousePosition();
   auto* button = static_cast<Button*>(pressed_button_.get());

@@ -108,6 +108,9 @@ class Ui {
   explicit Ui(Scene& scene) : scene_(scene) {}
   // Told of every button the pointer clicks, just before its listeners run.
   void SetClickSink(std::function<void(Button&)> sink) { click_sink_ = std::move(sink); }
+  // Clicks `button` in the next Process, where the pointer's clicks happen (a recorded
+  // click played again lands in the same part of its frame as the player's did).
+  void QueueClick(Button& button) { queued_clicks_.push_back(button.handle<Component>()); }
   // Handles this frame's pointer: a press on an interactable button followed by a
   // release on it clicks it; drags inside a scroll list scroll it (and a drag that goes
   // further than a finger's wobble no longer clicks).
@@ -138,6 +141,7 @@ class Ui {
   std::vector<Canvas*> canvases_;
   Handle<Component> pressed_button_;
   Handle<Component> dragged_list_;
+  std::vector<Handle<Component>> queued_clicks_;
   Vec2 last_pointer_{};
   Vec2 press_position_{};
 };

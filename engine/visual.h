@@ -16,7 +16,7 @@ class Visual : public Component {
   Kind kind = Kind::Box;
   Vec3 size{1, 1, 1};
   Color color{1, 1, 1, 1};
-  std::string picture;  // "Texture/..." for Sprite
+  std::string picture;  // "Texture/..." for Sprite; a Disc with one lies flat showing it
   int mark = 0;         // 0 none; patterns 1..4
   int order = 0;        // draw order among objects at the same depth
   bool visible = true;

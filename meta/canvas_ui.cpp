@@ -14,6 +14,9 @@
 #include "flow/game_manage.h"
 #include "flow/game_mode.h"
 #include "flow/ui_helpers.h"
+#include "skills/get_skin.h"
+#include "skills/get_start_sub.h"
+#include "skills/subject_screen_events.h"
 
 namespace {
 
@@ -37,6 +40,7 @@ void CanvasUI::Awake() {
     }
   });
   ListenForQuiz();
+  screenClosed_ = scene().events().Subscribe<SubjectScreenClosed>([this](SubjectScreenClosed&) { ResumeRunningBattle(scene()); });
 }
 
 void CanvasUI::ChangeScale() {
@@ -114,6 +118,7 @@ void CanvasUI::SetSkinbtn() {
   SetShown(modebtn, started);
   SetShown(homebtn, started);
   SetShown(skinbtn, true);
+  SetShown(subjectbtn, true);
   SetShown(guidebtn, true);
 }
 
@@ -128,4 +133,18 @@ void CanvasUI::OpenShowInterface() {
   if (GameData::GetInstance().isloading) return;
   SetShown(guideshow, true);
   GameData::GetInstance().isstop = true;
+}
+
+void CanvasUI::OpenSubInterface() {
+  if (GameData::GetInstance().isloading || !subinterface) return;
+  GameData::GetInstance().isstop = true;
+  SetShown(subinterface, true);
+  if (auto* screen = subinterface->GetComponent<GetStartSub>()) screen->ComeSubChoose();
+}
+
+void CanvasUI::OpenSkinInterface() {
+  if (GameData::GetInstance().isloading || !skininterface) return;
+  GameData::GetInstance().isstop = true;
+  SetShown(skininterface, true);
+  if (auto* screen = skininterface->GetComponent<GetSkin>()) screen->ComeSkinChoose();
 }

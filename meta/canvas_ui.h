@@ -30,6 +30,9 @@ class CanvasUI : public engine::Component {
   engine::GameObject* guidebtn = nullptr;
   engine::GameObject* modebtn = nullptr;
   engine::GameObject* homebtn = nullptr;
+  engine::GameObject* subjectbtn = nullptr;     // opens the start-subject screen
+  engine::GameObject* subinterface = nullptr;   // the start-subject screen (GetStartSub)
+  engine::GameObject* skininterface = nullptr;  // the skin screen (GetSkin)
   std::vector<engine::GameObject*> changgo;  // rescaled at start-up
 
   // The quiz, set by the scene: the question panel and its four answer buttons (each
@@ -61,6 +64,10 @@ class CanvasUI : public engine::Component {
   // opentype 1 shows the menu's close button, anything else hides it.
   void OpenModeSelect(int opentype);
   void OpenShowInterface();
+  // The start-subject and skin screens hold the battle while they are up; neither opens
+  // while a map loads.
+  void OpenSubInterface();
+  void OpenSkinInterface();
   // The settings panel's buttons, told apart by the pressed object's name.
   void SiwtchBtnState(engine::GameObject& switchOb);
 
@@ -87,4 +94,5 @@ class CanvasUI : public engine::Component {
   engine::Sequence ShowNoBtnLater();
   engine::Subscription wanted_;
   engine::Subscription quiz_;
+  engine::Subscription screenClosed_;
 };

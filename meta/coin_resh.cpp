@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "flow/flow_events.h"
 #include "flow/ui_helpers.h"
+#include "skills/subject_screen_events.h"
 
 void CoinResh::ReshCoin() { SetText(coinnum, std::to_string(PlayerData::GetInstance().GetCoinGold())); }
 
@@ -13,4 +14,5 @@ void CoinResh::Awake() {
   startUp_ = scene().events().Subscribe<CanvasWanted>([this](CanvasWanted& e) {
     if (e.what == CanvasWanted::What::StartUp) ReshCoin();
   });
+  spent_ = scene().events().Subscribe<CoinsChanged>([this](CoinsChanged&) { ReshCoin(); });
 }

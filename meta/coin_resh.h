@@ -13,4 +13,5 @@ class CoinResh : public engine::Component {
 
  private:
   engine::Subscription startUp_;
+  engine::Subscription spent_;
 };

@@ -4,9 +4,13 @@
 #include <string_view>
 
 #include "engine/math.h"
+#include "render/skin_art.h"
 #include "render/token_art.h"
 
 namespace render {
+
+// "Texture/Skin/skin" + n names soldier skin n's picture.
+inline constexpr std::string_view kSkinPicturePrefix = "Texture/Skin/skin";
 
 struct DrawnPicture {
   std::string_view path;
@@ -15,6 +19,10 @@ struct DrawnPicture {
 };
 
 inline DrawnPicture DrawnPictureOf(std::string_view picturePath) {
+  if (picturePath.size() == kSkinPicturePrefix.size() + 1 && picturePath.substr(0, kSkinPicturePrefix.size()) == kSkinPicturePrefix) {
+    const char n = picturePath.back();
+    if (n >= '0' && n < '0' + kSkinArts) return {picturePath, SkinShape(n - '0')};
+  }
   // The six level gifts are presents in six wrappings.
   static constexpr DrawnPicture kDrawn[] = {
       {"Texture/arrow", TokenShape::Arrow},
@@ -34,6 +42,12 @@ inline DrawnPicture DrawnPictureOf(std::string_view picturePath) {
   for (const DrawnPicture& e : kDrawn)
     if (e.path == picturePath) return e;
   return {picturePath};
+}
+
+// A world sprite without a picture file: its drawn picture, or a plain disc.
+inline TokenShape DrawnSpriteShape(std::string_view picturePath) {
+  const TokenShape shape = DrawnPictureOf(picturePath).shape;
+  return shape == TokenShape::Panel ? TokenShape::Disc : shape;
 }
 
 }  // namespace render

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/color_convert.h"
+#include "render/skin_art.h"
 
 namespace render {
 namespace {
@@ -154,6 +155,23 @@ size_t TokenKeyHash::operator()(const TokenKey& key) const {
 
 namespace {
 
+// A skin's picture, four by four samples a pixel, tinted by the token's colour.
+void PaintSkin(Canvas& c, int skin, Color tint) {
+  constexpr int kSamples = 4;
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const float u = (x + (sx + 0.5f) / kSamples) / c.w * 2 - 1, v = (y + (sy + 0.5f) / kSamples) / c.h * 2 - 1;
+          const Color at = SkinArtAt(skin, u, v);
+          r += at.r * at.a, g += at.g * at.a, b += at.b * at.a, a += at.a;
+        }
+      if (a <= 0) continue;
+      c.Over(x, y, Color{r / a * tint.r, g / a * tint.g, b / a * tint.b, tint.a}, a / (kSamples * kSamples));
+    }
+}
+
 Canvas PaintToken(const Token& t) {
   Canvas c(std::max(1, t.width), std::max(1, t.height));
   float w = float(c.w), h = float(c.h);
@@ -212,6 +230,15 @@ Canvas PaintToken(const Token& t) {
                  t.fill, solid ? &edge : nullptr);
       break;
     }
+    case TokenShape::SkinBall:
+    case TokenShape::SkinFootball:
+    case TokenShape::SkinBeaker:
+    case TokenShape::SkinNote:
+    case TokenShape::SkinPi:
+    case TokenShape::SkinDna:
+    case TokenShape::SkinSyringe:
+      PaintSkin(c, static_cast<int>(t.shape) - static_cast<int>(TokenShape::SkinBall), t.fill);
+      break;
     case TokenShape::Arrow: {
       // A chalk arrow pointing right: a rounded shaft and a head filling the height.
       float head = std::min(w, h * 1.4f);

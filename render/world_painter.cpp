@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "render/art_style.h"
 #include "render/color_convert.h"
+#include "render/drawn_pictures.h"
 #include "render/label_layout.h"
 
 namespace render {
@@ -61,7 +62,7 @@ void WorldPainter::Place(const Visual& visual, const engine::WorldTransform& wor
     case Visual::Kind::Disc:
     case Visual::Kind::Shadow:
       item.token.shape = visual.kind == Visual::Kind::Plate  ? TokenShape::Plate
-                         : visual.kind == Visual::Kind::Disc ? TokenShape::Disc
+                         : visual.kind == Visual::Kind::Disc ? DrawnSpriteShape(visual.picture)
                                                              : TokenShape::Shadow;
       item.token.width = WholePixels(std::fabs(size.x) * projection.LengthX());
       item.token.height = WholePixels(std::fabs(size.z) * projection.LengthZ());
@@ -76,7 +77,7 @@ void WorldPainter::Place(const Visual& visual, const engine::WorldTransform& wor
     }
     case Visual::Kind::Badge:
     case Visual::Kind::Sprite:
-      item.token.shape = visual.kind == Visual::Kind::Badge ? TokenShape::Badge : TokenShape::Disc;
+      item.token.shape = visual.kind == Visual::Kind::Badge ? TokenShape::Badge : DrawnSpriteShape(visual.picture);
       item.token.width = WholePixels(std::fabs(size.x) * ppu);
       item.token.height = WholePixels(std::fabs(size.y) * ppu);
       if (visual.kind == Visual::Kind::Sprite && !visual.picture.empty()) {

@@ -18,6 +18,7 @@ void BuildMenus(engine::Scene& scene) {
   SubChoose& exams = BuildExamSelect(scene, *modes.modeinterface[2]);
   game.subchooselist = &exams.gameObject();
   BuildEndlessScreen(scene, *modes.modeinterface[1], game);
+  const SubjectScreens subjects = BuildSubjectScreens(scene, canvas);
   BuildNotice(canvas);
   // The start screen stays until the play button: the board's own start leaves it up.
   auto& pause = game.gameObject().AddComponent<BattlePause>();
@@ -30,6 +31,7 @@ void BuildMenus(engine::Scene& scene) {
     gift->gamesp = &game;
     pause.panels.push_back(gift->giftmeassge);
   }
+  pause.panels.insert(pause.panels.end(), {subjects.start, subjects.skins});
 }
 
 void StartGameScene(engine::Scene&) {

@@ -17,6 +17,9 @@ inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
 inline constexpr const char* kLevelItemPrefab = "Prefabs/UI/levelitem";
 inline constexpr const char* kExamChapterItemPrefab = "Prefabs/UI/subchapteritem";
 inline constexpr const char* kExamLevelItemPrefab = "Prefabs/UI/sublevelitem";
+inline constexpr const char* kSubjectItemPrefab = "Prefabs/UI/subitem";
+inline constexpr const char* kKnowledgeItemPrefab = "Prefabs/UI/knowledgeitem";
+inline constexpr const char* kSkinItemPrefab = "Prefabs/UI/skinitem";
 
 // Builds everything below; needs the board ("Map") to exist.
 void BuildMenus(engine::Scene& scene);
@@ -35,6 +38,12 @@ ScuffleChoose& BuildScuffleChoose(engine::Scene& scene, engine::GameObject& grou
 SubChoose& BuildExamSelect(engine::Scene& scene, engine::GameObject& parent);
 // The endless screen in its mode's screen group; the battle controller shows it as `endless`.
 EndlessMode& BuildEndlessScreen(engine::Scene& scene, engine::GameObject& screen, GameManage& game);
+// The start-subject screen (with the upgrade screen), the skin screen and the skill trial.
+struct SubjectScreens {
+  engine::GameObject* start;
+  engine::GameObject* skins;
+};
+SubjectScreens BuildSubjectScreens(engine::Scene& scene, engine::GameObject& canvas);
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen
 class CanvasUI;
 // The quiz panels and the level gift.

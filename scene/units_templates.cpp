@@ -9,6 +9,7 @@
 #include "engine/ui.h"
 #include "engine/visual.h"
 #include "scene/arrow_forecast.h"
+#include "skills/get_skin.h"
 #include "units/drag_arrows.h"
 #include "units/enemy_ai.h"
 #include "units/order_dispatcher.h"
@@ -26,14 +27,6 @@ engine::Color CampColour(engine::Scene& scene, int camp) {
   return m ? m->color : fallback[camp];
 }
 
-// Skins other than 0 wear their own colours; skin 0 shows its camp through the "skin" children.
-engine::Color SkinColour(int skin) {
-  static const engine::Color colours[] = {{1, 1, 1, 1},          {0.95f, 0.8f, 0.2f, 1}, {0.6f, 0.35f, 0.8f, 1},
-                                          {0.2f, 0.75f, 0.75f, 1}, {0.95f, 0.5f, 0.65f, 1}, {0.45f, 0.3f, 0.2f, 1},
-                                          {0.15f, 0.15f, 0.2f, 1}};
-  return colours[skin];
-}
-
 void BuildSoldier(engine::Scene& scene, engine::GameObject& o, int skin) {
   // Soldiers stay out of the pointer's picks so a drag always reaches the fort beneath them.
   o.set_layer(scene.LayerNumber("Ignore Raycast"));
@@ -46,7 +39,13 @@ void BuildSoldier(engine::Scene& scene, engine::GameObject& o, int skin) {
   auto& body = rot.AddComponent<engine::Visual>();
   body.kind = engine::Visual::Kind::Disc;
   body.size = {0.26f, 0.26f, 0.26f};
-  body.color = SkinColour(skin);
+  if (skin > 0) {
+    // A skin is a picture of its own lying where the ball would, as large; it shows no
+    // camp, as only the player's soldiers wear one.
+    body.picture = kSkinPicture + std::to_string(skin);
+    o.AddComponent<Soldier>();
+    return;
+  }
   for (int camp = 1; camp <= 4; ++camp) {
     auto& look = o.CreateChild("skin" + std::to_string(camp));
     auto& v = look.AddComponent<engine::Visual>();

@@ -15,12 +15,16 @@
 #include "app/live_battle_recorder.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
+#include "data/sp_data.h"
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "engine/tween.h"
+#include "engine/visual.h"
 #include "scene/game_progress.h"
 #include "scene/game_scene.h"
 #include "scene/menus.h"
+#include "skills/skill_trial.h"
 #include "units/enemy_ai.h"
 
 namespace {
@@ -30,8 +34,10 @@ const std::string kData = XUEBA_ASSETS_DATA_DIR;
 // The game as the window runs it, headless: start screen, menus, a battle, a recorder.
 class WindowLikeGame {
  public:
-  WindowLikeGame() : services_(kData, 5) {
+  // `trialsTaken` 0: the level-3 skill trial is offered first.
+  explicit WindowLikeGame(int trialsTaken = 1) : services_(kData, 5) {
     progress_.player.setLevelInfo(3);  // no explanation opens over the battle
+    services_.store.Set("SkillTrialNum", trialsTaken);
     BuildGameScene(scene_);
     active_ = std::make_unique<engine::SceneActivation>(scene_);
     recorder_ = std::make_unique<LiveBattleRecorder>(scene_, [this](const BattleRecord& r) { decided_ = r; });
@@ -120,6 +126,33 @@ TEST(LiveRewind, TheRewindButtonAsksThroughThePaceAndIsNotRecorded) {
   ASSERT_TRUE(g.decided_);
   const ReplayOutcome outcome = ReplayBattle(*g.decided_, kData);
   EXPECT_EQ(outcome.verdict, ReplayOutcome::Verdict::Same) << outcome.message;
+}
+
+TEST(LiveRewind, ATrialBattleTakenBackKeepsItsLentSubjectAndItsOffer) {
+  WindowLikeGame g(0);
+  engine::GameObject* offer = g.scene_.FindDeep("trialmessage");
+  for (int frame = 0; frame < 600 && (!offer->activeInHierarchy() || g.scene_.tweens().IsTweening(*offer)); ++frame)
+    g.loop_.Step();
+  ASSERT_EQ(PressButton(g.scene_, g.loop_, g.scene_.FindDeep("trialaccept"), "trialaccept"), "");
+  ASSERT_TRUE(g.Play());
+  for (int frame = 0; frame < 600 && !g.recorder_->recording(); ++frame) g.loop_.Step();
+  g.PlayFrames(60 * 15);
+  const SkillTrial& trial = *SpData::GetInstance().GetSkillTrial();
+  ASSERT_EQ(trial.TrialSubject(), 1);
+  // The main fort of the player's region bears the subject's name.
+  auto chinese = [&g] {
+    for (engine::GameObject* fort : g.scene_.FindDeep("Grounds")->children())
+      if (engine::GameObject* name = fort->destroying() || fort->name() != "Fort" ? nullptr : fort->Find("NameText"))
+        if (name->GetComponent<engine::Label>()->text == "语文") return true;
+    return false;
+  };
+  ASSERT_TRUE(chinese()) << "the trial's board";
+  ASSERT_TRUE(g.recorder_->Rewind());
+  EXPECT_EQ(trial.TrialSubject(), 1) << "the won battle still offers to keep 语文";
+  EXPECT_TRUE(chinese()) << "the player's region carries the lent subject again";
+  g.PlayFrames(60 * 900);
+  ASSERT_TRUE(g.decided_);
+  EXPECT_EQ(ReplayBattle(*g.decided_, kData).verdict, ReplayOutcome::Verdict::Same);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/commands.h"
 #include "board_fixture.h"
@@ -36,7 +38,7 @@ TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
   const ParsedCommand outcome = RunCheckData(data.folder.path());
   EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(outcome.out,
-            "data ok: campaign_maps=73 exam_maps=150 boss_maps=1 scuffle_maps=50 subjects=17 questions=2\n");  // the shipped 50 scuffle maps, one written over
+            "data ok: campaign_maps=73 exam_maps=150 boss_maps=1 scuffle_maps=50 subjects=17 questions=2 knowledge_rows=225\n");  // the shipped 50 scuffle maps, one written over
 }
 
 TEST(DataCheck, ExamMapsAreTheTenLevelsOfTheExamSubjectsWithThePlayerInRegionOne) {
@@ -145,6 +147,28 @@ TEST(DataCheck, ShippedDataIsSound) {
   const size_t questions = outcome.out.find("questions=");
   ASSERT_NE(questions, std::string::npos);
   EXPECT_GE(std::stoi(outcome.out.substr(questions + 10)), 200) << outcome.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataCheck, KnowledgeTableRowsAreCheckedAndAMissingTableIsNamed) {
+  ShippedDataCopy bad;
+  std::ifstream in(bad.path() + "/knowledgeunlock.csv");
+  std::stringstream text;
+  text << in.rdbuf();
+  bad.Write("knowledgeunlock.csv", text.str() + "2,16,3,5,0\n");
+  const ParsedCommand refused = RunCheckData(bad.path());
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.out, "knowledgeunlock.csv:227: point 16 outside 1-15\n");
+  ShippedDataCopy none;
+  none.Remove("knowledgeunlock.csv");
+  const ParsedCommand missing = RunCheckData(none.path());
+  EXPECT_EQ(missing.code, 0);
+  EXPECT_EQ(missing.out.substr(0, missing.out.find('\n')),
+            "knowledgeunlock.csv: missing: every knowledge point opens only through the reward gate");
+  EXPECT_NE(missing.out.find(" knowledge_rows=0\n"), std::string::npos);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "flow/game_mode.h"
 #include "scene/game_scene.h"
 #include "scene/menus.h"
+#include "skills/skill_trial.h"
 #include "fresh_state.h"
 
 class FlowGame {
@@ -133,8 +134,16 @@ class FlowGame {
       if (auto* n = fort->destroying() ? nullptr : fort->GetComponent<NumChange>()) troops.push_back(n->GetNum());
     return troops;
   }
-  // Runs frames until the board is built (and one more).
+  // A skill trial offered before the board: its answer once the offer shows.
+  void AnswerTrial(const std::string& button) {
+    SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
+    if (!trial || !trial->OfferPending()) return;
+    for (int frame = 0; !Shown(button) && frame < 600; ++frame) loop_->Step();
+    EXPECT_TRUE(Press(button));
+  }
+  // Runs frames until the board is built (and one more); a trial offered first is declined.
   void FinishBuild() {
+    AnswerTrial("trialdecline");
     for (int frame = 0; map().startup && frame < 100000; ++frame) loop_->Step();
     loop_->Step();
   }

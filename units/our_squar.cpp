@@ -8,6 +8,7 @@
 #include "board/num_change.h"
 #include "board/pointer_pick.h"
 #include "data/game_data.h"
+#include "data/skin_data.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -153,7 +154,9 @@ void OurSquar::StartShare(int share) {
 }
 
 void OurSquar::CreateSoldiers(engine::Vec3 localPos, engine::GameObject& _parent, float time1s) {
-  const int skin = 0;  // the player's chosen skin
+  // A stored skin the game does not have would leave the fort without soldiers.
+  int skin = SkinData::GetInstance().GetSkinNum();
+  if (skin < 0 || skin >= SkinData::kSkins) skin = 0;
   SpawnWithSkills(_parent, pathtarget.get(), skin, localPos, path, skin <= 0, time1s, basedamage);
 }
 

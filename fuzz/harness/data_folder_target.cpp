@@ -90,7 +90,9 @@ std::string Judge(const Workspace& workspace) {
     if (refusal != lines.front()) return "the refusal \"" + refusal + "\" is not the report's first line " + lines.front();
     return {};
   }
-  if (lines.size() != 1 || lines.front().rfind("data ok: ", 0) != 0) return "an accepted folder reports " + lines.front();
+  // An accepted folder: its notes (an optional table missing), then the one "data ok" line.
+  if (lines.size() != report.notes.size() + 1 || lines.back().rfind("data ok: ", 0) != 0)
+    return "an accepted folder reports " + lines.front();
   if (!refusal.empty()) return "an accepted folder is refused: " + refusal;
   // Data the check accepts plays: the first campaign level begins.
   BattleOptions options;

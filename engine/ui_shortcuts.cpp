@@ -1,4 +1,4 @@
-#include "flow/ui_helpers.h"
+#include "engine/ui_shortcuts.h"
 
 #include "engine/scene.h"
 #include "engine/ui.h"
