@@ -19,6 +19,7 @@ struct BattleChoice {
   std::string mode;            // "campaign", "endless", "exam", "boss", "scuffle"; empty when not given
   int level = 0;               // 0 when not given
   int subject = 0;             // the player's subject (in exams the exam subject), 0 for the stored choice
+  int scene = 0;               // the scuffle's scene, 1 to 5; 0 when not given
   uint64_t seed = 1;
   std::string bot = "greedy";  // who plays the player's side
   std::string dataDir;         // empty: the shipped data
@@ -31,7 +32,7 @@ struct BattleChoice {
   bool namesABattle() const { return !mode.empty() || level > 0; }
 };
 
-// Registers --mode, --level, --subject, --seed, --bot, --data, --save, --layers,
+// Registers --mode, --level, --scene, --subject, --seed, --bot, --data, --save, --layers,
 // --settle and the boss fight's --boss, --lineup and --date on `command`.
 void AddBattleChoiceOptions(CLI::App& command, BattleChoice& choice);
 

@@ -5,6 +5,7 @@
 #include "app/boss_fight.h"
 #include "app/button_press.h"
 #include "app/device_services.h"
+#include "app/scuffle_battle.h"
 #include "app/short_decimal.h"
 #include "board/board_events.h"
 #include "board/map_scripts.h"
@@ -110,6 +111,7 @@ BattleRunner::Result BattleRunner::Begin() {
     player.setLevelInfo(options_.level);
   if (!external_store_ && options_.mode == 3 && player.GetSubjectLevelNum(options_.subject) < options_.level)
     player.SetSubjectLevelNum(options_.subject, options_.level);
+  if (!external_store_ && options_.mode == 5) ReachScuffleLevel(options_.scuffleScene, options_.level);
   // Likewise one endless battle in memory is a run past its first layer on the level's
   // map, which the endless screen keeps (a first layer would draw a map of its own).
   if (!external_store_ && options_.mode == 2) PrepareEndlessRun(options_.level);

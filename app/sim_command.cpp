@@ -119,7 +119,7 @@ void AddSimCommand(CLI::App& app) {
   auto* campaign = command->add_option("--campaign", args->campaign,
                                        "Play this many battles from the start screen through the menus")
                        ->check(CLI::Range(1, 100000));
-  for (const char* single : {"--level", "--mode", "--bot", "--subject", "--trace", "--record", "--scripted", "--boss"})
+  for (const char* single : {"--level", "--mode", "--scene", "--bot", "--subject", "--trace", "--record", "--scripted", "--boss"})
     campaign->excludes(command->get_option(single));
   command->add_option("--record-dir", args->recordDir, "With --campaign: write each battle's record into this folder")
       ->check(CLI::ExistingDirectory)

@@ -8,6 +8,7 @@
 #include "data/boss_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
+#include "data/scuffle_data.h"
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
@@ -18,6 +19,7 @@
 #include "flow/exam_events.h"
 #include "flow/endless_events.h"
 #include "flow/flow_events.h"
+#include "flow/scuffle_events.h"
 #include "flow/ui_helpers.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
@@ -241,7 +243,10 @@ void GameManage::showNextLevel() {
           const int subject = data.mainsubnum;
           player.SetSubjectLevelNum(subject, player.GetSubjectLevelNum(subject) + 1);
         }
-        // Scuffle progress (ScuffleData.SetScuffleLevel) rises here once scuffle mode is built.
+        if (mode == 5) {
+          ScuffleData& scuffle = ScuffleData::GetInstance();
+          scuffle.SetScuffleLevel(scuffle.scufflenum, scuffle.GetScuffleLevel(scuffle.scufflenum) + 1);
+        }
         OfferButtons(nextBtn, nextBtn);
       } else {
         SetShown(endBtn, true);
@@ -284,9 +289,12 @@ void GameManage::ReturnChoose() {
       if (!scene().events().Publish(BossScreenWanted{BossScreenWanted::What::Return}).taken) break;
       SetShown(bossdir, true);
       return;
+    case 5:
+      if (scene().events().Publish(ScuffleScreenWanted{}).taken) return;
+      break;
     default:
-      // Scuffle battles return to their own screen (the scuffle list) once it is built;
-      // never to the exam list, whose entries would build the wrong mode's map.
+      // Any other mode goes back to the mode menu; never to the exam list, whose entries
+      // would build the wrong mode's map.
       break;
   }
   // A mode whose own screen is not there yet goes back to the mode menu.

@@ -8,6 +8,7 @@
 #include "flow/boss_events.h"
 #include "flow/endless_events.h"
 #include "flow/game_manage.h"
+#include "flow/scuffle_events.h"
 #include "flow/ui_helpers.h"
 
 namespace {
@@ -88,7 +89,7 @@ void GameMode::ChangMode5(engine::GameObject* scusp) {
     game->ClearEnemyAI();
   }
   SetShown(scusp, true);
-  // The scuffle list rebuilds here (ScuffleChoose.StartChange) once scuffle mode is built.
+  scene().events().Publish(ScuffleScreenWanted{});
   CloseThis();
 }
 

@@ -13,6 +13,7 @@
 #include "scene/class_items.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
+#include "scene/scuffle_templates.h"
 #include "scene/skill_templates.h"
 #include "scene/units_templates.h"
 #include "skills/subject_skills.h"
@@ -62,6 +63,7 @@ void BuildGameScene(engine::Scene& scene) {
   engine::SceneActivation active(scene);
   RegisterBoardTemplates(scene);
   RegisterSkillTemplates(scene);
+  RegisterScuffleTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   MapScripts& map = BuildBoard(scene, camera);

@@ -23,6 +23,7 @@ void BuildMenus(engine::Scene& scene) {
   auto& pause = game.gameObject().AddComponent<BattlePause>();
   pause.panels = {game.startpanel, game.losedir, &levels.gameObject(), &modes.gameObject(), canvas.Find("restartask")};
   pause.panels.push_back(&exams.gameObject());
+  pause.panels.push_back(canvas.Find("scufflechoose/ScuffleChoose"));
   if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI())
     pause.panels.insert(pause.panels.end(), {canvasui->SettingUI, canvasui->guideshow});
   if (LevelGift* gift = SpData::GetInstance().giftsp) {

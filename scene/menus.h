@@ -9,6 +9,7 @@ class GameMode;
 class ChooseLevel;
 class ScreenNotice;
 class BossChoose;
+class ScuffleChoose;
 class SubChoose;
 class EndlessMode;
 
@@ -34,6 +35,7 @@ GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas);
 ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
 BossChoose& BuildBossScreen(engine::Scene& scene, engine::GameObject& canvas);
+ScuffleChoose& BuildScuffleChoose(engine::Scene& scene, engine::GameObject& group);  // inside "scufflechoose"
 // The exam screen "subchooselist" under `parent` (the exam mode's screen).
 SubChoose& BuildExamSelect(engine::Scene& scene, engine::GameObject& parent);
 // The endless screen in its mode's screen group; the battle controller shows it as `endless`.

@@ -3,13 +3,11 @@
 #include "data/boss_data.h"
 #include "data/endless_data.h"
 #include "data/player_data.h"
+#include "data/scuffle_data.h"
 #include "data/skill_data.h"
 #include "data/skin_data.h"
 
 namespace {
-
-// Levels unlocked in a scuffle scene; ScuffleData.GetScuffleLevel answers here once scuffle mode lands.
-int ScuffleSceneLevel(int) { return 0; }
 
 template <class Unlocked>
 int CountIds(Unlocked unlocked) {
@@ -30,7 +28,7 @@ int KnowledgeProgress(int type, int subject, int param) {
     case 5: return CountIds([&player](int id) { return player.GetSubjectUnlock(id); });
     case 6: return CountIds([](int id) { return SkinData::GetInstance().GetSkinUnlock(id); });
     case 7: return player.GetAanswerRight();
-    case 8: return ScuffleSceneLevel(param);
+    case 8: return ScuffleData::GetInstance().GetScuffleLevel(param);
     default: return -1;
   }
 }

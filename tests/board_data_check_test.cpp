@@ -38,7 +38,7 @@ TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
   const ParsedCommand outcome = RunCheckData(data.folder.path());
   EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(outcome.out,
-            "data ok: campaign_maps=73 exam_maps=150 boss_maps=2 scuffle_maps=1 subjects=17 questions=2 knowledge_rows=225\n");
+            "data ok: campaign_maps=73 exam_maps=150 boss_maps=2 scuffle_maps=50 subjects=17 questions=2 knowledge_rows=225\n");  // the shipped maps, some written over
 }
 
 TEST(DataCheck, TheShippedDataHasBothBossMaps) {
