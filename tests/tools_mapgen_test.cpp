@@ -147,7 +147,10 @@ TEST(MapGenerator, ExamMapsShowTheirSubjectsSkillOff) {
     EXPECT_LT(ShippedExamMap(8, level).height, plain.height) << level << ": 音乐 brings the enemies close";
     EXPECT_GT(ShippedExamMap(17, level).limit.player, 0);
     EXPECT_LT(ShippedExamMap(17, level).limit.player, plain.limit.player) << level << ": 地质 raises tight limits";
-    EXPECT_GT(ShippedExamMap(9, level).limit.player, plain.limit.player) << level << ": 美术 waits for a high limit";
+    // From level 2 on; at level 1 a player who only waits must still fall.
+    if (level > 1) {
+      EXPECT_GT(ShippedExamMap(9, level).limit.player, plain.limit.player) << level << ": 美术 waits for a high limit";
+    }
     EXPECT_GT(Count(ShippedExamMap(2, level)).neutralForts, Count(plain).neutralForts) << level << ": 数学 takes forts";
     EXPECT_GT(ShippedExamMap(5, level).limit.enemy, ShippedExamMap(8, level).limit.enemy) << level << ": 生物 hits hard";
     if (level > 1) {

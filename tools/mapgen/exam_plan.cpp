@@ -61,8 +61,9 @@ LevelPlan PlanExamLevel(int subject, int level) {
     case 8:  // 音乐 wears down enemies near it: a short board brings them close
       plan.height -= 2;
       break;
-    case 9:  // 美术 grows while the player waits: a high limit to wait for
-      plan.limit.player += 20;
+    case 9:  // 美术 grows while the player waits: a limit to wait for that rises with the chapter
+             // (from the first level a player who only waits still falls)
+      plan.limit.player += std::round(Lerp(0, 20, t));
       break;
     case 10:  // 体育 runs faster: long, narrow boards with long routes
       plan.height += 3;
