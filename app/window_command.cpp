@@ -35,7 +35,6 @@ namespace {
 constexpr int kCannotOpenSave = 1;
 constexpr int kProgressNotSaved = 1;
 constexpr int kSaveInUse = 2;
-constexpr float kLargeTextScale = 1.25f;
 
 struct WindowArguments {
   std::string save;
@@ -110,13 +109,13 @@ int RunWindowCommand(const WindowArguments& args) {
   const WindowSize fitted = DefaultWindowSize(display.width, display.height);
   options.width = args.width ? args.width : fitted.width;
   options.height = args.height ? args.height : fitted.height;
-  options.textScale = args.largeText ? kLargeTextScale : 1.0f;
   options.renderer = args.renderer;
   options.probe = probe ? &*probe : nullptr;
   // Every battle won or lost goes to the replays folder (see xueba replay).
   std::unique_ptr<LiveBattleRecorder> recorder;
-  options.build = [&audio, &recorder, &gameLog](engine::Scene& scene) {
+  options.build = [&audio, &recorder, &gameLog, &args](engine::Scene& scene) {
     audio.UseResources(&scene.resources());
+    scene.textSize().large = args.largeText;  // the start value; a stored choice of large text still holds
     BuildGameScene(scene);
     recorder = std::make_unique<LiveBattleRecorder>(scene, [&gameLog](const BattleRecord& record) {
       const std::string why = KeepReplay(record, ReplayFolder(), std::time(nullptr));

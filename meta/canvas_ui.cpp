@@ -21,6 +21,9 @@
 
 namespace {
 
+// The settings slot of the text size: 1 means large labels on the board.
+constexpr int kTextSizeSetting = 2;
+
 bool AnchoredAt(const engine::RectTransform& rect, float x, float y) {
   return rect.anchorMax.x == x && rect.anchorMax.y == y;
 }
@@ -81,10 +84,18 @@ void CanvasUI::SetShake(bool on) {
   // The vibration switch reaches the audio manager (shockIsOn) once it is built.
 }
 
+void CanvasUI::SetTextSize(bool large) {
+  SetShown(TextLarge, large);
+  SetShown(TextNormal, !large);
+  scene().textSize().large = large;
+}
+
 void CanvasUI::RestSetting() {
   PlayerData& player = PlayerData::GetInstance();
   SetSound(player.GetSetting(0) != 1);
   SetShake(player.GetSetting(1) != 1);
+  // A stored choice of large text holds; normal leaves what the window started with.
+  SetTextSize(player.GetSetting(kTextSizeSetting) == 1 || scene().textSize().large);
 }
 
 void CanvasUI::SiwtchBtnState(engine::GameObject& switchOb) {
@@ -99,6 +110,10 @@ void CanvasUI::SiwtchBtnState(engine::GameObject& switchOb) {
     const bool on = name == "ShakeOFF";
     player.SetSetting(1, on ? 0 : 1);
     SetShake(on);
+  } else if (name == "TextNormal" || name == "TextLarge") {
+    const bool large = name == "TextNormal";
+    player.SetSetting(kTextSizeSetting, large ? 1 : 0);
+    SetTextSize(large);
   } else if (name == "settingopen") {
     GameData::GetInstance().isstop = true;
     SetShown(SettingUI, true);
