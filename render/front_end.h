@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/frame_loop.h"
+#include "engine/play_speed.h"
 #include "engine/scene.h"
 #include "render/display.h"
 #include "render/escape_key.h"
@@ -27,6 +29,10 @@ struct WindowOptions {
   std::function<void()> step;
   float textScale = 1;  // board labels: 1 normal, more for large text
 };
+
+// Runs the frames due now at the battle's pace: `step` once each, or else the loop's own
+// step; a battle that stands still is still aimed at and given orders.
+void RunDueFrames(engine::FrameLoop& loop, const engine::PlaySpeed& pace, int due, const std::function<void()>& step);
 
 // Returns the process exit code: 0 after the window closed, 1 when no window or no
 // Chinese font could be had (the reason goes to stderr).
