@@ -6,11 +6,25 @@
 
 XUEBA_WEB_PACKAGES=(emscripten chromium fonts-wqy-microhei dpkg-dev tcl cmake ninja-build gcc make)
 
+XUEBA_WEB_SOURCES=(freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3)
+declare -A XUEBA_WEB_VERSIONS=()
+
+# The versions apt would give of the source packages ("2.26.5+dfsg-1"), asked once: each
+# question to apt-get source takes seconds.
+xueba_web_read_versions() {
+  local line pkg
+  XUEBA_WEB_VERSIONS=()
+  while read -r line; do
+    for pkg in "${XUEBA_WEB_SOURCES[@]}"; do
+      [[ "$line" =~ ^\'[^\']*\'\ ${pkg}_([^ ]*)\.dsc\  ]] && XUEBA_WEB_VERSIONS[$pkg]="${BASH_REMATCH[1]}"
+    done
+  done < <(apt-get source --print-uris "${XUEBA_WEB_SOURCES[@]}" 2>/dev/null)
+  [ "${#XUEBA_WEB_VERSIONS[@]}" -eq "${#XUEBA_WEB_SOURCES[@]}" ]
+}
+
 # The deb-src line apt-get source needs, beside the system's own deb lines.
 xueba_web_enable_sources() {
-  if apt-get source --print-uris libsdl2 2>/dev/null | grep -q "\.dsc'"; then
-    return 0
-  fi
+  xueba_web_read_versions && return 0
   local as_root=()
   [ "$(id -u)" -ne 0 ] && as_root=(sudo)
   local codename
@@ -18,12 +32,10 @@ xueba_web_enable_sources() {
   printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
     "$codename" "$codename" | "${as_root[@]}" tee /etc/apt/sources.list.d/xueba-web-src.sources >/dev/null
   "${as_root[@]}" apt-get update
+  xueba_web_read_versions || { echo "tools/web.sh: Debian's source packages cannot be had" >&2; return 1; }
 }
 
-# The version apt would give of a source package ("2.26.5+dfsg-1").
-xueba_web_source_version() {
-  apt-get source --print-uris "$1" 2>/dev/null | sed -n "s/^'[^']*' $1_\(.*\)\.dsc .*/\1/p" | head -n1
-}
+xueba_web_source_version() { echo "${XUEBA_WEB_VERSIONS[$1]}"; }
 
 # xueba_web_unpack PACKAGE -> prints the unpacked source folder
 xueba_web_unpack() {
