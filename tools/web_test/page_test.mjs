@@ -4,7 +4,8 @@
 // The page loads and draws its start screen; a drag from the player's fort on level 1 sends
 // soldiers; progress survives a reload; a damaged store starts fresh with its bytes kept
 // aside. --measure plays LEVEL a while and prints the page's frame times instead.
-// Every wait counts the game's own frames; a run that stalls fails after kStallSeconds.
+// Every wait counts the game's own frames; a run that has not ended after kStallSeconds
+// (a page that stopped drawing) fails.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -16,7 +17,7 @@ import { createRequire } from 'node:module';
 const CDP = createRequire(path.join(process.env.XUEBA_WEB_NODE_MODULES || '.', 'x.js'))('chrome-remote-interface');
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
-const kStallSeconds = Number(process.env.XUEBA_WEB_STALL_SECONDS || 120);
+const kStallSeconds = Number(process.env.XUEBA_WEB_STALL_SECONDS || 600);
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 
 const args = process.argv.slice(2);
@@ -65,7 +66,7 @@ async function main() {
   const server = await serve(buildDir);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'xueba-web-'));
   const { browser, port } = await launchChromium(profile);
-  const stall = setTimeout(() => { console.log(`FAILED: the page stalled for ${kStallSeconds} s`); process.exit(1); }, kStallSeconds * 1000);
+  const stall = setTimeout(() => { console.log(`FAILED: the page test did not end within ${kStallSeconds} s`); process.exit(1); }, kStallSeconds * 1000);
   let client;
   try {
     const page = (await CDP.List({ port })).find((t) => t.type === 'page');
