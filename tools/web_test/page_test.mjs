@@ -66,7 +66,11 @@ async function main() {
   const server = await serve(buildDir);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'xueba-web-'));
   const { browser, port } = await launchChromium(profile);
-  const stall = setTimeout(() => { console.log(`FAILED: the page test did not end within ${kStallSeconds} s`); process.exit(1); }, kStallSeconds * 1000);
+  const stall = setTimeout(() => {
+    console.log(`FAILED: the page test did not end within ${kStallSeconds} s`);
+    browser.kill();
+    process.exit(1);
+  }, kStallSeconds * 1000);
   let client;
   try {
     const page = (await CDP.List({ port })).find((t) => t.type === 'page');
