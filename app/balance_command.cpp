@@ -1,5 +1,6 @@
-// xueba balance: plays a range of campaign levels several times each, on parallel
-// threads, and prints how often the bot won and how long the battles took.
+// xueba balance: plays a range of levels of a mode (campaign, or the exams of one or
+// every subject) several times each, on parallel threads, and prints how often the bot
+// won and how long the battles took.
 #include <unistd.h>
 
 #include <fstream>
@@ -13,13 +14,16 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/balance_exam_table.h"
 #include "app/balance_table.h"
+#include "app/battle_choice.h"
 #include "app/campaign_battle.h"
 #include "app/commands.h"
 #include "app/data_dir.h"
 #include "app/data_refusal.h"
 #include "app/seconds_check.h"
 #include "data/difficulty_table.h"
+#include "data/exam_chapters.h"
 
 namespace {
 
@@ -28,6 +32,8 @@ struct BalanceArguments {
   std::string difficultyTable;  // empty: none written
   int seeds = 5;
   int jobs = 0;  // 0: one per processor
+  std::string mode = "campaign";
+  int subject = 0;  // in exams: the one subject played, 0 for all
   CampaignBattleSettings battle;
 };
 
@@ -70,13 +76,44 @@ void WriteDifficultyTable(const std::string& path, const std::vector<LevelRow>& 
   if (!file.flush()) throw CLI::RuntimeError("cannot write " + path, 1);
 }
 
+// A mode's battles: its groups (the exam subjects; the campaign is one group, 0) times
+// its levels times the seeds, in that order.
+struct BalanceMode {
+  int number = 1;               // the game mode
+  std::vector<int> groups{0};   // subjects of an exam
+  int lastLevel = kHighestLevel;
+};
+
+BalanceMode ChosenMode(const BalanceArguments& args) {
+  BalanceMode mode;
+  if (args.subject > 0 && args.mode != "exam") throw CLI::RuntimeError("--subject is for --mode exam", 2);
+  if (args.mode != "exam") return mode;
+  if (!args.difficultyTable.empty()) throw CLI::RuntimeError("--difficulty-table is for the campaign", 2);
+  mode.number = 3;
+  mode.lastLevel = kExamLevels;
+  if (args.subject > 0) {
+    if (!HasExam(args.subject)) throw CLI::RuntimeError(ExamSubjectNeeded(), 2);
+    mode.groups = {args.subject};
+  } else {
+    const auto subjects = ExamSubjects();
+    mode.groups.assign(subjects.begin(), subjects.end());
+  }
+  return mode;
+}
+
 void RunBalance(BalanceArguments& args) {
   CampaignBattleSettings settings = args.battle;
   if (settings.dataDir.empty()) settings.dataDir = DefaultDataDir();
+  const BalanceMode mode = ChosenMode(args);
+  settings.mode = mode.number;
+  const std::vector<int> levels = ParseLevels(args.levels);
+  if (levels.back() > mode.lastLevel)
+    throw CLI::RuntimeError("--mode " + args.mode + " has levels 1 to " + std::to_string(mode.lastLevel), 2);
   RefuseUnsoundData(settings.dataDir);
   std::vector<BattleTask> tasks;
-  for (int level : ParseLevels(args.levels))
-    for (int seed = 1; seed <= args.seeds; ++seed) tasks.push_back({level, static_cast<uint64_t>(seed)});
+  for (int group : mode.groups)
+    for (int level : levels)
+      for (int seed = 1; seed <= args.seeds; ++seed) tasks.push_back({level, static_cast<uint64_t>(seed), group});
   const std::vector<BattleOutcome> outcomes = PlayInWorkers(
       tasks, args.jobs > 0 ? args.jobs : DefaultJobs(),
       [&settings](const BattleTask& task) { return PlayCampaignLevel(task, settings); });
@@ -87,8 +124,12 @@ void RunBalance(BalanceArguments& args) {
     std::vector<BattleOutcome> ofLevel(outcomes.begin() + static_cast<std::ptrdiff_t>(first),
                                        outcomes.begin() + static_cast<std::ptrdiff_t>(first + seeds));
     rows.push_back(SummariseLevel(tasks[first].level, ofLevel));
+    rows.back().subject = tasks[first].subject;
   }
-  std::cout << FormatTable(rows) << '\n' << FormatSummary(rows) << std::flush;
+  if (mode.number == 3)
+    std::cout << FormatExamTable(rows) << '\n' << FormatExamSummary(rows) << std::flush;
+  else
+    std::cout << FormatTable(rows) << '\n' << FormatSummary(rows) << std::flush;
   // A table of battles that were never played is no result: say why, once per reason.
   std::set<std::string> reasons;
   for (const BattleOutcome& outcome : outcomes)
@@ -101,13 +142,16 @@ void RunBalance(BalanceArguments& args) {
 }  // namespace
 
 void AddBalanceCommand(CLI::App& app) {
-  auto* command = app.add_subcommand("balance", "Play campaign levels headless with several seeds and tabulate the results");
+  auto* command = app.add_subcommand("balance", "Play levels of a mode headless with several seeds and tabulate the results");
   auto args = std::make_shared<BalanceArguments>();
   command->add_option("--levels", args->levels, "Levels to play: N, A-B or a comma list (1-10,30)")
       ->required()
       ->check(CLI::Validator(
           [](std::string& text) { return ParseLevels(text).empty() ? "expected N, A-B (A <= B) or a comma list of those" : std::string(); },
           "N|A-B[,...]"));
+  command->add_option("--mode", args->mode, "campaign, or exam (every exam subject unless --subject names one)")
+      ->check(CLI::IsMember({"campaign", "exam"}));
+  command->add_option("--subject", args->subject, "In exams: the one subject to play")->check(CLI::Range(1, 17));
   command->add_option("--seeds", args->seeds, "Battles per level, with seeds 1 to K")->check(CLI::Range(1, 1000));
   command->add_option("--bot", args->battle.bot, "Who plays the player's side")->check(CLI::IsMember({"greedy", "idle"}));
   command->add_option("--jobs", args->jobs, "Battles played at once (default: one per processor)")

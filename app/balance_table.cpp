@@ -55,11 +55,14 @@ int ChapterOf(int level) {
   return 0;
 }
 
+std::string RowFigures(const LevelRow& row) {
+  return std::to_string(row.wins) + "/" + std::to_string(row.battles) + " | " + ShortDecimal(row.medianSeconds) +
+         " | " + ShortDecimal(row.medianFrames) + " | " + row.otherEnds + " |\n";
+}
+
 std::string FormatTable(const std::vector<LevelRow>& rows) {
   std::string text = "| level | wins | median battle s | median frames | other ends |\n|---:|---:|---:|---:|---|\n";
-  for (const LevelRow& row : rows)
-    text += "| " + std::to_string(row.level) + " | " + std::to_string(row.wins) + "/" + std::to_string(row.battles) +
-            " | " + ShortDecimal(row.medianSeconds) + " | " + ShortDecimal(row.medianFrames) + " | " + row.otherEnds + " |\n";
+  for (const LevelRow& row : rows) text += "| " + std::to_string(row.level) + " | " + RowFigures(row);
   return text;
 }
 

@@ -7,6 +7,7 @@
 
 struct LevelRow {
   int level = 0;
+  int subject = 0;  // in exams
   int wins = 0;
   int battles = 0;
   double medianSeconds = 0;
@@ -21,6 +22,9 @@ LevelRow SummariseLevel(int level, const std::vector<BattleOutcome>& outcomes);
 
 // The campaign chapter of a level (1 to 3), 0 for levels outside the chapters.
 int ChapterOf(int level);
+
+// The figures of a row as the tables end it: "4/5 | 31.2 | 1872 | 1 defeat |" and a line break.
+std::string RowFigures(const LevelRow& row);
 
 // A Markdown table, one row per level.
 std::string FormatTable(const std::vector<LevelRow>& rows);

@@ -11,6 +11,7 @@
 struct BattleTask {
   int level = 1;
   uint64_t seed = 1;
+  int subject = 0;  // in exams, the exam subject
 };
 
 struct BattleOutcome {

@@ -1,6 +1,7 @@
 #include "app/battle_record.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <istream>
@@ -28,6 +29,30 @@ std::string ExactDecimal(double value) {
   out.precision(17);
   out << value;
   return out.str();
+}
+
+// The random source's state as four 16-digit hexadecimal words, '-' between.
+std::string RandomText(const engine::Random::State& state) {
+  std::string text;
+  for (uint64_t word : state) {
+    char part[17];
+    std::snprintf(part, sizeof part, "%016llx", static_cast<unsigned long long>(word));
+    text += (text.empty() ? "" : "-") + std::string(part);
+  }
+  return text;
+}
+
+std::optional<engine::Random::State> ReadRandomText(const std::string& text) {
+  engine::Random::State state{};
+  if (text.size() != 4 * 16 + 3) return std::nullopt;
+  for (size_t i = 0; i < state.size(); ++i) {
+    const std::string word = text.substr(i * 17, 16);
+    if (word.find_first_not_of("0123456789abcdef") != std::string::npos) return std::nullopt;
+    if (i + 1 < state.size() && text[i * 17 + 16] != '-') return std::nullopt;
+    state[i] = std::strtoull(word.c_str(), nullptr, 16);
+  }
+  if (state == engine::Random::State{}) return std::nullopt;
+  return state;
 }
 
 void WriteOrder(std::ostream& out, uint64_t frame, const Order& order) {
@@ -160,6 +185,20 @@ class RecordReader {
     h.maxSeconds = std::strtod(maxSeconds->c_str(), &end);
     if (end == maxSeconds->c_str() || *end != '\0' || !(h.maxSeconds >= 0 && h.maxSeconds <= kMaxSeconds))
       return Bad("\"max_seconds\" must be a number of seconds from 0 to 86400");
+    int64_t scene = 0;
+    if (line.Has("scene") && !Whole(line, "scene", 1, 5, scene)) return false;
+    h.scene = static_cast<int>(scene);
+    if (line.Has("random")) {
+      auto random = line.Text("random");
+      h.random = random ? ReadRandomText(*random) : std::nullopt;
+      if (!h.random) return Bad("\"random\" must be four 16-digit hexadecimal words, not all zero, '-' between");
+      auto clock = line.Text("ai_clock");
+      char* clockEnd = nullptr;
+      const double aiClock = clock ? std::strtod(clock->c_str(), &clockEnd) : -1;
+      if (!clock || clockEnd == clock->c_str() || *clockEnd != '\0' || !(aiClock >= 0 && aiClock <= kMaxSeconds))
+        return Bad("\"ai_clock\" must be a number of seconds from 0 to 86400");
+      h.aiClock = static_cast<float>(aiClock);
+    }
     h.mode = static_cast<int>(mode);
     h.level = static_cast<int>(level);
     h.subject = static_cast<int>(subject);
@@ -197,9 +236,14 @@ void BattleRecord::Write(std::ostream& out) const {
   out << "{\"record\":\"xueba battle\",\"format\":" << h.format << ",\"program\":" << engine::JsonString(h.program)
       << ",\"data\":" << engine::JsonString(h.data) << ",\"mode\":" << h.mode << ",\"level\":" << h.level
       << ",\"subject\":" << h.subject << ",\"difficulty\":" << h.difficulty << ",\"seed\":\"" << h.seed << "\""
-      << ",\"max_seconds\":\"" << ExactDecimal(h.maxSeconds) << "\"}\n";
+      << ",\"max_seconds\":\"" << ExactDecimal(h.maxSeconds) << "\"";
+  if (h.scene > 0) out << ",\"scene\":" << h.scene;
+  if (h.random)
+    out << ",\"random\":\"" << RandomText(*h.random) << "\",\"ai_clock\":\"" << ExactDecimal(h.aiClock) << "\"";
+  out << "}\n";
   for (const auto& [key, value] : h.progress)
     out << "{\"store\":" << engine::JsonString(key) << ",\"value\":" << value << "}\n";
+
   // Steps and checks in frame order; the check of frame N (after N frames) goes before the steps given in frame N.
   size_t s = 0, c = 0;
   while (s < steps.size() || c < checks.size()) {

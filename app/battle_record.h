@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/random.h"
 #include "units/orders.h"
 
 struct BattleRecord {
@@ -23,10 +24,18 @@ struct BattleRecord {
     int mode = 1;
     int level = 1;
     int subject = 0;
+    int scene = 0;  // a scuffle's scene, 0 elsewhere
     int difficulty = 0;
     uint64_t seed = 1;
     double maxSeconds = 1200;
     std::vector<std::pair<std::string, int32_t>> progress;  // the store as the battle starts
+    // A battle recorded from its first running frame (in the window, where the menus and the
+    // start screen come first): where the random source stood as its board's build began.
+    // Its frames count from that first running frame on.
+    std::optional<engine::Random::State> random;
+    // With `random`: the opponents' decision clock at that first running frame, which runs
+    // on from one battle to the next.
+    float aiClock = 0;
   };
   struct Step {  // what the player did in a frame: an order, or a click on a button
     uint64_t frame = 0;

@@ -55,6 +55,7 @@ BattleRecorder::BattleRecorder(BattleRunner& runner, const BattleOptions& option
   h.mode = options.mode;
   h.level = options.level;
   h.subject = options.subject;
+  h.scene = options.scuffleScene;
   h.difficulty = PlayerData::GetInstance().GetDifSetting();
   h.seed = options.seed;
   h.maxSeconds = options.maxSeconds;

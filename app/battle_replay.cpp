@@ -6,9 +6,12 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "units/enemy_ai.h"
 #include "units/order_dispatcher.h"
 
 namespace {
+
+constexpr int kFramesToBegin = 60 * 60;  // a board builds in a few seconds
 
 ReplayOutcome Refused(std::string why) { return {ReplayOutcome::Verdict::Refused, std::move(why), {}}; }
 ReplayOutcome Differs(std::string why) { return {ReplayOutcome::Verdict::Differs, std::move(why), {}}; }
@@ -16,7 +19,7 @@ ReplayOutcome Differs(std::string why) { return {ReplayOutcome::Verdict::Differs
 }  // namespace
 
 void RecordFeeder::BeforeFrame() {
-  const uint64_t now = scene_.frameCount();
+  const uint64_t now = scene_.frameCount() - first_frame_;
   for (; step_ < record_.steps.size() && record_.steps[step_].frame <= now; ++step_) {
     const BattleRecord::Step& step = record_.steps[step_];
     if (step.frame < now) continue;  // before the battle began: nothing to give it
@@ -29,7 +32,7 @@ void RecordFeeder::BeforeFrame() {
 }
 
 bool RecordFeeder::AfterFrame() {
-  const uint64_t now = scene_.frameCount();
+  const uint64_t now = scene_.frameCount() - first_frame_;
   if (check_ >= record_.checks.size() || record_.checks[check_].frame != now) return true;
   const BattleRecord::Check& recorded = record_.checks[check_++];
   const BattleCheck here = CheckBattle(scene_);
@@ -51,29 +54,70 @@ BattleOptions ReplayOptions(const BattleRecord::Header& h, const std::string& da
   options.maxSeconds = h.maxSeconds;
   options.dataDir = dataDir;
   options.subject = h.subject;
+  options.scuffleScene = h.scene;
   options.progress = h.progress;
+  options.randomAtBuild = h.random;
   return options;
+}
+
+ReplaySetup SetUpReplay(const BattleRecord& record, const std::string& dataDir,
+                        std::function<void(const std::string&)> trace) {
+  ReplaySetup setup;
+  const BattleRecord::Header& h = record.header;
+  if (h.format != BattleRecord::kFormat) {
+    setup.refused = Refused("record format " + std::to_string(h.format) + ", this program reads format " +
+                            std::to_string(BattleRecord::kFormat));
+    return setup;
+  }
+  if (h.program != ProgramVersion()) {
+    setup.refused = Refused("recorded by program version " + h.program + ", this is " + ProgramVersion());
+    return setup;
+  }
+  BattleOptions options = ReplayOptions(h, dataDir);
+  options.trace = std::move(trace);
+  setup.runner = std::make_unique<BattleRunner>(options);
+  BattleRunner& runner = *setup.runner;
+  if (runner.Begin() == BattleRunner::Result::Refused) {
+    setup.refused = Refused("the battle cannot be set up: " + runner.refusal());
+    return setup;
+  }
+  {
+    BattleRunner::Active active(runner);
+    const std::string data = BattleDataHash(h.level);
+    if (data != h.data) {
+      setup.refused = Refused("recorded on another map or other tables (data " + h.data + ", here " + data + ")");
+      return setup;
+    }
+  }
+  // A battle recorded from its first running frame counts its frames from there.
+  if (h.random) {
+    for (int frame = 0; !runner.BattleRuns(); ++frame) {
+      if (frame > kFramesToBegin || runner.Step() != BattleRunner::Result::Running) {
+        setup.refused = Differs("the battle did not begin as recorded");
+        return setup;
+      }
+    }
+    setup.firstFrame = runner.scene().frameCount();
+    setup.framesBefore = runner.frames() - 1;
+    BattleRunner::Active active(runner);
+    if (auto* ai = runner.scene().root().GetComponentInChildren<EnemyAI>()) ai->aitimenext = h.aiClock;
+  }
+  return setup;
+}
+
+ReplayOutcome JudgeEnd(const BattleRecord& record, const RecordFeeder& feeder, const std::string& line) {
+  if (const BattleRecord::Check* left = feeder.Unreached())
+    return Differs("the battle ended (" + line + ") before the check of frame " + std::to_string(left->frame));
+  if (line != record.resultLine) return Differs("the result differs: " + line + " here, " + record.resultLine + " recorded");
+  return {ReplayOutcome::Verdict::Same, {}, line};
 }
 
 ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDir,
                            std::function<void(const std::string&)> trace) {
-  const BattleRecord::Header& h = record.header;
-  if (h.format != BattleRecord::kFormat)
-    return Refused("record format " + std::to_string(h.format) + ", this program reads format " +
-                   std::to_string(BattleRecord::kFormat));
-  if (h.program != ProgramVersion())
-    return Refused("recorded by program version " + h.program + ", this is " + ProgramVersion());
-  BattleOptions options = ReplayOptions(h, dataDir);
-  options.trace = std::move(trace);
-  BattleRunner runner(options);
-  if (runner.Begin() == BattleRunner::Result::Refused) return Refused("the battle cannot be set up: " + runner.refusal());
-  {
-    BattleRunner::Active active(runner);
-    const std::string data = BattleDataHash(h.level);
-    if (data != h.data)
-      return Refused("recorded on another map or other tables (data " + h.data + ", here " + data + ")");
-  }
-  RecordFeeder feeder(record, runner.scene());
+  ReplaySetup setup = SetUpReplay(record, dataDir, std::move(trace));
+  if (setup.refused) return *setup.refused;
+  BattleRunner& runner = *setup.runner;
+  RecordFeeder feeder(record, runner.scene(), setup.firstFrame);
   bool same = true;
   runner.WatchFrames([&] { feeder.BeforeFrame(); },
                      [&] {
@@ -84,9 +128,5 @@ ReplayOutcome ReplayBattle(const BattleRecord& record, const std::string& dataDi
                      });
   const BattleRunner::Result result = runner.Run();
   if (!same) return Differs(feeder.difference());
-  const std::string line = runner.ResultLine(result);
-  if (const BattleRecord::Check* left = feeder.Unreached())
-    return Differs("the battle ended (" + line + ") before the check of frame " + std::to_string(left->frame));
-  if (line != record.resultLine) return Differs("the result differs: " + line + " here, " + record.resultLine + " recorded");
-  return {ReplayOutcome::Verdict::Same, {}, line};
+  return JudgeEnd(record, feeder, runner.ResultLine(result, setup.framesBefore));
 }

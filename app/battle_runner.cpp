@@ -4,13 +4,17 @@
 #include "app/bot.h"
 #include "app/device_services.h"
 #include "app/short_decimal.h"
+#include "board/board_events.h"
 #include "board/map_scripts.h"
 #include "board/num_change.h"
+#include "data/endless_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/scuffle_data.h"
 #include "data/sp_data.h"
+#include "flow/endless_events.h"
 #include "flow/game_manage.h"
+#include "modes/endless_mode.h"
 #include "scene/game_scene.h"
 #include "services/analytics_help.h"
 #include "units/battle_trace.h"
@@ -21,6 +25,18 @@ constexpr double kProgressEvery = 30;
 constexpr double kClosingSeconds = 1.5;
 
 EnemyAI* BoardAI(engine::Scene& scene) { return scene.root().GetComponentInChildren<EnemyAI>(); }
+
+void PrepareEndlessRun(int map) {
+  EndlessData& run = EndlessData::GetInstance();
+  const int secondLayer = 2;
+  if (run.GetEndlessmessage(1) < secondLayer) {
+    // A new run, as the endless screen sets one up, moved on to its second layer.
+    run.SetEndlessmessage(1, 0);
+    if (EndlessMode* endless = SpData::GetInstance().GetEndlessMode()) endless->UpdateEndlessMessag();
+    run.SetEndlessmessage(1, secondLayer);
+  }
+  run.SetEndlessmessage(4, map);
+}
 }  // namespace
 
 const char* ResultName(BattleRunner::Result result) {
@@ -82,8 +98,14 @@ BattleRunner::Result BattleRunner::Begin() {
   if (options_.scuffleScene > 0) ScuffleData::GetInstance().SetScuffleNum(options_.scuffleScene);
   // A battle kept in memory is played as by a player who has come that far, so the level
   // asked for is the one built (and the opponents take the pace of that level).
-  if (!external_store_ && options_.mode == 1 && PlayerData::GetInstance().getLevelInfo() < options_.level)
-    PlayerData::GetInstance().setLevelInfo(options_.level);
+  PlayerData& player = PlayerData::GetInstance();
+  if (!external_store_ && options_.mode == 1 && player.getLevelInfo() < options_.level)
+    player.setLevelInfo(options_.level);
+  if (!external_store_ && options_.mode == 3 && player.GetSubjectLevelNum(options_.subject) < options_.level)
+    player.SetSubjectLevelNum(options_.subject, options_.level);
+  // Likewise one endless battle in memory is a run past its first layer on the level's
+  // map, which the endless screen keeps (a first layer would draw a map of its own).
+  if (!external_store_ && options_.mode == 2) PrepareEndlessRun(options_.level);
   // The builder would play another level than the one asked for, or none.
   refusal_ = WhyBattleNotPlayable(*scene_, external_store_);
   if (!refusal_.empty()) return Result::Refused;
@@ -100,7 +122,15 @@ BattleRunner::Result BattleRunner::Begin() {
   map->SetRandName();  // forts and tiles are named from the name table, as at start-up
   // The battle controller prepares the board as the menus do, so the builder takes the
   // battle's mode and the canvas shows the level being played.
-  game->initMap();
+  // A battle played again from a record builds its board from where the random source stood then.
+  engine::Subscription building;
+  if (options_.randomAtBuild)
+    building = scene_->events().Subscribe<BoardBuildBegins>(
+        [this](BoardBuildBegins&) { engine::Services::Get().random->Restore(*options_.randomAtBuild); });
+  if (options_.mode == 2)
+    scene_->events().Publish(EndlessWanted{EndlessWanted::What::Come});
+  else
+    game->initMap();
   ai->isaiaction = options_.scripted;
   if (map->mapRefused()) {
     refusal_ = "map refused: " + map->lastMapError();
@@ -119,11 +149,11 @@ BattleRunner::Result BattleRunner::Step() {
   if (after_frame_) after_frame_();
   ++frames_;
   auto& data = GameData::GetInstance();
-  if (auto* map = scene_->root().GetComponentInChildren<MapScripts>()) {
-    if (map->startup) building_ = true;
-    // An endless battle is started by the endless screen; headless, the finished board starts it.
-    if (options_.mode == 2 && building_ && !map->startup && !started_) data.SetGameIsStart(true);
-  }
+  // An endless layer starts from the endless screen's start button, once it is offered.
+  if (options_.mode == 2 && !started_)
+    if (EndlessMode* endless = SpData::GetInstance().GetEndlessMode(); endless && endless->playbtn &&
+                                                                        endless->playbtn->activeInHierarchy())
+      endless->StartNextLevel();
   if (data.GetGameIsStart()) started_ = true;
   if (started_ && data.GetGameIsStart() && !data.GetSetIsStop()) ++battle_frames_;
   auto* ai = BoardAI(*scene_);
@@ -176,7 +206,13 @@ std::string BattleRunner::ProgressLine() const {
          std::to_string(forts[2]) + "/" + std::to_string(troops[2]);
 }
 
-std::string BattleRunner::ResultLine(Result result) const {
+std::string BattleRunner::ResultLine(Result result, uint64_t framesBefore) const {
   return std::string("result=") + ResultName(result) + " level=" + std::to_string(options_.level) +
-         " battle_seconds=" + ShortDecimal(battleSeconds()) + " frames=" + std::to_string(frames_);
+         " battle_seconds=" + ShortDecimal(battleSeconds()) + " frames=" + std::to_string(frames_ - framesBefore);
+}
+
+bool BattleRunner::BattleRuns() {
+  Active active(*this);
+  const GameData& data = GameData::GetInstance();
+  return data.GetGameIsStart() && !data.GetSetIsStop();
 }

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/random.h"
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -29,6 +31,7 @@ struct BattleOptions {
   std::function<void(const std::string&)> trace;  // one JSON line per battle event
   bool analyticsFile = false;  // the analytics events go to the analytics file, as the game's do
   std::vector<std::pair<std::string, int32_t>> progress;  // written to the store before the battle begins
+  std::optional<engine::Random::State> randomAtBuild;  // where the random source stands as the board's build begins
 };
 
 class BattleRunner {
@@ -63,6 +66,8 @@ class BattleRunner {
   void Halt() { halted_ = true; }
 
   engine::Scene& scene() { return *scene_; }
+  // The battle's frames, for a press between them (with an Active of this runner).
+  engine::FrameLoop& loop() { return *loop_; }
   double battleSeconds() const { return battle_frames_ * static_cast<double>(engine::kFrameStep); }
   uint64_t frames() const { return frames_; }
   // Why the battle was refused, ready to show ("map refused: maps/map71.csv: …").
@@ -71,8 +76,10 @@ class BattleRunner {
   const engine::RecordingLog& log() const { return services_.log; }
   // "t=30 our=2/45 enemy=3/60 neutral=1/10": forts and troops per side.
   std::string ProgressLine() const;
-  // The result line `sim` ends with.
-  std::string ResultLine(Result result) const;
+  // The result line `sim` ends with; `framesBefore` frames of the start are not counted.
+  std::string ResultLine(Result result, uint64_t framesBefore = 0) const;
+  // The battle has begun and is not stopped (by a panel, its end).
+  bool BattleRuns();
 
   // While one lives: the runner's services, progress and battle are the current ones on
   // this thread (for code between frames); what was current before comes back afterwards.
@@ -105,7 +112,6 @@ class BattleRunner {
   uint64_t frames_ = 0;
   uint64_t battle_frames_ = 0;
   bool started_ = false;
-  bool building_ = false;        // the board build has been seen running
   bool external_store_ = false;  // progress goes to the caller's store
   bool halted_ = false;
   std::function<void()> before_frame_, after_frame_;

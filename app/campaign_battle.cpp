@@ -8,7 +8,8 @@
 BattleOutcome PlayCampaignLevel(const BattleTask& task, const CampaignBattleSettings& settings) {
   BattleOptions options;
   options.level = task.level;
-  options.mode = 1;
+  options.mode = settings.mode;
+  options.subject = task.subject;
   options.bot = settings.bot;
   options.seed = task.seed;
   options.maxSeconds = settings.maxSeconds;
@@ -24,7 +25,8 @@ BattleOutcome PlayCampaignLevel(const BattleTask& task, const CampaignBattleSett
   std::string fault;
   if (recorder) {
     recorder->Finish(result, runner.ResultLine(result));
-    const std::string path = settings.recordDir + "/level" + std::to_string(task.level) + "-seed" +
+    const std::string subject = task.subject > 0 ? "sub" + std::to_string(task.subject) + "-" : "";
+    const std::string path = settings.recordDir + "/" + subject + "level" + std::to_string(task.level) + "-seed" +
                              std::to_string(task.seed) + ".xrp";
     const std::string why = WriteRecordFile(recorder->record(), path);
     if (!why.empty()) fault = "cannot write record " + path + ": " + why;

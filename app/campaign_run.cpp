@@ -5,7 +5,9 @@
 
 #include "app/bot.h"
 #include "app/button_press.h"
+#include "app/class_item_guide_follow.h"
 #include "app/device_services.h"
+#include "app/live_battle_recorder.h"
 #include "app/save_file.h"
 #include "board/map_scripts.h"
 #include "data/game_data.h"
@@ -16,6 +18,7 @@
 #include "engine/services.h"
 #include "flow/choose_level.h"
 #include "flow/game_manage.h"
+#include "items/cheat_data.h"
 #include "scene/game_scene.h"
 #include "scene/game_progress.h"
 #include "scene/menus.h"
@@ -34,9 +37,14 @@ class CampaignPlayer {
     loop_ = std::make_unique<engine::FrameLoop>(*scene_);
     BuildGameScene(*scene_);
     active_ = std::make_unique<engine::SceneActivation>(*scene_);
+    if (!options_.recordDir.empty()) {
+      recorder_ = std::make_unique<LiveBattleRecorder>(*scene_, [this](const BattleRecord& record) { Keep(record); });
+      loop_->SetAfterStep([this] { recorder_->AfterFrame(); });
+    }
     StartGameScene(*scene_);
   }
   ~CampaignPlayer() {
+    recorder_.reset();
     loop_.reset();
     active_.reset();
     scene_.reset();
@@ -63,10 +71,15 @@ class CampaignPlayer {
       const std::string unsaved = UnsavedProgress(*engine::Services::Get().store);
       if (!unsaved.empty()) return Fail(unsaved);
       if (result == "timeout") return Fail("battle " + std::to_string(battle) + " did not end");
-      if (battle < options_.battles && !NextBattle(result == "victory")) return false;
+      bool nextUnderWay = false;
+      if (result == "victory" && !TakeRewards(nextUnderWay)) return false;
+      if (battle < options_.battles && !nextUnderWay && !NextBattle(result == "victory")) return false;
     }
     PlayerData& player = PlayerData::GetInstance();
-    out_ << "campaign levelInfo=" << player.getLevelInfo() << " coins=" << player.GetCoinGold() << std::endl;
+    CheatData& cheats = CheatData::GetInstance();
+    out_ << "campaign levelInfo=" << player.getLevelInfo() << " coins=" << player.GetCoinGold()
+         << " quizzes=" << quizzes_ << " gifts=" << gifts_
+         << " cheat1=" << cheats.GetCheatNum(1) << " cheat2=" << cheats.GetCheatNum(2) << std::endl;
     return true;
   }
 
@@ -86,12 +99,45 @@ class CampaignPlayer {
     return true;
   }
 
+  bool Shown(const std::string& name) {
+    engine::GameObject* object = scene_->FindDeep(name);
+    return object && object->activeInHierarchy();
+  }
+  template <class Done>
+  void WaitUntil(Done done) {
+    for (int frame = 0; frame < kPatienceFrames && !done(); ++frame) Step();
+  }
   void WaitUntilShown(const std::string& name) {
-    for (int frame = 0; frame < kPatienceFrames; ++frame) {
-      engine::GameObject* object = scene_->FindDeep(name);
-      if (object && object->activeInHierarchy()) return;
-      Step();
+    WaitUntil([&] { return Shown(name); });
+  }
+  // The first of the screens that may follow that shows.
+  void WaitUntilAnyShown(std::initializer_list<const char*> names) {
+    WaitUntil([&] {
+      for (const char* name : names)
+        if (Shown(name)) return true;
+      return false;
+    });
+  }
+
+  // After a victory, as a player takes what is offered: the quiz answered with its first
+  // answer and its reward tripled, then a gift whose panel opens by itself. A taken gift
+  // prepares the next battle itself; `nextUnderWay` tells so.
+  bool TakeRewards(bool& nextUnderWay) {
+    WaitUntilAnyShown({"questioninterface", "nextBtn", "endBtn"});
+    if (Shown("questioninterface")) {
+      if (!Press("choose1")) return false;
+      WaitUntilShown("yesshowadbtn");
+      if (!Press("yesshowadbtn")) return false;
+      ++quizzes_;
+      WaitUntilAnyShown({"giftmeassge", "nextBtn", "endBtn"});
     }
+    if (!Shown("giftmeassge")) return true;
+    if (!Press("takegift")) return false;
+    ++gifts_;
+    EnemyAI* ai = SpData::GetInstance().GetEnemyAI();
+    WaitUntil([ai] { return !ai || ai->endWay() == 0; });
+    nextUnderWay = true;
+    return true;
   }
 
   bool Press(const std::string& name) { return Press(scene_->FindDeep(name), name); }
@@ -141,14 +187,19 @@ class CampaignPlayer {
       return {};
     }
     const uint64_t limit = static_cast<uint64_t>(options_.maxSeconds * 60) + kPatienceFrames;
+    ClassItemGuideFollower guide(*scene_, *loop_);
     for (uint64_t frame = 0; frame < limit && ai->endWay() == 0; ++frame) {
+      if (!guide.BeforeFrame(failure_)) return {};
       bot.BeforeFrame();
       Step();
     }
     if (ai->endWay() == 0) return "timeout";
     const bool won = ai->endWay() == 2;
-    // The closing camera, then the result panel's buttons.
-    WaitUntilShown(won ? "endBtn" : "rePlayBtn");
+    // The closing camera, then the quiz or the result panel's buttons.
+    if (won)
+      WaitUntilAnyShown({"questioninterface", "nextBtn", "endBtn"});
+    else
+      WaitUntilShown("rePlayBtn");
     return won ? "victory" : "defeat";
   }
 
@@ -160,6 +211,11 @@ class CampaignPlayer {
     return Press("endBtn") && ChooseProgressLevel(true);
   }
 
+  void Keep(const BattleRecord& record) {
+    const std::string path = options_.recordDir + "/battle-" + std::to_string(++records_) + ".xrp";
+    if (const std::string why = WriteRecordFile(record, path); !why.empty()) Fail("cannot write " + path + ": " + why);
+  }
+
   CampaignOptions options_;
   std::ostream& out_;
   GameProgress progress_;
@@ -167,7 +223,11 @@ class CampaignPlayer {
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::SceneActivation> active_;  // the menus are pressed between frames
   std::unique_ptr<engine::FrameLoop> loop_;
+  std::unique_ptr<LiveBattleRecorder> recorder_;
+  int records_ = 0;
   std::string failure_;
+  int quizzes_ = 0;  // quizzes answered
+  int gifts_ = 0;    // gifts taken
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ struct CampaignOptions {
   uint64_t seed = 1;
   std::string dataDir;
   double maxSeconds = 1200;  // battle seconds before a battle counts as timed out
+  std::string recordDir = {};  // each decided battle's record goes here, battle-N.xrp (none: no records)
 };
 
 // Plays; `store` keeps the progress (nullptr: in memory). Returns why it had to stop

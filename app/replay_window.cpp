@@ -6,10 +6,10 @@
 #include "render/front_end.h"
 
 ReplayOutcome ShowReplayInWindow(const BattleRecord& record, const std::string& dataDir, int& windowCode) {
-  BattleRunner runner(ReplayOptions(record.header, dataDir));
-  if (runner.Begin() == BattleRunner::Result::Refused)
-    return {ReplayOutcome::Verdict::Refused, "the battle cannot be set up: " + runner.refusal(), {}};
-  RecordFeeder feeder(record, runner.scene());
+  ReplaySetup setup = SetUpReplay(record, dataDir);
+  if (setup.refused) return *setup.refused;
+  BattleRunner& runner = *setup.runner;
+  RecordFeeder feeder(record, runner.scene(), setup.firstFrame);
   ReplayOutcome outcome{ReplayOutcome::Verdict::Differs, "the window was closed before the battle ended", {}};
   bool playing = true;
   runner.WatchFrames([&feeder] { feeder.BeforeFrame(); }, [&] {
@@ -26,10 +26,7 @@ ReplayOutcome ShowReplayInWindow(const BattleRecord& record, const std::string& 
     const BattleRunner::Result result = runner.Step();
     if (result == BattleRunner::Result::Running) return;
     playing = false;  // the battle stays on screen as it ended
-    outcome.resultLine = runner.ResultLine(result);
-    const bool same = outcome.resultLine == record.resultLine && !feeder.Unreached();
-    outcome.verdict = same ? ReplayOutcome::Verdict::Same : ReplayOutcome::Verdict::Differs;
-    outcome.message = same ? "" : "the result differs: " + outcome.resultLine + " here, " + record.resultLine + " recorded";
+    outcome = JudgeEnd(record, feeder, runner.ResultLine(result, setup.framesBefore));
   };
   windowCode = render::RunWindow(options);
   return outcome;

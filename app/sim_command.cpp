@@ -1,20 +1,21 @@
 // xueba sim: one battle headless through the real scene, as fast as the machine goes.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "app/battle_choice.h"
 #include "app/battle_recorder.h"
 #include "app/battle_runner.h"
 #include "app/campaign_run.h"
 #include "app/commands.h"
-#include "app/data_dir.h"
 #include "app/data_refusal.h"
+#include "app/endless_run.h"
 #include "app/save_file.h"
 #include "app/seconds_check.h"
 #include "engine/file_kind.h"
@@ -36,29 +37,23 @@ std::string CloseTrace(std::ofstream& file) {
 }
 
 struct SimArguments {
-  BattleOptions options;
-  std::string mode = "campaign";
-  std::string save;
+  BattleChoice choice;
+  double maxSeconds = BattleOptions().maxSeconds;
+  bool scripted = false;
   std::string trace;
   std::string record;
+  std::string recordDir;  // with --campaign: each battle's record
   int campaign = 0;  // battles to play through the menus, 0 for one battle
 };
 
 void RunSim(SimArguments& args) {
-  static const std::map<std::string, int> modes = {
-      {"campaign", 1}, {"endless", 2}, {"exam", 3}, {"boss", 4}, {"scuffle", 5}};
-  BattleOptions options = args.options;
-  options.mode = modes.at(args.mode);
-  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  BattleOptions options = ChosenBattle(args.choice);
+  options.maxSeconds = args.maxSeconds;
+  options.scripted = args.scripted;
   RefuseUnsoundData(options.dataDir);
 
   engine::StreamLog log;
-  std::unique_ptr<engine::SqliteKvStore> store;
-  if (!args.save.empty()) {
-    OpenedSave opened = OpenSave(args.save, log);
-    if (!opened.store) throw CLI::RuntimeError(opened.error, kBadArguments);
-    store = std::move(opened.store);
-  }
+  std::unique_ptr<engine::SqliteKvStore> store = OpenChosenSave(args.choice, log);
   std::ofstream traceFile;
   if (!args.trace.empty()) {
     // A pipe would hold the battle until something reads it.
@@ -69,8 +64,16 @@ void RunSim(SimArguments& args) {
     options.trace = [&traceFile](const std::string& line) { traceFile << line << '\n'; };
   }
 
+  if (options.mode == 2) {
+    const EndlessOptions endless{std::max(args.choice.layers, 1), args.choice.settle, options.bot, options.seed,
+                                 options.dataDir, options.maxSeconds};
+    const std::string why = RunEndless(endless, store.get(), std::cout);
+    if (!why.empty()) throw CLI::RuntimeError("endless run stopped: " + why, 1);
+    if (store && store->failedWrites() > 0) throw CLI::RuntimeError(UnsavedProgress(*store), kProgressNotSaved);
+    return;
+  }
   if (args.campaign > 0) {
-    const CampaignOptions campaign{args.campaign, options.seed, options.dataDir, options.maxSeconds};
+    const CampaignOptions campaign{args.campaign, options.seed, options.dataDir, options.maxSeconds, args.recordDir};
     const std::string why = RunCampaign(campaign, store.get(), std::cout);
     if (!why.empty()) throw CLI::RuntimeError("campaign stopped: " + why, 1);
     return;
@@ -100,25 +103,30 @@ void RunSim(SimArguments& args) {
 void AddSimCommand(CLI::App& app) {
   auto* command = app.add_subcommand("sim", "Play one battle headless and print its result");
   auto args = std::make_shared<SimArguments>();
-  command->add_option("--level", args->options.level, "Level number")->check(CLI::Range(1, 100000));
-  command->add_option("--mode", args->mode, "Game mode")
-      ->check(CLI::IsMember({"campaign", "endless", "exam", "boss", "scuffle"}));
-  command->add_option("--bot", args->options.bot, "Who plays the player's side: greedy attacks, idle sends nothing")
-      ->capture_default_str()
-      ->check(CLI::IsMember({"greedy", "idle"}));
-  command->add_option("--seed", args->options.seed, "Random seed");
-  command->add_option("--max-seconds", args->options.maxSeconds, "Battle seconds before a timeout")
+  AddBattleChoiceOptions(*command, args->choice);
+  command->add_option("--max-seconds", args->maxSeconds, "Battle seconds before a timeout")
       ->check(SecondsBetween(0, kLongestBattleSeconds, true));
-  command->add_option("--save", args->save, "Save file (default: kept in memory)");
-  command->add_option("--data", args->options.dataDir, "Data folder")->check(CLI::ExistingDirectory);
-  command->add_option("--subject", args->options.subject, "The player's subject (1 to 17; in exams the exam subject)")->check(CLI::Range(1, 17));
   command->add_option("--trace", args->trace, "Write one JSON line per battle event to this file");
   command->add_option("--record", args->record, "Write the battle's record to this file (see xueba replay)");
-  command->add_flag("--scripted", args->options.scripted, "Opponents replay the level's scripted orders");
+  command->add_flag("--scripted", args->scripted, "Opponents replay the level's scripted orders");
   auto* campaign = command->add_option("--campaign", args->campaign,
                                        "Play this many battles from the start screen through the menus")
                        ->check(CLI::Range(1, 100000));
   for (const char* single : {"--level", "--mode", "--bot", "--subject", "--trace", "--record", "--scripted"})
     campaign->excludes(command->get_option(single));
-  command->callback([args] { RunSim(*args); });
+  command->add_option("--record-dir", args->recordDir, "With --campaign: write each battle's record into this folder")
+      ->check(CLI::ExistingDirectory)
+      ->needs(campaign);
+  command->callback([args, command] {
+    // The endless run is chosen on its own screen, layer by layer: no level to name.
+    const bool endless = args->choice.mode == "endless";
+    if (endless && command->get_option("--level")->count() > 0)
+      throw CLI::ValidationError("--level does not go with --mode endless: the run chooses its maps");
+    // What only one battle has (a trace, a record, scripted opponents, a subject) is
+    // not kept for a run of layers: refused rather than quietly left out.
+    for (const char* single : {"--trace", "--record", "--scripted", "--subject"})
+      if (endless && command->get_option(single)->count() > 0)
+        throw CLI::ValidationError(std::string(single) + " does not go with --mode endless");
+    RunSim(*args);
+  });
 }

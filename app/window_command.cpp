@@ -13,6 +13,8 @@
 #include "app/data_refusal.h"
 #include "app/device_services.h"
 #include "app/game_log.h"
+#include "app/live_battle_recorder.h"
+#include "app/replay_folder.h"
 #include "app/save_file.h"
 #include "app/window_size.h"
 #include "engine/kv_store.h"
@@ -121,12 +123,22 @@ int RunWindowCommand(const WindowArguments& args) {
   options.textScale = args.largeText ? kLargeTextScale : 1.0f;
   options.renderer = args.renderer;
   options.probe = probe ? &*probe : nullptr;
-  options.build = [&audio](engine::Scene& scene) {
+  // Every battle won or lost goes to the replays folder (see xueba replay).
+  std::unique_ptr<LiveBattleRecorder> recorder;
+  options.build = [&audio, &recorder, &gameLog](engine::Scene& scene) {
     audio.UseResources(&scene.resources());
     BuildGameScene(scene);
+    recorder = std::make_unique<LiveBattleRecorder>(scene, [&gameLog](const BattleRecord& record) {
+      const std::string why = KeepReplay(record, ReplayFolder(), std::time(nullptr));
+      if (!why.empty()) gameLog.Write("replay not kept: " + why);
+    });
     engine::SceneActivation battle(scene);
     StartGameScene(scene);
   };
+  options.afterStep = [&recorder] {
+    if (recorder) recorder->AfterFrame();
+  };
+  options.closing = [&recorder] { recorder.reset(); };
   options.escape = [](engine::Scene& scene) {
     engine::SceneActivation battle(scene);
     PressEscapeInMenus(scene);

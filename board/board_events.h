@@ -6,6 +6,11 @@ namespace engine {
 class GameObject;
 }
 
+// The board `board` begins to build a map: nothing of it is drawn or dealt yet.
+struct BoardBuildBegins {
+  engine::GameObject* board;
+};
+
 // A main fort was placed on the board `board` while it is being built.
 struct FortPlaced {
   engine::GameObject* board;

@@ -6,10 +6,13 @@
 #include <set>
 #include <string_view>
 
+#include "board/exam_map_check.h"
 #include "board/map_check.h"
 #include "data/difficulty_table.h"
+#include "data/endless_data.h"
 #include "data/local_data.h"
 #include "data/name_table_check.h"
+#include "data/question_table.h"
 
 namespace {
 
@@ -44,6 +47,14 @@ MapKind KindOf(std::string_view path) {
   return MapKind::None;
 }
 
+// The exam faults of "sub<S>/map<L>.csv" (a path KindOf takes for an exam map).
+std::vector<MapFault> ExamFaults(const std::string& path, const std::vector<std::string>& lines) {
+  const size_t slash = path.find('/');
+  const int subject = std::stoi(path.substr(3, slash - 3));
+  const int level = std::stoi(path.substr(slash + 4));
+  return CheckExamMap(subject, level, lines);
+}
+
 std::string CampaignMap(int number) { return "maps/map" + std::to_string(number) + ".csv"; }
 
 bool IsTable(const std::string& path) {
@@ -72,6 +83,14 @@ void CheckCampaignComplete(const std::set<std::string>& present, DataReport& rep
       report.faults.push_back({CampaignMap(number), 0, "missing: the campaign also needs maps " + SpecialMapList()});
 }
 
+// Each endless layer draws its map from these campaign maps.
+void CheckEndlessMaps(const std::set<std::string>& present, DataReport& report) {
+  const std::string range = std::to_string(EndlessData::kFirstMap) + "-" + std::to_string(EndlessData::kLastMap);
+  for (int number = EndlessData::kFirstMap; number <= EndlessData::kLastMap; ++number)
+    if (!present.count(CampaignMap(number)))
+      report.faults.push_back({CampaignMap(number), 1, "missing: endless layers use maps " + range});
+}
+
 }  // namespace
 
 DataReport CheckData(const engine::DataFolder& folder) {
@@ -92,11 +111,17 @@ DataReport CheckData(const engine::DataFolder& folder) {
     if (kind == MapKind::None && !IsTable(path) && path != kDifficultyFile) continue;
     present.insert(path);
     const auto lines = read(path);
-    if (kind != MapKind::None) {
+    if (kind == MapKind::Exam) {
+      // Only a sound exam map is one the exam list can play.
+      std::vector<MapFault> faults;
+      if (lines) faults = CheckMap(*lines);
+      if (lines && faults.empty()) faults = ExamFaults(path, *lines);
+      for (const MapFault& fault : faults) report.faults.push_back({path, fault.line, fault.reason});
+      if (lines && faults.empty()) ++report.exam_maps;
+    } else if (kind != MapKind::None) {
       if (lines)
         for (const MapFault& fault : CheckMap(*lines)) report.faults.push_back({path, fault.line, fault.reason});
       ++(kind == MapKind::Campaign ? report.campaign_maps
-         : kind == MapKind::Exam   ? report.exam_maps
          : kind == MapKind::Boss   ? report.boss_maps
                                    : report.scuffle_maps);
     } else if (lines && path == "name.csv") {
@@ -107,19 +132,25 @@ DataReport CheckData(const engine::DataFolder& folder) {
       // The table may be missing (the level grid then shows no marks), but a present one must be sound.
       for (const auto& fault : ReadDifficultyTable(*lines).faults) report.faults.push_back({path, fault.line, fault.reason});
     } else if (lines && path == "question.csv") {
-      report.questions = static_cast<int>(std::count_if(lines->begin() + 1, lines->end(),
-                                                        [](const std::string& l) { return !l.empty(); }));
+      const QuestionTableReport questions = CheckQuestionTable(*lines);
+      for (const auto& fault : questions.faults) report.faults.push_back({path, fault.line, fault.reason});
+      report.questions = questions.questions;
     }
   }
   CheckCampaignComplete(present, report);
+  CheckEndlessMaps(present, report);
   // Without names no region has a subject, so no side has a skill: another game.
+  // Without questions every quiz is skipped: the game plays on, the check still says so.
+  if (!present.count("question.csv")) report.faults.push_back({"question.csv", 0, "missing: the quiz questions", false});
   if (!present.count("name.csv")) report.faults.push_back({"name.csv", 0, "missing: the region and subject names"});
   return report;
 }
 
 std::string DataRefusal(const engine::DataFolder& folder) {
   if (!folder.Exists()) return "no data folder at " + folder.root();
-  const DataReport report = CheckData(folder);
+  DataReport report = CheckData(folder);
+  auto playable = [](const DataFault& fault) { return !fault.refusesPlay; };
+  report.faults.erase(std::remove_if(report.faults.begin(), report.faults.end(), playable), report.faults.end());
   return report.faults.empty() ? std::string() : ReportLines(report).front();
 }
 

@@ -9,6 +9,7 @@ struct DataFault {
   std::string file;  // relative to the data folder
   int line = 0;      // from 1; 0 for a fault of the whole file (missing, not a regular file, ...)
   std::string reason;
+  bool refusesPlay = true;  // false for what the game plays without (the quiz skips a missing table)
 };
 
 struct DataReport {
@@ -29,8 +30,8 @@ constexpr int kSpecialCampaignMaps[] = {95, 1000, 1001};
 // known table; files that are neither are left alone. The campaign's maps and the name
 // table must be there.
 DataReport CheckData(const engine::DataFolder& folder);
-// Why a folder cannot be played: "no data folder at ROOT" or the first line of its report;
-// empty when it can be.
+// Why a folder cannot be played: "no data folder at ROOT" or the first fault of its report
+// that the game cannot play with; empty when it can be.
 std::string DataRefusal(const engine::DataFolder& folder);
 // "file:line: reason" ("file: reason" for a whole file) per fault, or the one "data ok: ..." line.
 std::vector<std::string> ReportLines(const DataReport& report);

@@ -4,11 +4,13 @@
 
 #include "board/board_events.h"
 #include "board/board_prefabs.h"
+#include "board/class_item_events.h"
 #include "board/decimal_text.h"
 #include "board/map_cell.h"
 #include "board/map_scripts_framing.h"
 #include "board/num_change.h"
 #include "data/boss_data.h"
+#include "data/endless_data.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/player_data.h"
@@ -42,13 +44,14 @@ void MapScripts::SetRandName() { region_names_.SetRandName(); }
 RegionNameGrid MapScripts::GetRandName() { return region_names_.GetRandName(); }
 
 void MapScripts::initGrounds() {
+  scene().events().Publish(BoardBuildBegins{&gameObject()});
   GameData& data = GameData::GetInstance();
   int number = data.nowlevel;
   if (gamemode == 1) {
     AnalyticsHelp::GetInstance().ReportCampaignMapChosen();
     number = std::min(data.nowlevel, PlayerData::GetInstance().GetMaxUnlocklevel());
   }
-  // Endless runs take their map number from the endless data once that mode is built.
+  if (gamemode == 2) number = EndlessData::GetInstance().GetEndlessmessage(4);
   LocalData& tables = LocalData::GetInstance();
   tables.InitInfo("map", number);
   auto lines = tables.infoDatas;
@@ -88,7 +91,7 @@ void MapScripts::initGrounds() {
 void MapScripts::SetMapRiseMessage() {
   std::array<float, 5> rise{}, limit{};
   if (gamemode == 2) {
-    const int e = 0;  // the endless level, from the endless data once that mode is built
+    const int e = EndlessData::GetInstance().GetEndlessmessage(1);
     const int b = (e + 5) * (e + 5);
     rise[2] = 2.3f + 0.002f * static_cast<float>(b);
     limit[2] = 20 + 0.2f * static_cast<float>(b);
@@ -259,7 +262,7 @@ void MapScripts::FinishBuild() {
   // The tutorial (campaign progress 3 or less) starts here once the guide is built.
   if (gamemode == 5) GetScuSkill();
   startAI();
-  // Campaign battles offer the class items here once they are built.
+  if (gamemode == 1) scene().events().Publish(CheatGuideWanted{CheatGuidesp});
 }
 
 void MapScripts::EndBuild() {

@@ -17,6 +17,8 @@
 #include "engine/resources.h"
 #include "engine/sequence.h"
 
+class CheatGuide;
+
 class MapScripts : public engine::Component {
  public:
   float widht = 1;   // distance between cell centres along x
@@ -39,6 +41,7 @@ class MapScripts : public engine::Component {
   engine::GameObject* loading = nullptr;     // loading indicator
   engine::GameObject* background = nullptr;  // board background hidden when the AI starts
   engine::GameObject* playBtn = nullptr;
+  CheatGuide* CheatGuidesp = nullptr;        // the class items' unlock guide on the map root
 
   // Builds rows while a build is in progress. (When the scene starts, the equipment
   // data will read its table here once the equipment is built.)

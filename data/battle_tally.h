@@ -8,6 +8,7 @@ struct BattleTally {
   int taken = 0;
   int sent = 0;
   int lost = 0;
+  int rewinds = 0;  // times the player took the battle back
 
   // A soldier reached a fort or tile: counts what the player won or lost by it.
   void Arrival(const std::string& soldierCamp, const std::string& campBefore, const std::string& campAfter,

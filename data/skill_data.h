@@ -20,7 +20,8 @@ class SkillData : public engine::Singleton<SkillData> {
 
   // Subject display order of the start-subject screen and the exam chapter list;
   // 0 stands for the random choice. Subjects 3 and 15 have no skill and are absent.
-  std::array<int, 16> subnum = {0, 8, 9, 17, 1, 5, 14, 2, 10, 13, 6, 16, 4, 11, 7, 12};
+  static constexpr std::array<int, 16> kSubjectOrder = {0, 8, 9, 17, 1, 5, 14, 2, 10, 13, 6, 16, 4, 11, 7, 12};
+  std::array<int, 16> subnum = kSubjectOrder;
   NameList subname;            // subject rows of the name table, in file order
   KnowledgeLists subrandname;  // knowledge-point names by subject id
   int subretry = 0;            // trial subject the player's region gets next battle, 0 none

@@ -11,19 +11,22 @@
 namespace engine {
 
 void FrameLoop::Step(float dt) {
-  SceneActivation active(scene_);
-  // What the frame sets in the store is committed once, when its update ends (before the
-  // frame is shown).
-  const StoreBatch batch(Services::Get().store);
-  scene_.sequences().BeginFrame();
-  scene_.input().Sample();
-  scene_.ui().Process();
-  scene_.UpdateComponents(dt);
-  scene_.sequences().Advance(dt);
-  scene_.tweens().Advance(dt);
-  scene_.triggers().Update();
-  scene_.FinishRemovals();
-  scene_.AdvanceClock(dt);
+  {
+    SceneActivation active(scene_);
+    // What the frame sets in the store is committed once, when its update ends (before the
+    // frame is shown).
+    const StoreBatch batch(Services::Get().store);
+    scene_.sequences().BeginFrame();
+    scene_.input().Sample();
+    scene_.ui().Process();
+    scene_.UpdateComponents(dt);
+    scene_.sequences().Advance(dt);
+    scene_.tweens().Advance(dt);
+    scene_.triggers().Update();
+    scene_.FinishRemovals();
+    scene_.AdvanceClock(dt);
+  }
+  if (after_step_) after_step_();
 }
 
 void FrameLoop::StepPaused() {

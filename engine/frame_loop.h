@@ -1,5 +1,8 @@
 #pragma once
 // The fixed-step frame loop: input, updates, sequences, tweens, contacts, removals.
+#include <functional>
+#include <utility>
+
 #include "engine/scene.h"
 
 namespace engine {
@@ -20,9 +23,13 @@ class FrameLoop {
   // Runs whole frames until at least `seconds` of frame time have passed.
   void RunSeconds(double seconds, float dt = kFrameStep);
   void RunFrames(int frames, float dt = kFrameStep);
+  // Called at the end of every Step (not of paused frames), with the frame done and
+  // committed: for what watches whole frames, such as a battle's recorder.
+  void SetAfterStep(std::function<void()> after) { after_step_ = std::move(after); }
 
  private:
   Scene& scene_;
+  std::function<void()> after_step_;
 };
 
 }  // namespace engine

@@ -6,14 +6,30 @@
 
 namespace engine {
 
-namespace {
-
-// Composed down from the root in one walk.
+// Composed down from the root, reusing what is kept on the way.
 WorldTransform WorldOf(const GameObject& object) {
+  if (object.world_known_) return object.world_;
   const GameObject* parent = object.parent();
-  if (!parent) return {object.localPosition(), object.localRotation(), object.localScale()};
-  return WorldOf(*parent).Child(object);
+  if (parent) {
+    object.world_ = WorldOf(*parent).Child(object);
+    parent->child_world_known_ = true;
+  } else {
+    object.world_ = {object.localPosition(), object.localRotation(), object.localScale()};
+  }
+  object.world_known_ = true;
+  return object.world_;
 }
+
+void GameObject::ForgetWorld() {
+  world_known_ = false;
+  // Most objects that move each frame (soldiers) have no child whose world was asked for.
+  if (!child_world_known_) return;
+  child_world_known_ = false;
+  for (auto& child : children_)
+    if (child->world_known_) child->ForgetWorld();
+}
+
+namespace {
 
 // 1/s per axis, with a zero scale collapsing that axis instead of dividing by zero.
 Vec3 InverseScale(Vec3 s) {
@@ -45,23 +61,29 @@ GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&sc
 GameObject::~GameObject() { *alive_ = false; }
 
 bool GameObject::activeInHierarchy() const {
-  if (active_checked_at_ != scene_->hierarchy_changes_) {
+  if (!active_known_) {
     active_in_hierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy());
-    active_checked_at_ = scene_->hierarchy_changes_;
+    active_known_ = true;
   }
   return active_in_hierarchy_;
+}
+
+void GameObject::ForgetActivity() {
+  active_known_ = false;
+  for (auto& child : children_)
+    if (child->active_known_) child->ForgetActivity();
 }
 
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
-  ++scene_->hierarchy_changes_;
+  if (active_known_) ForgetActivity();
 }
 
 Vec3 GameObject::position() const { return WorldOf(*this).position; }
 
 void GameObject::SetPosition(Vec3 world) {
-  local_position_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vec3 GameObject::lossyScale() const { return WorldOf(*this).scale; }
@@ -86,8 +108,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
   parent_ = &target;
-  ++scene_->hierarchy_changes_;
   target.children_.push_back(std::move(self));
+  Moved();
+  if (active_known_) ForgetActivity();
   if (keepWorldPosition) SetPosition(world);
 }
 
@@ -99,7 +122,6 @@ void GameObject::SetAsLastSibling() {
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
   siblings.push_back(std::move(self));
-  ++scene_->hierarchy_changes_;
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {

@@ -46,22 +46,33 @@ class GameObject {
 
   bool activeSelf() const { return active_; }
   // Active itself and under active parents. Asked for every component every frame, so
-  // the answer is kept until some object anywhere is switched on or off or moved.
+  // the answer is kept until this object or one above it is switched on or off or moved
+  // to another parent.
   bool activeInHierarchy() const;
   void SetActive(bool active);
 
   // Transform. Local values are relative to the parent; world values compose
   // parent position, rotation and scale (scale per axis, no shear).
+  // The world values are kept once worked out, until this object or one above it moves.
   Vec3 localPosition() const { return local_position_; }
-  void SetLocalPosition(Vec3 p) { local_position_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    local_position_ = p;
+    Moved();
+  }
   Vec3 position() const;
   void SetPosition(Vec3 world);
   Vec3 localScale() const { return local_scale_; }
-  void SetLocalScale(Vec3 s) { local_scale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    local_scale_ = s;
+    Moved();
+  }
   Vec3 lossyScale() const;
   Quat localRotation() const { return local_rotation_; }
-  void SetLocalRotation(Quat q) { local_rotation_ = q; }
-  void SetLocalEulerAngles(Vec3 degrees) { local_rotation_ = Quat::Euler(degrees); }
+  void SetLocalRotation(Quat q) {
+    local_rotation_ = q;
+    Moved();
+  }
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
   Quat rotation() const;
   Vec3 TransformPoint(Vec3 local) const;
   // All three world values from one walk up the tree (for code that needs several).
@@ -139,18 +150,32 @@ class GameObject {
   GameObject(Scene& scene, std::string name, uint64_t id);
   void Attach(std::unique_ptr<Component> component, bool updates, bool starts);
   void Detach(Component& component);
+  void Moved() {
+    if (world_known_) ForgetWorld();
+  }
+  // This object's kept world values and those of every object below it are stale.
+  void ForgetWorld();
+  // Likewise its kept activeInHierarchy answer.
+  void ForgetActivity();
+  friend WorldTransform WorldOf(const GameObject& object);
 
   // What the frame's passes read of every object (activity, parent, transform) comes
   // first and together; names and bookkeeping follow.
   GameObject* parent_ = nullptr;
   bool active_ = true;
   bool destroying_ = false;
-  // The kept activeInHierarchy answer and the tree state it was worked out for.
+  // The kept activeInHierarchy answer, valid while active_known_ (an object's is known
+  // only while its parent's is).
   mutable bool active_in_hierarchy_ = true;
-  mutable uint64_t active_checked_at_ = 0;
+  mutable bool active_known_ = false;
   Vec3 local_position_{};
   Quat local_rotation_{};
   Vec3 local_scale_{1, 1, 1};
+  // The world values worked out last, valid while world_known_ (an object's are known
+  // only while its parent's are).
+  mutable WorldTransform world_;
+  mutable bool world_known_ = false;
+  mutable bool child_world_known_ = false;  // some child's world was worked out since the last forget
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";

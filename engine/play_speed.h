@@ -8,6 +8,10 @@ struct PlaySpeed {
   bool inBattle = false;  // a battle runs: the controls are shown and the keys act
   bool paused = false;
   int speed = 1;
+  // Taking the battle back: how many more times it may be (set by whoever can), and
+  // whether the player has asked since.
+  int rewindsLeft = 0;
+  bool rewindAsked = false;
 
   void TogglePause() { paused = !paused; }
   // 1 -> 2 -> 4 -> 1.
@@ -15,6 +19,9 @@ struct PlaySpeed {
   // 1, 2 or 4; anything else is left alone.
   void Set(int steps) {
     if (steps == 1 || steps == 2 || steps == 4) speed = steps;
+  }
+  void AskRewind() {
+    if (rewindsLeft > 0) rewindAsked = true;
   }
   void Reset() {
     paused = false;

@@ -38,6 +38,11 @@ int Offset(int lo, uint32_t offset) {
 
 }  // namespace
 
+void Random::Restore(const State& state) {
+  if (state == State{}) return;
+  for (size_t i = 0; i < state.size(); ++i) s_[i] = state[i];
+}
+
 void Random::Seed(uint64_t seed) {
   // splitmix64 spreads any seed (0 included) into a state that is never all zero.
   for (auto& word : s_) word = SplitMix64(seed);

@@ -133,8 +133,6 @@ class Scene {
   uint64_t frame_count_ = 0;
   PlaySpeed play_speed_;
   SendShare send_share_;
-  // Counts the changes of any object's active flag or parent; 0 is never current.
-  uint64_t hierarchy_changes_ = 1;
   double time_ = 0;
   ScreenSize screen_;
   Camera* main_camera_ = nullptr;

@@ -148,7 +148,6 @@ std::optional<RayHit> Triggers::Raycast(const Ray& ray, float maxDistance, int l
   Ray unit{ray.origin, ray.direction.Normalized()};
   if (!(maxDistance >= 0) || unit.direction == Vec3{} || !Finite(unit.origin)) return std::nullopt;
   std::optional<RayHit> best;
-  chain_.clear();
   // In creation order with a strict comparison, so equal distances keep the earliest.
   // The layer is looked at first: picks usually leave most volumes (soldiers) out.
   for (const Entry& e : colliders_) {
@@ -188,42 +187,15 @@ bool Triggers::Considered(const Collider& c, const GameObject& object, WorldTran
   return c.enabled() && !c.removing() && !object.destroying() && Place(object, world);
 }
 
-// Neighbouring colliders mostly share ancestors (soldiers under their forts under the
-// board), so the ancestors of the last one placed are kept with their world transforms
-// and only the part of the path that differs is composed again.
+// Objects keep their world transforms and activity until they or an ancestor change.
 bool Triggers::Place(const GameObject& object, WorldTransform& world) const {
-  climb_.clear();
-  const GameObject* up = object.parent();
-  auto in_chain = [this](const GameObject* o) {
-    for (size_t i = chain_.size(); i-- > 0;)
-      if (chain_[i].object == o) return i + 1;
-    return size_t(0);
-  };
-  size_t keep = 0;
-  for (; up; up = up->parent()) {
-    if ((keep = in_chain(up)) != 0) break;
-    climb_.push_back(up);
-  }
-  chain_.resize(keep);
-  for (size_t i = climb_.size(); i-- > 0;) {
-    const GameObject& o = *climb_[i];
-    if (chain_.empty())
-      chain_.push_back({&o, o.worldTransform(), o.activeSelf()});
-    else
-      chain_.push_back({&o, chain_.back().world.Child(o), chain_.back().active && o.activeSelf()});
-  }
-  if (chain_.empty()) {  // the scene root itself
-    world = object.worldTransform();
-    return object.activeSelf();
-  }
-  world = chain_.back().world.Child(object);
-  return chain_.back().active && object.activeSelf();
+  world = object.worldTransform();
+  return object.activeInHierarchy();
 }
 
 void Triggers::GatherVolumes() {
   moving_.clear();
   standing_.clear();
-  chain_.clear();
   for (size_t i = 0, n = colliders_.size(); i < n; ++i) {
     // As in the update pass: start the loads of the colliders a few steps ahead.
     if (i + kPrefetchAhead < n) {

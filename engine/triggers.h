@@ -114,14 +114,6 @@ class Triggers {
   std::vector<Contact> exits_;
   std::vector<uint32_t> enters_;  // indices into contacts_
   std::vector<uint32_t> cell_start_, cell_items_, stamp_, found_;
-  struct Ancestor {
-    const GameObject* object;
-    WorldTransform world;
-    bool active;  // in the hierarchy
-  };
-  // Scratch for Place, which ray casts use too (so it may change in const calls).
-  mutable std::vector<Ancestor> chain_;  // root first
-  mutable std::vector<const GameObject*> climb_;
   float grid_x_ = 0, grid_z_ = 0, grid_cell_ = 1;
   int grid_nx_ = 0, grid_nz_ = 0;
 };

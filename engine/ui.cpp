@@ -162,7 +162,7 @@ void InputField::SetText(const std::string& value) {
   std::string kept;
   for (char ch : value) {
     if (characterLimit > 0 && kept.size() >= size_t(characterLimit)) break;
-    if (std::isdigit(static_cast<unsigned char>(ch)) || (ch == '-' && kept.empty())) kept.push_back(ch);
+    if (std::isdigit(static_cast<unsigned char>(ch)) || (allowMinus && ch == '-' && kept.empty())) kept.push_back(ch);
   }
   text = kept;
   if (auto done = onEndEdit) done(text);

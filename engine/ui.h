@@ -81,8 +81,9 @@ class InputField : public Component {
  public:
   std::string text;
   int characterLimit = 9;
+  bool allowMinus = true;  // false: a field of amounts, digits only
   std::function<void(const std::string&)> onEndEdit;
-  // Keeps only digits (and one leading minus) up to the limit; calls onEndEdit.
+  // Keeps only digits (and one leading minus where allowed) up to the limit; calls onEndEdit.
   void SetText(const std::string& value);
   int Number() const;  // 0 when empty
 };

@@ -29,6 +29,8 @@ class Label : public Component {
   float size = 0.4f;  // letter height in world units
   Color color{0.1f, 0.1f, 0.1f, 1};
   bool visible = true;
+  // A label of lesser weight: drawn only where it covers no other label.
+  bool yields = false;
 };
 
 }  // namespace engine

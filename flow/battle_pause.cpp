@@ -1,5 +1,6 @@
 #include "flow/battle_pause.h"
 
+#include "board/board_events.h"
 #include "data/game_data.h"
 #include "engine/scene.h"
 
@@ -7,6 +8,11 @@ void BattlePause::Awake() {
   closed_ = scene().events().Subscribe<PausingPanelClosed>([this](PausingPanelClosed& e) {
     e.heard = true;
     Resume();
+  });
+  // A battle that starts behind a panel is held at once, before anything of it runs.
+  started_ = scene().events().Subscribe<BattleStarted>([this](BattleStarted&) {
+    GameData& data = GameData::GetInstance();
+    if (data.gameisstart && AnyPanelShown()) data.isstop = true;
   });
 }
 

@@ -29,7 +29,7 @@ class BattlePause : public engine::Component {
   void Resume();
 
  private:
-  engine::Subscription closed_;
+  engine::Subscription closed_, started_;
 };
 
 // Called by a pausing panel as it closes.

@@ -48,19 +48,12 @@ std::array<bool, 30> ChooseLevel::ChapterIsChoose(int nowtype) {
 
 void ChooseLevel::ClearList(engine::GameObject* list) {
   SetShown(locknote ? locknote->parent() : nullptr, false);
-  if (!list) return;
-  for (engine::GameObject* entry : list->children()) scene().Destroy(*entry);
+  ClearListEntries(list);
 }
 
 engine::GameObject* ChooseLevel::CreateEntry(const std::string& item, engine::GameObject* list, int number, float x,
                                              float y) {
-  engine::GameObject* entry = scene().Instantiate(item, list);
-  if (!entry) return nullptr;
-  entry->set_name(std::to_string(number));
-  entry->SetLocalPosition({x, y, 0});
-  // Interface rectangles are laid out with y downwards.
-  if (auto* rect = entry->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {x, -y};
-  return entry;
+  return list ? CreateListEntry(item, *list, number, x, y) : nullptr;
 }
 
 void ChooseLevel::SetChapter() {

@@ -13,6 +13,8 @@
 #include "flow/battle_pause.h"
 #include "flow/battle_stats.h"
 #include "flow/choose_level.h"
+#include "flow/exam_events.h"
+#include "flow/endless_events.h"
 #include "flow/flow_events.h"
 #include "flow/ui_helpers.h"
 #include "services/ad_function_script.h"
@@ -53,6 +55,8 @@ void GameManage::StartUp() {
   FirstGameResh();
   if (player.GetUnlockLevel() < player.getLevelInfo()) player.SetUnlockLevel(player.getLevelInfo());
   initUI();
+  // The first board's opponents start from a reset controller, as every later board's do.
+  ClearEnemyAI();
   if (MapScripts* builder = BoardBuilder(map)) builder->SetRandName();
   if (BuildBoard()) SetShown(startpanel, true);
   AnalyticsHelp::GetInstance().initAnalytics();
@@ -134,6 +138,12 @@ void GameManage::ReduceDif() {
   // A replay asked for while the closing camera runs takes its place, also when the
   // difficulty offer comes first.
   EndVictoryCamera();
+  // An endless layer played again is the lost layer's path: same layer, same map, the panel.
+  if (GameData::GetInstance().gamemode == 2 && endless) {
+    SetShown(endless, true);
+    scene().events().Publish(EndlessWanted{EndlessWanted::What::Lose});
+    return;
+  }
   losenum += 1;
   if (losenum < 2) {
     initMap();
@@ -167,7 +177,7 @@ void GameManage::GameOver() {
       break;
     case 2:
       SetShown(endless, true);
-      // The endless run ends here (EndlessMode.Lose) once endless mode is built.
+      scene().events().Publish(EndlessWanted{EndlessWanted::What::Lose});
       break;
     case 4:
       ShowBossDamage();
@@ -260,12 +270,13 @@ void GameManage::ReturnChoose() {
     case 2:
       if (!endless) break;
       SetShown(endless, true);
-      // The endless screen takes over here (EndlessMode.Win) once endless mode is built.
+      scene().events().Publish(EndlessWanted{EndlessWanted::What::Win});
       return;
     case 3:
       if (!subchooselist) break;
       SetShown(subchooselist, true);
-      // The exam list rebuilds here (SubChoose.StartChange) once exam mode is built.
+      SetShown(subchooselist->parent(), true);
+      scene().events().Publish(ExamListWanted{});
       return;
     default:
       // Boss and scuffle battles return to their own screens (the boss screen, the

@@ -3,13 +3,14 @@
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
+#include "engine/scene.h"
 #include "flow/battle_pause.h"
+#include "flow/endless_events.h"
 #include "flow/game_manage.h"
 #include "flow/ui_helpers.h"
 
 namespace {
 
-constexpr int kEndlessOpensAt = 10;
 constexpr int kExamOpensAt = 20;
 constexpr int kScuffleOpensAt = 30;
 constexpr float kLockedGrey = 0.43529412f;
@@ -58,7 +59,7 @@ void GameMode::ChangMode2() {
   EnterMode(2);
   SetShown(levelmessage, false);
   SetShown(reshbtn, false);
-  // The endless screen opens here (EndlessMode.ComeEndless) once endless mode is built.
+  scene().events().Publish(EndlessWanted{EndlessWanted::What::Come});
   CloseThis();
 }
 

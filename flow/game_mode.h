@@ -7,6 +7,8 @@
 
 class GameMode : public engine::Component {
  public:
+  static constexpr int kEndlessOpensAt = 10;  // campaign progress
+
   // Set by the scene.
   engine::GameObject* endlessbtn = nullptr;
   engine::GameObject* subbtn = nullptr;  // exam

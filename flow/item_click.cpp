@@ -3,7 +3,9 @@
 #include <charconv>
 
 #include "engine/game_object.h"
+#include "engine/scene.h"
 #include "flow/choose_level.h"
+#include "flow/exam_events.h"
 #include "flow/ui_helpers.h"
 
 engine::GameObject* ItemClick::Owner() const {
@@ -22,8 +24,10 @@ int ItemClick::Number() const {
 void ItemClick::CheckThis() {
   engine::GameObject* owner = Owner();
   if (!owner) return;
-  if (auto* levels = owner->GetComponent<ChooseLevel>()) levels->ItemChoose(itemtype, Number());
-  // Otherwise the owner is the exam list (SubChoose.ItemChoose) once exam mode is built.
+  if (auto* levels = owner->GetComponent<ChooseLevel>())
+    levels->ItemChoose(itemtype, Number());
+  else
+    scene().events().Publish(ExamEntryPressed{owner, itemtype, Number()});
 }
 
 void ItemClick::LockedPressed() {
@@ -35,8 +39,10 @@ void ItemClick::LockedPressed() {
 void ItemClick::AdUnlockMaxLevel() {
   engine::GameObject* owner = Owner();
   if (!owner) return;
-  if (auto* levels = owner->GetComponent<ChooseLevel>()) levels->UnLockMaxLev(Number(), gameObject().Find("Ad"));
-  // Otherwise the exam list's unlock (SubChoose.UnLockMaxLev) once exam mode is built.
+  if (auto* levels = owner->GetComponent<ChooseLevel>())
+    levels->UnLockMaxLev(Number(), gameObject().Find("Ad"));
+  else
+    scene().events().Publish(ExamCoverPressed{owner, Number(), gameObject().Find("Ad")});
   SetInteractable(gameObject(), true);
   SetShown(gameObject().Find("Lock"), false);
 }

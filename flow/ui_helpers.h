@@ -17,5 +17,10 @@ void SetText(engine::GameObject* object, const std::string& text);
 void SetChildText(engine::GameObject& object, std::string_view child, const std::string& text);
 // The engine::Button on the object, made (non-)interactive.
 void SetInteractable(engine::GameObject& object, bool interactable);
+// A list entry made from the template `item` under `list`, named with its number, at
+// (x, y) of the list (y upwards); nullptr when the template is not there.
+engine::GameObject* CreateListEntry(const std::string& item, engine::GameObject& list, int number, float x, float y);
+// Removes every entry of a list (at the end of the frame, as removals go).
+void ClearListEntries(engine::GameObject* list);
 // Tints the object's engine::Image.
 void SetTint(engine::GameObject* object, float r, float g, float b, float a);

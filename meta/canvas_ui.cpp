@@ -36,12 +36,15 @@ void CanvasUI::Awake() {
       case CanvasWanted::What::ModeMenu: OpenModeSelect(2); break;
     }
   });
+  ListenForQuiz();
 }
 
 void CanvasUI::ChangeScale() {
   const engine::ScreenSize screen = scene().screen();
   const float w = static_cast<float>(screen.width);
   const float h = static_cast<float>(screen.height);
+  // A window minimised at start reports no size: the elements keep their scale.
+  if (w <= 0 || h <= 0) return;
   float base = w;
   if (h < w) base = h / 1.8f;
   if (h / base < 2) base = h * 0.5f;

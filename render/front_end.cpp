@@ -45,6 +45,7 @@ int RunWindow(const WindowOptions& options) {
   scene.playSpeed().offered = true;  // the battle's pause and speed controls step this loop
   if (options.build) options.build(scene);
   engine::FrameLoop loop(scene);
+  loop.SetAfterStep(options.afterStep);
   FrameClock clock(engine::kFrameStep);
   const double frequency = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -69,6 +70,7 @@ int RunWindow(const WindowOptions& options) {
     // Without vsync (the software renderer) do not spin a core while waiting.
     SDL_Delay(Uint32(clock.UntilNext() * 1000 * 0.5));
   }
+  if (options.closing) options.closing();
   return 0;
 }
 

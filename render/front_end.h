@@ -28,6 +28,8 @@ struct WindowOptions {
   engine::Scene* scene = nullptr;
   std::function<void()> step;
   float textScale = 1;  // board labels: 1 normal, more for large text
+  std::function<void()> afterStep;  // at the end of every frame the loop steps (not paused ones)
+  std::function<void()> closing;    // once the window has closed, while the scene still stands
 };
 
 // Runs the frames due now at the battle's pace: `step` once each, or else the loop's own

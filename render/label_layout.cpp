@@ -54,4 +54,14 @@ LaidOutLabel LayOutLabel(std::string_view text, float worldSize, ScreenPoint at,
   return laid;
 }
 
+void ChooseShownLabels(const std::vector<LaidOutLabel>& laid, const std::vector<bool>& yields,
+                       std::vector<bool>& shown) {
+  shown.assign(laid.size(), true);
+  for (size_t i = 0; i < laid.size(); ++i) {
+    if (!yields[i]) continue;
+    for (size_t j = 0; j < laid.size() && shown[i]; ++j)
+      if (j != i && (!yields[j] || (j < i && shown[j])) && laid[i].box.Overlaps(laid[j].box)) shown[i] = false;
+  }
+}
+
 }  // namespace render

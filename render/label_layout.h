@@ -34,4 +34,9 @@ float TextWidth(std::string_view text, float pixelSize);
 LaidOutLabel LayOutLabel(std::string_view text, float worldSize, ScreenPoint at, float pixelsPerUnit,
                          float textScale = 1);
 
+// Which labels are drawn: every label that does not yield, and each yielding one that
+// covers none of those nor a yielding one drawn before it. `shown` gets one flag per label.
+void ChooseShownLabels(const std::vector<LaidOutLabel>& laid, const std::vector<bool>& yields,
+                       std::vector<bool>& shown);
+
 }  // namespace render

@@ -229,8 +229,47 @@ Canvas PaintToken(const Token& t) {
       PaintShape(c, [&](float x, float y) { return std::min(shaft(x, y), tip(x, y)); }, t.fill, &chalk);
       break;
     }
+    case TokenShape::Hand: {
+      // A finger pointing up over a rounded palm, the thumb folded at the side.
+      auto finger = [&](float x, float y) { return RoundRectDistance(x, y, w * 0.32f, h * 0.3f, w * 0.12f, h * 0.28f, w * 0.12f); };
+      auto palm = [&](float x, float y) { return RoundRectDistance(x, y, w * 0.55f, h * 0.72f, w * 0.4f, h * 0.25f, w * 0.2f); };
+      auto thumb = [&](float x, float y) { return EllipseDistance(x, y, w * 0.16f, h * 0.62f, w * 0.13f, h * 0.1f); };
+      PaintShape(c, [&](float x, float y) { return std::min({finger(x, y), palm(x, y), thumb(x, y)}); }, t.fill, &chalk);
+      Outline crease{Shade(t.fill, 0.7f), chalk.thickness * 0.6f};
+      for (float k : {0.55f, 0.75f})
+        PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w * k, h * 0.5f, w * 0.08f, h * 0.04f, w * 0.04f); },
+                   Color{0, 0, 0, 0}, &crease);
+      break;
+    }
+    case TokenShape::Gift: {
+      // A box with its lid, a ribbon across both ways and a bow on top.
+      const Color ribbon = Shade(t.fill, 1.6f);
+      PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w / 2, h * 0.66f, w * 0.42f, h * 0.32f, small * 0.05f); },
+                 t.fill, &chalk);
+      PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w / 2, h * 0.34f, w * 0.48f, h * 0.08f, small * 0.04f); },
+                 Shade(t.fill, 0.85f), &chalk);
+      PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w / 2, h * 0.62f, w * 0.07f, h * 0.36f, 1); }, ribbon, nullptr);
+      PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w / 2, h * 0.66f, w * 0.42f, h * 0.05f, 1); }, ribbon, nullptr);
+      for (float side : {-1.0f, 1.0f})
+        PaintShape(c, [&](float x, float y) { return EllipseDistance(x, y, w * (0.5f + side * 0.14f), h * 0.2f, w * 0.14f, h * 0.08f); },
+                   ribbon, &chalk);
+      break;
+    }
+    case TokenShape::Coin: {
+      PaintShape(c, [&](float x, float y) { return EllipseDistance(x, y, w / 2, h / 2, w / 2, h / 2); }, t.fill, &chalk);
+      Outline ring{Shade(t.fill, 1.35f), chalk.thickness};
+      PaintShape(c, [&](float x, float y) { return EllipseDistance(x, y, w / 2, h / 2, w * 0.32f, h * 0.32f); }, Color{0, 0, 0, 0}, &ring);
+      break;
+    }
+    case TokenShape::Spark: {
+      auto ray = [&](float x, float y, float hw, float hh) { return EllipseDistance(x, y, w / 2, h / 2, hw, hh); };
+      PaintShape(c, [&](float x, float y) { return std::min(ray(x, y, w * 0.5f, h * 0.1f), ray(x, y, w * 0.1f, h * 0.5f)); },
+                 t.fill, nullptr);
+      PaintShape(c, [&](float x, float y) { return ray(x, y, w * 0.18f, h * 0.18f); }, Shade(t.fill, 1.5f), nullptr);
+      break;
+    }
   }
-  if (small >= kPatternMinSize && t.shape != TokenShape::Shadow && t.shape != TokenShape::Panel)
+  if (small >= kPatternMinSize && t.shape != TokenShape::Shadow && t.shape != TokenShape::Panel && t.shape < TokenShape::Hand)
     PaintPattern(c, t.mark, int(small / 6));
   PaintMark(c, t.mark, markCx, markCy, markHalf);
   return c;

@@ -11,7 +11,9 @@
 
 namespace render {
 
-enum class TokenShape : uint8_t { Plate, Disc, Badge, Block, Shadow, Panel, Arrow };
+// Hand, Gift, Coin and Spark are interface pictures: the tutorial hand pointing up with its
+// fingertip at 32% across the top, a wrapped present, a coin and a four-pointed sparkle.
+enum class TokenShape : uint8_t { Plate, Disc, Badge, Block, Shadow, Panel, Arrow, Hand, Gift, Coin, Spark };
 
 // Every field of a token as whole numbers: equal keys mean equal pictures.
 using TokenKey = std::array<uint32_t, 13>;

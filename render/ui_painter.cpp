@@ -50,7 +50,8 @@ void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* cli
   if (transform) {
     if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled())
       DrawImage(*image, rect, ButtonLook(object, image->color), ScreenTurn(object), transform->pivot);
-    if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled()) DrawText(*text, rect);
+    if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled())
+      DrawText(*text, rect, object.lossyScale().y);
     if (const auto* field = object.GetComponent<engine::InputField>(); field && field->enabled())
       DrawFieldText(field->text, rect);
   }
@@ -82,7 +83,9 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
   if (!texture) {
     // No picture file: a shape drawn in code in the image's colour, a rounded panel by default.
     Token drawn;
-    drawn.shape = DrawnPictureShape(image.picture);
+    const DrawnPicture picture = DrawnPictureOf(image.picture);
+    drawn.shape = picture.shape;
+    color = Multiply(color, picture.tint);
     drawn.width = dst.w;
     drawn.height = dst.h;
     drawn.fill = color;
@@ -117,9 +120,11 @@ void UiPainter::DrawFieldText(const std::string& text, engine::Rect rect) {
   if (run) DrawTinted(renderer_, *run, rect.x + rect.h * 0.2f, rect.y + (rect.h - run->height) / 2, kInk);
 }
 
-void UiPainter::DrawText(const engine::Text& text, engine::Rect rect) {
+void UiPainter::DrawText(const engine::Text& text, engine::Rect rect, float objectScale) {
   if (text.text.empty() || text.color.a <= 0) return;
-  int size = int(std::lround(text.fontSize * scale_));
+  // A panel that grows in scales its letters with it.
+  int size = int(std::lround(text.fontSize * scale_ * objectScale));
+  if (size < 1) return;
   const CachedTexture* run = texts_.Get(text.text, size);
   // Too wide for its box: break into lines at the box's width.
   if (run && run->width > rect.w && rect.w >= size) run = texts_.Get(text.text, size, int(rect.w));

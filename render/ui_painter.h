@@ -24,7 +24,8 @@ class UiPainter {
  private:
   void DrawObject(const engine::GameObject& object, const SDL_Rect* clip);
   void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color, double turn, engine::Vec2 pivot);
-  void DrawText(const engine::Text& text, engine::Rect rect);
+  // `objectScale`: the text's object's scale, parents included (1 for most).
+  void DrawText(const engine::Text& text, engine::Rect rect, float objectScale);
   void DrawFieldText(const std::string& text, engine::Rect rect);
 
   SDL_Renderer* renderer_;

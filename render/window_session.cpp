@@ -53,6 +53,7 @@ void WindowSession::PaceKey(SDL_Keycode key) {
   if (key == SDLK_1 || key == SDLK_KP_1) pace.Set(1);
   if (key == SDLK_2 || key == SDLK_KP_2) pace.Set(2);
   if (key == SDLK_4 || key == SDLK_KP_4) pace.Set(4);
+  if (key == SDLK_BACKSPACE) pace.AskRewind();
   engine::SendShare& share = scene_.sendShare();
   if (key == SDLK_q) share.Set(100);
   if (key == SDLK_w) share.Set(50);

@@ -258,11 +258,20 @@ void WorldPainter::EnsureGroundLayer(int width, int height) {
 }
 
 void WorldPainter::DrawLabels(const SceneContents& contents, const Projection& projection) {
+  laid_.clear();
+  yields_.clear();
   for (size_t i = 0; i < contents.labels.size(); ++i) {
     const engine::Label* label = contents.labels[i];
     const engine::WorldTransform& world = contents.labelWorlds[i];
-    const LaidOutLabel laid = LayOutLabel(label->text, label->size * std::fabs(world.scale.y),
-                                          projection.Project(world.position), projection.PixelsPerUnit(), textScale_);
+    laid_.push_back(LayOutLabel(label->text, label->size * std::fabs(world.scale.y),
+                                projection.Project(world.position), projection.PixelsPerUnit(), textScale_));
+    yields_.push_back(label->yields);
+  }
+  ChooseShownLabels(laid_, yields_, shown_);
+  for (size_t i = 0; i < laid_.size(); ++i) {
+    if (!shown_[i]) continue;
+    const engine::Label* label = contents.labels[i];
+    const LaidOutLabel& laid = laid_[i];
     const int halo = std::max(1, laid.pixelSize / kLabelHaloDivisor);
     engine::Color ink = label->color;
     ink.a = 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/resources.h"
+#include "render/label_layout.h"
 #include "render/picture_cache.h"
 #include "render/projection.h"
 #include "render/scene_contents.h"
@@ -92,6 +93,8 @@ class WorldPainter {
   std::vector<char> listed_;              // per standing item: in last frame's order
   std::vector<Copying> standing_copies_;  // per standing item
   std::vector<SortKey> standing_keys_;    // per standing item
+  std::vector<LaidOutLabel> laid_;        // per label of the latest frame
+  std::vector<bool> yields_, shown_;      // per label of the latest frame
   SDL_Texture* ground_layer_ = nullptr;
   int layer_width_ = 0, layer_height_ = 0;
   size_t ground_signature_ = 0;

@@ -11,6 +11,7 @@
 #include "scene/board_palette.h"
 #include "scene/ui_build.h"
 #include "units/battle_rules.h"
+#include "units/drag_arrows.h"
 #include "units/enemy_ai.h"
 #include "units/our_squar.h"
 
@@ -39,14 +40,15 @@ void ArrowForecast::Refresh() {
   size_t shown = 0;
   const engine::Camera* camera = scene().mainCamera();
   const EnemyAI* ai = SpData::GetInstance().GetEnemyAI();
-  if (ai && camera) {
+  const DragArrows* arrows = ai ? ai->gameObject().GetComponent<DragArrows>() : nullptr;
+  if (arrows && camera) {
     const engine::ScreenSize screen = scene().screen();
     const float scale = scene().ui().ScaleFactor();
     auto reference = [&](engine::Vec3 world) {
       engine::Vec3 p = camera->WorldToScreenPoint(world);
       return engine::Vec2{(p.x - screen.width / 2.0f) / scale, (p.y - screen.height / 2.0f) / scale};
     };
-    for (const auto& from : ai->arrowgolist) {
+    for (const auto& from : arrows->arrowgolist) {
       engine::GameObject* source = from.get();
       const auto* squad = source ? source->GetComponent<OurSquar>() : nullptr;
       engine::GameObject* aimed = squad ? squad->target.get() : nullptr;

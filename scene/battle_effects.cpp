@@ -74,18 +74,19 @@ void BattleEffects::Update(float dt) {
   engine::GameObject* board = grounds.get();
   if (!map || !board) return;
   for (engine::GameObject* fort : board->children()) {
-    if (fort->destroying() || !fort->GetComponent<NumChange>()) continue;
+    const NumChange* troops = fort->destroying() ? nullptr : fort->GetComponent<NumChange>();
+    if (!troops) continue;
     auto [entry, fresh] = watched_.try_emplace(fort);
     Watched& state = entry->second;
     if (fresh || !state.fort.Is(fort)) {
       HideRoute(state);
       state = Watched{};
       state.fort = fort->handle();
-      state.nums = fort->GetComponent<NumChange>()->GetNum();
+      state.nums = troops->GetNum();
       state.tag = fort->tag();
       continue;
     }
-    Watch(*fort, state, pressedBefore);
+    Watch(*fort, troops->GetNum(), state, pressedBefore);
     Animate(*fort, state, dt);
   }
   for (auto it = watched_.begin(); it != watched_.end();) {
@@ -99,9 +100,9 @@ void BattleEffects::Update(float dt) {
   Fade(dt);
 }
 
-void BattleEffects::Watch(engine::GameObject& fort, Watched& state, bool pressedBefore) {
-  const int nums = fort.GetComponent<NumChange>()->GetNum();
-  const auto* sender = fort.GetComponent<OurSquar>();
+void BattleEffects::Watch(engine::GameObject& fort, int nums, Watched& state, bool pressedBefore) {
+  // Only the player's forts send on the player's orders.
+  const auto* sender = fort.tag() == "Our" || state.sending ? fort.GetComponent<OurSquar>() : nullptr;
   const bool sending = sender && sender->GetOutSoldier();
   if (fort.tag() != state.tag) {
     state.tag = fort.tag();
@@ -123,6 +124,8 @@ void BattleEffects::Watch(engine::GameObject& fort, Watched& state, bool pressed
 }
 
 void BattleEffects::Animate(engine::GameObject& fort, Watched& state, float dt) {
+  // Most forts most of the time: nothing moving, nothing to put back.
+  if (state.flash <= 0 && state.nudge <= 0 && state.nudgeApplied == 0 && state.bump <= 0 && !state.bumped) return;
   if (state.flash > 0) {
     state.flash = std::max(0.0f, state.flash - dt);
     if (engine::Visual* body = BodyOf(fort)) {
@@ -145,6 +148,7 @@ void BattleEffects::Animate(engine::GameObject& fort, Watched& state, float dt) 
     state.bump = std::max(0.0f, state.bump - dt);
     const float grow = 1 + kBumpScale * state.bump / kBumpSeconds;
     count->SetLocalScale({grow, grow, grow});
+    state.bumped = state.bump > 0;  // back at its size once the bump is over
   }
 }
 

@@ -47,6 +47,7 @@ class BattleEffects : public engine::Component {
     engine::Handle<engine::GameObject> routeDots;
     float flash = 0, nudge = 0, bump = 0;  // seconds left
     float nudgeApplied = 0;
+    bool bumped = false;  // the count is drawn larger than its size
     engine::Color settled{};  // the colour a flash ends on
     engine::Color shown{};    // the colour the flash gave it last
   };
@@ -56,7 +57,7 @@ class BattleEffects : public engine::Component {
     bool sweep;
   };
 
-  void Watch(engine::GameObject& fort, Watched& state, bool pressedBefore);
+  void Watch(engine::GameObject& fort, int nums, Watched& state, bool pressedBefore);
   void Animate(engine::GameObject& fort, Watched& state, float dt);
   void ShowRoute(engine::GameObject& fort, Watched& state, const std::vector<int>& route);
   void HideRoute(Watched& state);

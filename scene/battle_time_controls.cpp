@@ -28,6 +28,8 @@ void BattleTimeControls::Refresh() {
   const bool shown = pace.inBattle && !data.isstop;
   for (engine::GameObject* button : {pauseButton, speedButton, shareButton})
     if (button && button->activeSelf() != shown) button->SetActive(shown);
+  const bool rewind = shown && pace.rewindsLeft > 0;
+  if (rewindButton && rewindButton->activeSelf() != rewind) rewindButton->SetActive(rewind);
   Caption(pauseButton, pace.paused ? "继续" : "暂停");
   Caption(speedButton, "×" + std::to_string(pace.speed));
   Caption(shareButton, std::to_string(scene().sendShare().percent) + "%");
@@ -44,4 +46,8 @@ void AddBattleTimeControls(engine::Scene& scene) {
   controls.speedButton = &MakeButton(layer, "SpeedButton", "×1", {455, -440}, {150, 100}, [&pace] { pace.Cycle(); }, false);
   engine::SendShare& share = scene.sendShare();
   controls.shareButton = &MakeButton(layer, "ShareButton", "100%", {455, -320}, {150, 100}, [&share] { share.Cycle(); }, false);
+  controls.rewindButton =
+      &MakeButton(layer, "RewindButton", "退回10秒", {455, -200}, {150, 100}, [&pace] { pace.AskRewind(); }, false);
+  // Its caption is longer than the others': a smaller letter keeps it on one line.
+  if (auto* caption = controls.rewindButton->Find("Text")->GetComponent<engine::Text>()) caption->fontSize = 30;
 }

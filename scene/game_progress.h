@@ -1,10 +1,14 @@
 #pragma once
 // The player's lasting state over the store: levels, subjects and settings, the new
-// player's funnel, the analytics session and the ad requests. Owned by whoever runs the
-// program (the window, a headless battle, a test) and current while it is entered.
+// player's funnel, the analytics session, the ad requests and the class items' stocks.
+// Owned by whoever runs the program (the window, a headless battle, a test) and current
+// while it is entered.
+#include "data/endless_data.h"
 #include "data/player_data.h"
 #include "data/skin_data.h"
 #include "engine/singleton.h"
+#include "items/cheat_data.h"
+#include "meta/gift_data.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
 #include "services/point_data.h"
@@ -12,11 +16,11 @@
 class GameProgress {
  public:
   GameProgress() = default;
-  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads); }
+  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads, gifts, cheats, endless); }
   GameProgress(const GameProgress&) = delete;
   GameProgress& operator=(const GameProgress&) = delete;
 
-  void Enter() { current_.Enter(player, skins, funnel, analytics, ads); }
+  void Enter() { current_.Enter(player, skins, funnel, analytics, ads, gifts, cheats, endless); }
   void Leave() { current_.Leave(); }
 
   PlayerData player;
@@ -24,9 +28,12 @@ class GameProgress {
   PointData funnel;
   AnalyticsHelp analytics;
   AdFunctionScript ads;
+  GiftData gifts;
+  CheatData cheats;
+  EndlessData endless;
 
  private:
-  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript> current_;
+  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript, GiftData, CheatData, EndlessData> current_;
 };
 
 // Makes a progress current on this thread for the scope's lifetime.

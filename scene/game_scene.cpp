@@ -10,6 +10,7 @@
 #include "scene/battle_time_controls.h"
 #include "scene/board_palette.h"
 #include "scene/board_templates.h"
+#include "scene/class_items.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
 #include "scene/skill_templates.h"
@@ -63,7 +64,9 @@ void BuildGameScene(engine::Scene& scene) {
   RegisterSkillTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
-  AddUnitsToScene(scene, BuildBoard(scene, camera).gameObject());
+  MapScripts& map = BuildBoard(scene, camera);
+  AddUnitsToScene(scene, map.gameObject());
   BuildMenus(scene);
+  AddClassItems(scene, map);
   AddBattleTimeControls(scene);
 }

@@ -5,6 +5,8 @@
 #include "flow/choose_level.h"
 #include "flow/game_mode.h"
 #include "meta/canvas_ui.h"
+#include "modes/sub_choose.h"
+#include "meta/level_gift.h"
 #include "flow/game_manage.h"
 
 void BuildMenus(engine::Scene& scene) {
@@ -13,12 +15,20 @@ void BuildMenus(engine::Scene& scene) {
   ChooseLevel& levels = BuildLevelSelect(scene, canvas);
   game.chooselist = &levels.gameObject();
   GameMode& modes = BuildModeMenu(canvas, *levels.gameObject().parent());
+  SubChoose& exams = BuildExamSelect(scene, *modes.modeinterface[2]);
+  game.subchooselist = &exams.gameObject();
+  BuildEndlessScreen(scene, *modes.modeinterface[1], game);
   BuildNotice(canvas);
   // The start screen stays until the play button: the board's own start leaves it up.
   auto& pause = game.gameObject().AddComponent<BattlePause>();
   pause.panels = {game.startpanel, game.losedir, &levels.gameObject(), &modes.gameObject(), canvas.Find("restartask")};
+  pause.panels.push_back(&exams.gameObject());
   if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI())
     pause.panels.insert(pause.panels.end(), {canvasui->SettingUI, canvasui->guideshow});
+  if (LevelGift* gift = SpData::GetInstance().giftsp) {
+    gift->gamesp = &game;
+    pause.panels.push_back(gift->giftmeassge);
+  }
 }
 
 void StartGameScene(engine::Scene&) {

@@ -8,10 +8,14 @@ class GameManage;
 class GameMode;
 class ChooseLevel;
 class ScreenNotice;
+class SubChoose;
+class EndlessMode;
 
 // Template paths of the list entries.
 inline constexpr const char* kChapterItemPrefab = "Prefabs/UI/chapteritem";
 inline constexpr const char* kLevelItemPrefab = "Prefabs/UI/levelitem";
+inline constexpr const char* kExamChapterItemPrefab = "Prefabs/UI/subchapteritem";
+inline constexpr const char* kExamLevelItemPrefab = "Prefabs/UI/sublevelitem";
 
 // Builds everything below; needs the board ("Map") to exist.
 void BuildMenus(engine::Scene& scene);
@@ -25,4 +29,13 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene);                  // "
 GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas);
 ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
+// The exam screen "subchooselist" under `parent` (the exam mode's screen).
+SubChoose& BuildExamSelect(engine::Scene& scene, engine::GameObject& parent);
+// The endless screen in its mode's screen group; the battle controller shows it as `endless`.
+EndlessMode& BuildEndlessScreen(engine::Scene& scene, engine::GameObject& screen, GameManage& game);
 ScreenNotice& BuildNotice(engine::GameObject& canvas);  // last, so it shows over every screen
+class CanvasUI;
+// The quiz panels and the level gift.
+void BuildRewardPanels(engine::GameObject& canvas, CanvasUI& canvasui);
+// The tutorial's hand, under the panels of the main canvas, and its guide on "Map".
+void BuildGuideHand(engine::Scene& scene, engine::GameObject& canvas);

@@ -73,15 +73,16 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene) {
 
   auto& canvasui = canvas.AddComponent<CanvasUI>();
   auto& coins = canvas.AddComponent<CoinResh>();
-  MakePanel(canvas, "goldicon", {330, -880}, {60, 60}, {0.96f, 0.78f, 0.2f, 1}, true)
-      .GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  canvasui.allgold = &MakePanel(canvas, "allgold", {330, -880}, {60, 60}, {0.96f, 0.78f, 0.2f, 1}, true);
+  canvasui.allgold->GetComponent<engine::Image>()->raycastTarget = false;
+  canvasui.allgold->GetComponent<engine::Image>()->picture = "Texture/UI/coin";
   coins.coinnum = &MakeText(canvas, "coinnum", "0", {440, -880}, {160, 80}, 44);
   canvasui.modebtn = &MakeButton(canvas, "modebtn", "模式", {-420, 860}, {180, 110}, [&canvasui] { canvasui.OpenModeSelect(1); });
   canvasui.homebtn = &MakeButton(canvas, "homebtn", "主页", {-210, 860}, {180, 110}, {});
   canvasui.skinbtn = &MakeButton(canvas, "skinbtn", "皮肤", {210, 860}, {180, 110}, {});
   canvasui.guidebtn = &MakeButton(canvas, "guidebtn", "说明", {420, 860}, {180, 110}, [&canvasui] { canvasui.OpenShowInterface(); });
 
+  BuildGuideHand(scene, canvas);
   engine::GameObject& guide = MakePanel(canvas, "guideshow", {0, 0}, {900, 1200}, menu_colors::kPaper, false);
   auto& guideShow = guide.AddComponent<GuideShow>();
   MakeText(guide, "Text", "按住己方据点，拖向目标据点，派出士兵。\n占领所有敌方主据点即可获胜。", {0, -100}, {800, 600}, 48);
@@ -92,6 +93,8 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene) {
   engine::GameObject& settings = MakePanel(canvas, "SettingUI", {0, 0}, {1080, 1920}, menu_colors::kShade, false);
   canvasui.SettingUI = &settings;
   BuildSettings(settings, canvasui);
+
+  BuildRewardPanels(canvas, canvasui);
 
   SpData& registry = SpData::GetInstance();
   registry.canvasuisp = &canvasui;

@@ -9,7 +9,7 @@
 
 // The palette of the menus: paper, ink, chalk green and the lock grey.
 namespace menu_colors {
-inline constexpr engine::Color kPaper{0.98f, 0.96f, 0.9f, 0.96f};
+inline constexpr engine::Color kPaper{0.98f, 0.96f, 0.9f, 1};
 inline constexpr engine::Color kShade{0.1f, 0.12f, 0.16f, 0.55f};
 inline constexpr engine::Color kInk{0.12f, 0.12f, 0.14f, 1};
 inline constexpr engine::Color kChalk{0.28f, 0.55f, 0.42f, 1};

@@ -9,6 +9,7 @@
 #include "engine/ui.h"
 #include "engine/visual.h"
 #include "scene/arrow_forecast.h"
+#include "units/drag_arrows.h"
 #include "units/enemy_ai.h"
 #include "units/order_dispatcher.h"
 #include "units/soldier.h"
@@ -87,8 +88,9 @@ EnemyAI& AddUnitsToScene(engine::Scene& scene, engine::GameObject& boardRoot) {
   layer.AddComponent<engine::RectTransform>().Stretch();
   boardRoot.AddComponent<OrderDispatcher>();
   auto& ai = boardRoot.AddComponent<EnemyAI>();
-  ai.arrow = "Prefabs/UI/arrow";
-  ai.arrlist = layer.handle();
+  auto& arrows = boardRoot.AddComponent<DragArrows>();
+  arrows.arrow = "Prefabs/UI/arrow";
+  arrows.arrlist = layer.handle();
   layer.AddComponent<ArrowForecast>();
   SpData::GetInstance().aisp = &ai;
   return ai;

@@ -2,7 +2,8 @@
 
 #include "engine/services.h"
 
-void AdFunctionScript::ShowRewardAd(const std::function<void()>& aaction, int /*adtypenum*/) {
+void AdFunctionScript::ShowRewardAd(const std::function<void()>& aaction, int adtypenum) {
+  lastadtypenum = adtypenum;
   if (aaction) aaction();
 }
 

@@ -10,6 +10,7 @@ class AdFunctionScript : public engine::Singleton<AdFunctionScript> {
  public:
   // Runs aaction before returning; every request is granted.
   void ShowRewardAd(const std::function<void()>& aaction, int adtypenum);
+  int lastadtypenum = 0;  // the scene number of the last reward request, 0 before any
   // Fire-and-forget preload requests to the ad-mediation service.
   void FunctionDispatch(std::string_view request);
   void LoadNormalFullscreenV();

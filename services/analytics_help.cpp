@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kShippedAppKey = "5f1c9a73d2e84b06c7a1f39d";
 constexpr std::string_view kFunnelEvent = "3";
 constexpr std::string_view kLevelWonEvent = "1";
+constexpr std::string_view kRewoundEvent = "rewound";
 constexpr int kThisEdition = 4;
 constexpr int kLastStep = 20;
 
@@ -88,3 +89,5 @@ void AnalyticsHelp::ReportDefeat() {
 }
 
 void AnalyticsHelp::ReportLevelWon(int level) { Send(kLevelWonEvent, level); }
+
+void AnalyticsHelp::ReportBattleRewound(int rewinds) { Send(kRewoundEvent, rewinds); }

@@ -30,6 +30,7 @@ class AnalyticsHelp : public engine::Singleton<AnalyticsHelp> {
   void ReportDefeat();
   // A campaign level was won.
   void ReportLevelWon(int level);
+  void ReportBattleRewound(int rewinds);  // the player took the battle back (the nth time)
 
  private:
   void Send(std::string_view id, int value);

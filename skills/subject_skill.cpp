@@ -49,6 +49,9 @@ void SubjectSkill::ShowLevel() {
   if (!text) return;
   const int level = SkillData::GetInstance().GetCampSkillLevel(subject_, lasttagnum);
   text->text = SkillData::GetSubName(subject_) + " " + std::to_string(level) + "级";
+  // At rest the label gives way to the counts and names around it on a crowded board;
+  // a skill's flash, short as it is, shows over them.
+  text->yields = true;
 }
 
 void SubjectSkill::Flash(const std::string& message) {
@@ -56,6 +59,7 @@ void SubjectSkill::Flash(const std::string& message) {
   auto* text = label ? label->GetComponent<engine::Label>() : nullptr;
   if (!text) return;
   text->text = message;
+  text->yields = false;
   flash_left_ = kFlashSeconds;
 }
 

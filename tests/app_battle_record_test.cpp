@@ -10,6 +10,7 @@
 #include "app/battle_recorder.h"
 #include "app/battle_replay.h"
 #include "app/battle_runner.h"
+#include "app/replay_window.h"
 #include "app/commands.h"
 #include "tests/command_parse.h"
 #include "tests/temp_folder.h"
@@ -204,6 +205,11 @@ TEST(BattleRecord, ARecordOfAnotherProgramOrMapIsRefused) {
     const ReplayOutcome outcome = ReplayBattle(record, kData);
     EXPECT_EQ(outcome.exitCode(), 2) << c.what;
     EXPECT_NE(outcome.message.find(c.reason), std::string::npos) << c.what << ": " << outcome.message;
+    // Shown in the window it is refused alike, before any window opens.
+    int windowCode = 0;
+    const ReplayOutcome shown = ShowReplayInWindow(record, kData, windowCode);
+    EXPECT_EQ(shown.exitCode(), 2) << c.what;
+    EXPECT_EQ(shown.message, outcome.message) << c.what;
   }
 }
 

@@ -65,12 +65,27 @@ TEST(Campaign, AFreshSaveWinsItsFirstLevelsAndTheNextRunContinues) {
   ASSERT_EQ(first.why, "");
   EXPECT_EQ(first.lines, (std::vector<std::string>{"battle 1 level=1 result=victory", "battle 2 level=2 result=victory",
                                                    "battle 3 level=3 result=victory",
-                                                   "campaign levelInfo=4 coins=0"}));
+                                                   "campaign levelInfo=4 coins=1400 quizzes=3 gifts=1 cheat1=0 cheat2=0"}));
   EXPECT_EQ(Stored(save, "levelInfo"), 4);
+  EXPECT_EQ(Stored(save, "LevleGiftNum"), 1);
   Played again = PlayOnSave(save, 1);
   ASSERT_EQ(again.why, "");
   ASSERT_EQ(again.lines.size(), 2u);
   EXPECT_EQ(again.lines[0].rfind("battle 1 level=4 ", 0), 0u) << again.lines[0];
+}
+
+TEST(Campaign, TheCampaignPlayerPassesBothClassItemGuidesAsAPlayerWould) {
+  // Progress 5 and 7 each introduce an item: the player confirms its unlock panel and taps
+  // the button the hand points at, which uses the item for free.
+  TempFolder folder;
+  const std::string save = folder / "x.db";
+  Seed(save, {{"levelInfo", 5}, {"maxlevel", 30}, {"unlocklevel", 10}});
+  Played played = PlayOnSave(save, 3);
+  ASSERT_EQ(played.why, "");
+  ASSERT_EQ(played.lines.size(), 4u);
+  EXPECT_NE(played.lines[3].find(" cheat1=3 cheat2=3"), std::string::npos) << played.lines[3];
+  for (const char* key : {"CheatUnlock1", "CheatUnlock2"}) EXPECT_EQ(Stored(save, key), 1) << key;
+  for (const char* key : {"CheatNum1", "CheatNum2"}) EXPECT_EQ(Stored(save, key), 3) << key;
 }
 
 TEST(Campaign, DefeatsRetryTheLevelAndTheEndOfABlockOpensTheNext) {
@@ -81,21 +96,27 @@ TEST(Campaign, DefeatsRetryTheLevelAndTheEndOfABlockOpensTheNext) {
   for (uint64_t seed : {2, 1, 3, 4, 5, 6}) {
     TempFolder folder;
     const std::string save = folder / "x.db";
-    Seed(save, {{"levelInfo", 30}, {"maxlevel", 30}, {"unlocklevel", 30}});
+    // Every gift taken: the next battle follows the result panel's buttons.
+    Seed(save, {{"levelInfo", 30}, {"maxlevel", 30}, {"unlocklevel", 30}, {"LevleGiftNum", 6}});
     Played played = PlayOnSave(save, 4, seed);
     ASSERT_EQ(played.why, "") << seed;
     ASSERT_EQ(played.lines.size(), 5u) << seed;
     auto [level, result] = LevelAndResult(played.lines[0]);
     EXPECT_EQ(level, 30);
+    int victories = result == "victory" ? 1 : 0;
     for (size_t i = 1; i < 4; ++i) {
       auto [next, nextResult] = LevelAndResult(played.lines[i]);
       EXPECT_EQ(next, result == "victory" ? level + 1 : level) << seed << ": " << played.lines[i];
       blockOpened = blockOpened || (level == 30 && next == 31);
       level = next;
       result = nextResult;
+      victories += result == "victory" ? 1 : 0;
     }
     const int progress = result == "victory" ? level + 1 : level;
-    EXPECT_EQ(played.lines[4], "campaign levelInfo=" + std::to_string(progress) + " coins=0") << seed;
+    EXPECT_EQ(played.lines[4], "campaign levelInfo=" + std::to_string(progress) + " coins=" +
+                                   std::to_string(300 * victories) + " quizzes=" + std::to_string(victories) +
+                                   " gifts=0 cheat1=0 cheat2=0")
+        << seed;
     EXPECT_EQ(Stored(save, "maxlevel"), progress > 30 ? 50 : 30) << seed;
     if (blockOpened) break;
   }

@@ -117,6 +117,25 @@ TEST(Sim, ALevelWithoutAMapIsRefusedWithItsReason) {
   EXPECT_FALSE(std::filesystem::exists(folder / "x.png"));
 }
 
+TEST(Sim, AnExamNeedsOneOfTheExamSubjectsAndOneOfItsTenLevels) {
+  const std::string subjects = "xueba: --mode exam needs --subject, one of 8 9 17 1 5 14 2 10 13 6 16 4 11 7 12\n";
+  const std::string levels = "xueba: --mode exam needs --level, 1 to 10\n";
+  struct Case {
+    std::string args, reason;
+  };
+  for (const Case& c : {Case{"sim --mode exam --level 1", subjects}, Case{"sim --mode exam --level 1 --subject 3", subjects},
+                        Case{"sim --mode exam --level 1 --subject 15", subjects},
+                        Case{"sim --mode exam --subject 8", levels}, Case{"sim --mode exam --subject 8 --level 11", levels},
+                        Case{"screenshot --out /tmp/x.png --mode exam --subject 3 --level 1", subjects}}) {
+    const ProgramRun run = RunXueba(c.args);
+    EXPECT_EQ(run.code, 2) << c.args;
+    EXPECT_EQ(run.out, c.reason) << c.args;
+  }
+  const ProgramRun played = RunXueba("sim --mode exam --subject 4 --level 1");
+  EXPECT_EQ(played.code, 0) << played.out;
+  EXPECT_NE(played.out.find("result=victory level=1 "), std::string::npos) << played.out;
+}
+
 TEST(Sim, SecondsMustBeFiniteAndInRange) {
   struct Case {
     void (*add)(CLI::App&);

@@ -30,13 +30,42 @@ TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
                           {"sub4/map2.csv", map},
                           {"bosslevel/map1.csv", map},
                           {"Scuffle/scuffle5/map3.csv", map},
-                          {"question.csv", "header\nq1,a,b\nq2,a,b"},
+                          {"question.csv", "id,question,answer,a1,a2,a3,a4\n1,一加一？,2,1,2,3,4\n2,二加二？,4,1,2,3,4"},
                           {"maps/map01.csv", "not a map the game reads"},
                           {"maps/notes.txt", "free text"}});
   const ParsedCommand outcome = RunCheckData(data.folder.path());
   EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(outcome.out,
-            "data ok: campaign_maps=73 exam_maps=1 boss_maps=1 scuffle_maps=1 subjects=17 questions=2\n");
+            "data ok: campaign_maps=73 exam_maps=150 boss_maps=1 scuffle_maps=1 subjects=17 questions=2\n");
+}
+
+TEST(DataCheck, ExamMapsAreTheTenLevelsOfTheExamSubjectsWithThePlayerInRegionOne) {
+  const std::string map = ReadFixture("two_forts.csv");
+  std::string enemyInRegionOne = map;
+  enemyInRegionOne.replace(enemyInRegionOne.find("2:01"), 4, "3:01");
+  enemyInRegionOne.replace(enemyInRegionOne.find("3:02"), 4, "2:02");
+  struct Case {
+    std::string path, text, out;
+  };
+  for (const Case& c : {Case{"sub3/map1.csv", map, "sub3/map1.csv:1: subject 3 has no exam\n"},
+                        Case{"sub15/map2.csv", map, "sub15/map2.csv:1: subject 15 has no exam\n"},
+                        Case{"sub18/map1.csv", map, "sub18/map1.csv:1: subject 18 has no exam\n"},
+                        Case{"sub8/map11.csv", map, "sub8/map11.csv:1: level 11 is past the exam's last, 10\n"},
+                        Case{"sub8/map4.csv", enemyInRegionOne, "sub8/map4.csv: no main fort of camp Our in region 01\n"}}) {
+    DataFolderFixture data({{c.path, c.text}});
+    const ParsedCommand outcome = RunCheckData(data.folder.path());
+    EXPECT_EQ(outcome.code, 1) << c.path;
+    EXPECT_EQ(outcome.out, c.out) << c.path;
+  }
+  // Only the sound exam maps count.
+  DataFolderFixture extra({{"sub3/map1.csv", map}});
+  EXPECT_EQ(CheckData(engine::DataFolder(extra.folder.path())).exam_maps, 150);
+  // A sound exam map over a shipped one is counted once.
+  DataFolderFixture sound({{"sub12/map10.csv", map}});
+  EXPECT_NE(RunCheckData(sound.folder.path()).out.find(" exam_maps=150 "), std::string::npos);
+  ShippedDataCopy fewer;
+  fewer.Remove("sub12/map10.csv");
+  EXPECT_NE(RunCheckData(fewer.path()).out.find(" exam_maps=149 "), std::string::npos);
 }
 
 TEST(DataCheck, ReportsEveryFaultWithFileAndLine) {
@@ -50,6 +79,20 @@ TEST(DataCheck, ReportsEveryFaultWithFileAndLine) {
             "maps/map1.csv: missing: the campaign needs maps 1 to 70\n");
 }
 
+TEST(DataCheck, EndlessLayersNeedEveryMapFromFiveToSixtyNine) {
+  for (int number : {5, 42, 69}) {
+    DataFolderFixture data({});
+    const std::string path = "maps/map" + std::to_string(number) + ".csv";
+    data.folder.Remove(path);
+    const ParsedCommand outcome = RunCheckData(data.folder.path());
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_NE(outcome.out.find(path + ":1: missing: endless layers use maps 5-69\n"), std::string::npos) << outcome.out;
+  }
+  DataFolderFixture data({});
+  data.folder.Remove("maps/map70.csv");  // the campaign's, not the endless layers'
+  EXPECT_EQ(RunCheckData(data.folder.path()).out.find("endless"), std::string::npos);
+}
+
 TEST(DataCheck, DifficultyTableMayBeMissingButAPresentOneMustBeSound) {
   ShippedDataCopy bad;
   bad.Write("difficulty.csv", "level,marks\n1,2\n2,9\n");
@@ -61,6 +104,36 @@ TEST(DataCheck, DifficultyTableMayBeMissingButAPresentOneMustBeSound) {
   EXPECT_EQ(RunCheckData(none.path()).code, 0);
 }
 
+TEST(DataCheck, EveryBadQuestionLineIsNamedWithItsLine) {
+  ShippedDataCopy data;
+  data.Write("question.csv",
+             "id,question,answer,a1,a2,a3,a4\n"
+             "1,一加一？,2,1,2,3,4\n"
+             "2,短行？,1,1,2\n"
+             "3,几？,9,1,2,3,4\n"
+             "4,,1,1,2,3,4\n"
+             "5,同？,1,甲,乙,甲,丁\n"
+             "6,二加二？,4,1,2,3,4\n");
+  const ParsedCommand outcome = RunCheckData(data.path());
+  EXPECT_EQ(outcome.code, 1);
+  EXPECT_EQ(outcome.out,
+            "question.csv:3: 5 fields, 7 needed\n"
+            "question.csv:4: answer \"9\" is not 1-4\n"
+            "question.csv:5: field 2 is empty\n"
+            "question.csv:6: two answers are the same\n"
+            "question.csv:8: empty line\n");
+}
+
+TEST(DataCheck, AMissingQuestionTableIsNamed) {
+  ShippedDataCopy data;
+  data.Remove("question.csv");
+  const ParsedCommand outcome = RunCheckData(data.path());
+  EXPECT_EQ(outcome.code, 1);
+  EXPECT_EQ(outcome.out, "question.csv: missing: the quiz questions\n");
+  // The game plays on without it: every quiz is skipped.
+  EXPECT_EQ(DataRefusal(engine::DataFolder(data.path())), "");
+}
+
 TEST(DataCheck, MissingFolderIsAnError) {
   EXPECT_EQ(RunCheckData("/nonexistent/xueba-data").code, 1);
 }
@@ -69,6 +142,9 @@ TEST(DataCheck, ShippedDataIsSound) {
   const ParsedCommand outcome = RunCheckData(XUEBA_ASSETS_DATA_DIR);
   EXPECT_EQ(outcome.code, 0) << outcome.out;
   EXPECT_EQ(outcome.out.rfind("data ok: campaign_maps=", 0), 0u) << outcome.out;
+  const size_t questions = outcome.out.find("questions=");
+  ASSERT_NE(questions, std::string::npos);
+  EXPECT_GE(std::stoi(outcome.out.substr(questions + 10)), 200) << outcome.out;
 }
 
 }  // namespace

@@ -24,4 +24,5 @@ TEST(BattleTally, ArrivalsCountTheFortsThePlayerTookAndTheTroopsItsFortsLost) {
 TEST(BattleTally, TheVictoryLinesGiveTimeTakenSentAndLost) {
   EXPECT_EQ(BattleStatsText({83.4, 5, 120, 45}), "用时 1分23秒　占领 5 个据点\n派出 120 名士兵　损失 45 名");
   EXPECT_EQ(BattleStatsText({59.6, 0, 0, 0}), "用时 1分0秒　占领 0 个据点\n派出 0 名士兵　损失 0 名");
+  EXPECT_EQ(BattleStatsText({59.6, 0, 0, 0, 2}), "用时 1分0秒　占领 0 个据点\n派出 0 名士兵　损失 0 名\n退回 2 次");
 }

@@ -132,3 +132,15 @@ TEST(Random, FloatDrawsStayInside) {
     ASSERT_LT(v, 1.0f);
   }
 }
+
+TEST(Random, AGeneratorRestoredToAnothersStateDrawsWhatThatOneDraws) {
+  engine::Random first(42);
+  for (int i = 0; i < 10; ++i) first.NextU64();
+  const engine::Random::State at = first.state();
+  engine::Random second(7);
+  second.Restore(at);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(second.NextU64(), first.NextU64()) << i;
+  const engine::Random::State before = second.state();
+  second.Restore({});  // would draw only zeros
+  EXPECT_EQ(second.state(), before);
+}

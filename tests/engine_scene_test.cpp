@@ -122,6 +122,30 @@ TEST(EngineScene, WorldTransformsCompose) {
   ExpectNear(fort.localPosition(), {10, -5, 6});
 }
 
+TEST(EngineScene, KeptWorldValuesFollowEveryMoveAboveThem) {
+  Scene scene;
+  GameObject& board = scene.CreateObject("Board");
+  GameObject& fort = board.CreateChild("Fort");
+  GameObject& soldier = fort.CreateChild("Soldier");
+  soldier.SetLocalPosition({1, 0, 0});
+  ExpectNear(soldier.position(), {1, 0, 0});  // known from here on, with its parents'
+  board.SetLocalPosition({0, 0, 3});
+  ExpectNear(soldier.position(), {1, 0, 3});
+  fort.SetLocalScale({2, 2, 2});
+  ExpectNear(soldier.position(), {2, 0, 3});
+  board.SetLocalEulerAngles({0, 90, 0});
+  ExpectNear(soldier.position(), {0, 0, 1});
+  ExpectNear(soldier.lossyScale(), {2, 2, 2});
+  // The middle one asked for again, then the top one moved: the bottom one follows too.
+  ExpectNear(fort.position(), {0, 0, 3});
+  board.SetLocalEulerAngles({0, 0, 0});
+  ExpectNear(soldier.position(), {2, 0, 3});
+  GameObject& other = scene.CreateObject("Other");
+  other.SetLocalPosition({0, 5, 0});
+  fort.SetParent(&other, false);
+  ExpectNear(soldier.position(), {2, 5, 0});
+}
+
 TEST(EngineScene, ComponentsAddedFoundAndRemovedByType) {
   std::vector<std::string> journal;  // outlives the scene: OnDestroy writes to it
   Scene scene;

@@ -8,7 +8,9 @@
 
 #include "engine/ui.h"
 #include "flow_fixture.h"
+#include "data/game_data.h"
 #include "scene/escape_action.h"
+#include "units/enemy_ai.h"
 
 namespace {
 
@@ -126,4 +128,28 @@ TEST(BattlePause, NoBattleRunsBehindAPanelAndTheLastPanelClosedLetsItGoOn) {
     g.loop().RunSeconds(kWatchSeconds);
     EXPECT_NE(g.Troops(), resumed) << c.what << ": the battle goes on once the last panel is closed";
   }
+}
+
+TEST(BattlePause, ABoardBuiltBehindTheStartScreenRunsNotOneFrameOfItsBattle) {
+  FlowGame g;
+  g.store().Set("levelInfo", 2);
+  g.StartUp();
+  g.FinishBuild();
+  g.loop().RunSeconds(1);
+  ASSERT_TRUE(g.Shown("startpanel"));
+  const EnemyAI* ai = g.scene().root().GetComponentInChildren<EnemyAI>();
+  ASSERT_TRUE(ai);
+  // Neither the opponents' clocks nor the battle's time have moved.
+  EXPECT_EQ(ai->StartTime, 2.0f);
+  EXPECT_EQ(ai->aitimenext, 0.0f);
+  EXPECT_EQ(GameData::GetInstance().tally.seconds, 0.0f);
+}
+
+TEST(BattleController, TheBoardBehindTheStartScreenHasTheOpponentsPaceOfItsLevel) {
+  FlowGame g;  // a new player at level 1: the opponents decide every 3 s there
+  g.StartUp();
+  g.FinishBuild();
+  const EnemyAI* ai = g.scene().root().GetComponentInChildren<EnemyAI>();
+  ASSERT_TRUE(ai);
+  EXPECT_EQ(ai->nornext, 3.0f);
 }

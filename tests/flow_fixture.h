@@ -3,6 +3,7 @@
 // battle-flow tests: buttons are pressed only when a player could press them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,18 @@ class FlowGame {
   MapScripts& map() { return *scene_->Find("Map")->GetComponent<MapScripts>(); }
   GameData& data() { return GameData::GetInstance(); }
 
-  engine::GameObject* Find(const std::string& name) { return scene_->FindDeep(name); }
+  // By name, or by a path "a/b/c" of names each found below the one before.
+  engine::GameObject* Find(const std::string& name) {
+    engine::GameObject* found = nullptr;
+    for (size_t start = 0; start <= name.size();) {
+      const size_t slash = std::min(name.find('/', start), name.size());
+      const std::string part = name.substr(start, slash - start);
+      found = found ? found->FindDeep(part) : scene_->FindDeep(part);
+      if (!found) return nullptr;
+      start = slash + 1;
+    }
+    return found;
+  }
   // Shown on screen: the object and all its parents are active.
   bool Shown(const std::string& name) {
     engine::GameObject* object = Find(name);
@@ -104,6 +116,15 @@ class FlowGame {
     EXPECT_TRUE(Press(Entry("chapterlist", 1)));
     EXPECT_TRUE(Press(Entry("levellist", level)));
     FinishBuild();
+  }
+  // The quiz after a victory, answered with answer 1 and its plain reward taken: the
+  // result panel's buttons (or a gift's panel) follow the coin's flight.
+  void TakeQuiz() {
+    if (!Shown("questioninterface")) return;
+    EXPECT_TRUE(Press("choose1"));
+    loop_->RunSeconds(1.1);
+    EXPECT_TRUE(Press("noshowadbtn"));
+    loop_->RunSeconds(0.6);
   }
   // The troops of every fort and ground tile, in board order.
   std::vector<int> Troops() {

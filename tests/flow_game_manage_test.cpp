@@ -73,9 +73,11 @@ TEST(GameManage, ACampaignVictoryPaysProgressOnlyUpToTheLevelAfterTheOneWon) {
   for (const Case& c : {Case{5, 12, 6, 12, true}, Case{12, 12, 13, 13, true}, Case{30, 30, 30, 30, false}}) {
     FlowGame g;
     g.store().Set("levelInfo", c.progress);
+    g.store().Set("LevleGiftNum", 6);  // no gift comes between the quiz and the buttons
     g.StartUp();
     g.data().nowlevel = c.level;
     g.game().showNextLevel();
+    g.TakeQuiz();
     EXPECT_EQ(g.data().nowlevel, c.nowlevel) << c.level;
     EXPECT_EQ(g.store().Get("levelInfo"), c.progressAfter) << c.level;
     EXPECT_EQ(g.Shown("nextBtn"), c.next) << c.level;
@@ -113,6 +115,7 @@ TEST(GameManage, ExamVictoriesRaiseTheExamProgressBelowLevelTen) {
     g.data().nowlevel = c.level;
     PlayerData::GetInstance().SetSubjectLevelNum(2, c.examProgress);
     g.game().showNextLevel();
+    g.TakeQuiz();
     EXPECT_EQ(g.data().nowlevel, c.nowlevel);
     EXPECT_EQ(PlayerData::GetInstance().GetSubjectLevelNum(2), c.examAfter);
     EXPECT_EQ(g.Shown("nextBtn"), c.next);

@@ -59,7 +59,7 @@ TEST(GameMode, CampaignPausesClearsTheBoardAndOpensTheChapterList) {
 }
 
 TEST(GameMode, AModeWhoseScreenIsNotThereYetLeavesMenuAndBattleAsTheyWere) {
-  for (const char* button : {"bossbtn", "endlessbtn"}) {
+  for (const char* button : {"bossbtn"}) {
     FlowGame g;
     g.store().Set("levelInfo", 10);  // endless is open from here
     OpenMenu(g);

@@ -75,20 +75,27 @@ TEST(RefusedMap, ANoticeShownAgainStaysTheFullTime) {
   EXPECT_FALSE(g.Shown("notice"));
 }
 
-TEST(RefusedMap, AModeWithoutItsListYetGoesBackToTheModeMenu) {
-  // An exam whose map is missing: the exam list is not built yet, so the mode menu opens.
-  FlowGame g(FlowData());
-  g.store().Set("levelInfo", 2);
-  g.StartUp();
-  g.FinishBuild();
-  g.data().gamemode = 3;
-  g.data().mainsubnum = 2;
-  g.data().nowlevel = 4;
-  g.game().initMap();
-  EXPECT_EQ(g.map().lastMapError().rfind("sub2/map4.csv:", 0), 0u) << g.map().lastMapError();
-  EXPECT_EQ(g.LiveEntries("Grounds"), 0u);
-  EXPECT_FALSE(g.data().gameisstart);
-  EXPECT_TRUE(g.Shown("notice"));
-  EXPECT_TRUE(g.Shown("gamemodeselect"));
-  EXPECT_FALSE(g.Shown("chooselist"));
+TEST(RefusedMap, AnExamGoesBackToTheExamListAndAModeWithoutItsListYetToTheModeMenu) {
+  // An exam whose map is missing returns to the exam chapters; a scuffle, whose list is
+  // not built yet, to the mode menu.
+  struct Case {
+    int mode;
+    std::string missing, shown;
+  };
+  for (const Case& c : {Case{3, "sub2/map4.csv:", "subchooselist"}, Case{5, "Scuffle/scuffle0/map4.csv:", "gamemodeselect"}}) {
+    FlowGame g(FlowData());
+    g.store().Set("levelInfo", 2);
+    g.StartUp();
+    g.FinishBuild();
+    g.data().gamemode = c.mode;
+    g.data().mainsubnum = 2;
+    g.data().nowlevel = 4;
+    g.game().initMap();
+    EXPECT_EQ(g.map().lastMapError().rfind(c.missing, 0), 0u) << g.map().lastMapError();
+    EXPECT_EQ(g.LiveEntries("Grounds"), 0u);
+    EXPECT_FALSE(g.data().gameisstart);
+    EXPECT_TRUE(g.Shown("notice"));
+    EXPECT_TRUE(g.Shown(c.shown)) << c.mode;
+    EXPECT_FALSE(g.Shown("chooselist"));
+  }
 }

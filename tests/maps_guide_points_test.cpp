@@ -8,20 +8,10 @@
 
 #include "data/game_data.h"
 #include "engine/data_folder.h"
+#include "meta/guide.h"
 #include "tests/board_fixture.h"
 
 namespace {
-
-// The hand's points per level, in world coordinates (y is the fort height less 0.25).
-struct GuidePoints {
-  int level;
-  engine::Vec3 press, slide;
-};
-constexpr GuidePoints kGuide[] = {
-    {1, {3.5f, -0.25f, -6}, {0, -0.25f, -2.5f}},   {2, {3.5f, -0.25f, -8}, {6, -0.25f, -8}},
-    {3, {0.5f, -0.25f, -7}, {5.3f, -0.25f, -7}},   {4, {4.5f, -0.25f, -8}, {3, -0.25f, -5.5f}},
-    {5, {1.5f, -0.25f, -6}, {1.5f, -0.25f, -3.5f}},
-};
 
 // The hand sits between two cells at worst: the fort it shows must be the nearest by a clear
 // margin, and no farther than the corner of its own back plate.
@@ -64,7 +54,13 @@ Shown UnderHand(Board& board, engine::Vec3 guide) {
 
 TEST(GuidePoints, HandPressesThePlayersMainFortAndSlidesToAFortToTake) {
   engine::DataFolder shipped(XUEBA_ASSETS_DATA_DIR);
-  for (const GuidePoints& guide : kGuide) {
+  for (int level = 1; level <= 5; ++level) {
+    const auto points = Guide::GuidePoints(level);
+    ASSERT_TRUE(points) << level;
+    const struct {
+      int level;
+      engine::Vec3 press, slide;
+    } guide{level, points->first, points->second};
     BoardOptions options;
     options.level = guide.level;
     Board board = Board::FromText(shipped.ReadText("maps/map" + std::to_string(guide.level) + ".csv").value_or(""), options);

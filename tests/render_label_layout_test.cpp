@@ -46,6 +46,7 @@ int LargestShippedLevel(std::string* text) {
 struct Laid {
   std::string what;
   render::LaidOutLabel label;
+  bool yields = false;
 };
 
 std::vector<Laid> LayOutBoard(Board& board, float textScale) {
@@ -53,25 +54,43 @@ std::vector<Laid> LayOutBoard(Board& board, float textScale) {
   const render::Projection projection(camera);
   std::vector<Laid> laid;
   for (engine::GameObject* fort : board.grounds().children())
-    for (const char* part : {"NumText", "NameText"}) {
+    for (const char* part : {"NumText", "NameText", "SkillText"}) {
       engine::GameObject* object = fort->Find(part);
       auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
       if (!label || label->text.empty()) continue;
       laid.push_back({fort->name() + "/" + part + " '" + label->text + "'",
                       render::LayOutLabel(label->text, label->size * object->lossyScale().y,
-                                          projection.Project(object->position()), projection.PixelsPerUnit(), textScale)});
+                                          projection.Project(object->position()), projection.PixelsPerUnit(), textScale),
+                      label->yields});
     }
   return laid;
 }
 
-class LargestBoard : public ::testing::Test {
+// The labels the renderer draws of those laid out.
+std::vector<Laid> Shown(const std::vector<Laid>& laid) {
+  std::vector<render::LaidOutLabel> boxes;
+  std::vector<bool> yields, shown;
+  for (const Laid& l : laid) {
+    boxes.push_back(l.label);
+    yields.push_back(l.yields);
+  }
+  render::ChooseShownLabels(boxes, yields, shown);
+  std::vector<Laid> out;
+  for (size_t i = 0; i < laid.size(); ++i)
+    if (shown[i]) out.push_back(laid[i]);
+  return out;
+}
+
+// The largest board in the campaign and in a mode where every main fort carries its
+// subject's skill and shows its skill label.
+class LargestBoard : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     std::string text;
     level = LargestShippedLevel(&text);
     ASSERT_GT(level, 0);
     // Built as the first level, which a fresh player may open.
-    board = std::make_unique<Board>(Board::Prepare(text));
+    board = std::make_unique<Board>(Board::Prepare(text, {.mode = GetParam()}));
     board->scene().SetScreen({kDefaultWidth, kDefaultHeight});
     board->FinishBuild();
   }
@@ -79,8 +98,8 @@ class LargestBoard : public ::testing::Test {
   std::unique_ptr<Board> board;
 };
 
-TEST_F(LargestBoard, NoLabelCoversAnotherAndNoneIsSmallerThanTwelvePixels) {
-  const std::vector<Laid> laid = LayOutBoard(*board, 1);
+TEST_P(LargestBoard, NoLabelCoversAnotherAndNoneIsSmallerThanTwelvePixels) {
+  const std::vector<Laid> laid = Shown(LayOutBoard(*board, 1));
   ASSERT_GT(laid.size(), 100u) << "level " << level;
   int longNames = 0;
   for (size_t i = 0; i < laid.size(); ++i) {
@@ -90,6 +109,39 @@ TEST_F(LargestBoard, NoLabelCoversAnotherAndNoneIsSmallerThanTwelvePixels) {
       EXPECT_FALSE(laid[i].label.box.Overlaps(laid[j].label.box)) << laid[i].what << " and " << laid[j].what;
   }
   EXPECT_GT(longNames, 0) << "the board has names that fold onto two lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(CampaignAndSkilledForts, LargestBoard, ::testing::Values(1, 5));
+
+TEST(LabelLayout, AYieldingLabelShowsOnlyWhereItCoversNoOther) {
+  auto at = [](float left) {
+    render::LaidOutLabel laid;
+    laid.box = {left, 0, left + 10, 10};
+    return laid;
+  };
+  struct Case {
+    std::vector<float> lefts;
+    std::vector<bool> yields, shown;
+  };
+  for (const Case& c : {Case{{0, 5}, {false, true}, {true, false}},         // over a count: hidden
+                        Case{{0, 20}, {false, true}, {true, true}},         // room of its own: shown
+                        Case{{0, 5}, {true, false}, {false, true}},         // the other comes later
+                        Case{{0, 5, 30}, {true, true, true}, {true, false, true}},  // first come, first drawn
+                        Case{{0, 5}, {false, false}, {true, true}}}) {      // others are always drawn
+    std::vector<render::LaidOutLabel> laid;
+    for (float left : c.lefts) laid.push_back(at(left));
+    std::vector<bool> shown;
+    render::ChooseShownLabels(laid, c.yields, shown);
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+TEST(LabelLayout, ASkillLabelWithRoomAroundItShows) {
+  Board board = Board::FromFixture("two_forts.csv", {.mode = 5});
+  board.scene().SetScreen({kDefaultWidth, kDefaultHeight});
+  int skillLabels = 0;
+  for (const Laid& l : Shown(LayOutBoard(board, 1))) skillLabels += l.what.find("SkillText") != std::string::npos;
+  EXPECT_GT(skillLabels, 0);
 }
 
 TEST(LabelLayout, LongTextFoldsOntoTwoLinesAndSmallTextGrowsToTheSmallestSize) {

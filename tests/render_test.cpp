@@ -492,6 +492,26 @@ TEST_F(RenderUiTest, ImagesFillFromTheLeftAndScrollListsClipTheirItems) {
   EXPECT_FALSE(Near(Pixel(display->renderer(), int(below.x), int(below.y)), {0.9f, 0.3f, 0.3f, 1}, 30));
 }
 
+TEST_F(RenderUiTest, AGrowingPanelsLettersGrowWithIt) {
+  // The white caption's pixels inside the button's full-size rectangle, drawn at a scale.
+  auto inkAt = [&](float scale) {
+    scene.Find("Canvas/Play")->SetLocalScale({scale, scale, scale});
+    renderer->Draw(scene);
+    const SDL_Rect area{int(buttonRect.x), int(buttonRect.y), int(buttonRect.w), int(buttonRect.h)};
+    std::vector<Uint8> rgba(size_t(area.w) * size_t(area.h) * 4);
+    SDL_RenderReadPixels(display->renderer(), &area, SDL_PIXELFORMAT_RGBA32, rgba.data(), area.w * 4);
+    int ink = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4) ink += rgba[i] > 230 && rgba[i + 1] > 230 && rgba[i + 2] > 230;
+    return ink;
+  };
+  const int full = inkAt(1);
+  ASSERT_GT(full, 100);
+  const int half = inkAt(0.5f);
+  EXPECT_GT(half, 0);
+  EXPECT_LT(half, full / 2) << "a quarter of the letters' area, about";
+  EXPECT_EQ(inkAt(0), 0) << "nothing of a panel not yet grown";
+}
+
 TEST_F(RenderTest, ACaptureWritesAPngOfTheScreenSize) {
   Thing("Disc", {0, 0, 0}, Visual::Kind::Disc, {0.2f, 0.3f, 0.9f, 1});
   const TempFolder folder;

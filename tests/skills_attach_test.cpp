@@ -69,6 +69,19 @@ TEST(SubjectSkills, CampChangeRereadsTheNumbersAndTheLabel) {
   EXPECT_EQ(music->LabelText(), "音乐 3级");
 }
 
+TEST(SubjectSkills, TheLabelGivesWayAtRestButNotWhileItFlashes) {
+  SkillBattle battle("region.csv", 8, 2);
+  auto* music = SkillBattle::Skill<MusicSkill>(kOurCol, kOurRow);
+  auto yields = [&] { return music->gameObject().Find("SkillText")->GetComponent<engine::Label>()->yields; };
+  EXPECT_TRUE(yields());
+  music->Flash("音波 -2");
+  EXPECT_FALSE(yields());
+  SkillBattle::Capture(kOurCol, kOurRow, "Enemy1");
+  battle.RunFrames(1);
+  EXPECT_EQ(music->LabelText(), "音乐 3级");
+  EXPECT_TRUE(yields());
+}
+
 TEST(LogicSkill, ChangesNothingBeforeTheBattlesFirstRunningFrame) {
   SkillBattle battle("region.csv", kNoSkill);
   engine::GameObject& neutral = SkillBattle::Object(4, 0);

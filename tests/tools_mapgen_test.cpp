@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "tests/temp_folder.h"
+#include "data/exam_chapters.h"
+#include "tools/mapgen/exam_plan.h"
 #include "tools/mapgen/level_plan.h"
 #include "tools/mapgen/map_generator.h"
 #include "tools/mapgen/map_grid.h"
@@ -56,6 +58,15 @@ MapGrid ShippedMap(int level) {
   return ParseMap(ReadBytes(std::string(XUEBA_ASSETS_DATA_DIR) + "/maps/map" + std::to_string(level) + ".csv"));
 }
 
+MapGrid ShippedExamMap(int subject, int level) {
+  return ParseMap(ReadBytes(std::string(XUEBA_ASSETS_DATA_DIR) + "/sub" + std::to_string(subject) + "/map" +
+                            std::to_string(level) + ".csv"));
+}
+
+int Walls(const MapGrid& grid) {
+  return static_cast<int>(std::count_if(grid.cells.begin(), grid.cells.end(), [](const Cell& c) { return c.kind == CellKind::Wall; }));
+}
+
 int Chapter(int level) { return level <= 30 ? 1 : level <= 50 ? 2 : 3; }
 
 struct Census {
@@ -87,6 +98,61 @@ TEST(MapGenerator, ShippedMapsAreExactlyWhatTheGeneratorWrites) {
     const std::string shipped = ReadBytes(std::string(XUEBA_ASSETS_DATA_DIR) + "/maps" + name);
     ASSERT_FALSE(shipped.empty()) << name;
     EXPECT_EQ(ReadBytes(folder.path() + name), shipped) << name << " drifted; rerun mapgen --out assets/data/maps";
+  }
+}
+
+TEST(MapGenerator, ShippedExamMapsAreExactlyWhatTheGeneratorWrites) {
+  TempFolder folder;
+  ASSERT_TRUE(WriteExamMaps(folder.path(), kShippedMapSeed));
+  for (int subject : ExamSubjects())
+    for (int level = 1; level <= kExamLevels; ++level) {
+      const std::string name = "/sub" + std::to_string(subject) + "/map" + std::to_string(level) + ".csv";
+      const std::string shipped = ReadBytes(std::string(XUEBA_ASSETS_DATA_DIR) + name);
+      ASSERT_FALSE(shipped.empty()) << name;
+      EXPECT_NE(shipped.back(), '\n') << name << " ends with an empty line";
+      EXPECT_EQ(ReadBytes(folder.path() + name), shipped)
+          << name << " drifted; rerun mapgen --out assets/data/maps --exams assets/data";
+    }
+}
+
+TEST(MapGenerator, ExamChaptersRampFromEasyToHardWithThePlayerInRegionOne) {
+  for (int subject : ExamSubjects()) {
+    for (int level = 1; level <= kExamLevels; ++level) {
+      const MapGrid grid = ShippedExamMap(subject, level);
+      const Census c = Count(grid);
+      EXPECT_EQ(c.ourForts, 1) << subject << "/" << level;
+      EXPECT_EQ(c.ourRegion, 1) << subject << "/" << level << ": the exam subject's fort stands in region 01";
+      EXPECT_TRUE(AllFortsJoined(grid)) << subject << "/" << level;
+      for (auto [region, tiles] : c.tilesPerRegion) EXPECT_LE(tiles, 15) << subject << "/" << level;
+    }
+    const MapGrid easy = ShippedExamMap(subject, 1), hard = ShippedExamMap(subject, kExamLevels);
+    const Census e = Count(easy), h = Count(hard);
+    EXPECT_GT(hard.width * hard.height, easy.width * easy.height) << subject;
+    EXPECT_GT(h.enemyCamps.size(), e.enemyCamps.size()) << subject;
+    EXPECT_GT(h.regions, e.regions) << subject;
+    EXPECT_GT(hard.growth.enemy, easy.growth.enemy) << subject;
+    EXPECT_GT(hard.limit.enemy, easy.limit.enemy) << subject;
+  }
+}
+
+TEST(MapGenerator, ExamMapsShowTheirSubjectsSkillOff) {
+  // Against the same level of 生物, whose maps only stock the enemy forts more.
+  constexpr int kPlain = 5;
+  for (int level = 1; level <= kExamLevels; ++level) {
+    const MapGrid plain = ShippedExamMap(kPlain, level);
+    EXPECT_GT(Count(ShippedExamMap(1, level)).tilesPerRegion[1], Count(plain).tilesPerRegion[1])
+        << level << ": 语文's region 01 holds many ground tiles";
+    EXPECT_GT(ShippedExamMap(10, level).height, plain.height) << level << ": 体育 runs long routes";
+    EXPECT_GT(ShippedExamMap(8, level).height, 0);
+    EXPECT_LT(ShippedExamMap(8, level).height, plain.height) << level << ": 音乐 brings the enemies close";
+    EXPECT_GT(ShippedExamMap(17, level).limit.player, 0);
+    EXPECT_LT(ShippedExamMap(17, level).limit.player, plain.limit.player) << level << ": 地质 raises tight limits";
+    EXPECT_GT(ShippedExamMap(9, level).limit.player, plain.limit.player) << level << ": 美术 waits for a high limit";
+    EXPECT_GT(Count(ShippedExamMap(2, level)).neutralForts, Count(plain).neutralForts) << level << ": 数学 takes forts";
+    EXPECT_GT(ShippedExamMap(5, level).limit.enemy, ShippedExamMap(8, level).limit.enemy) << level << ": 生物 hits hard";
+    if (level > 1) {
+      EXPECT_GT(Walls(ShippedExamMap(11, level)), Walls(plain)) << level << ": 舞蹈 flies over walls";
+    }
   }
 }
 

@@ -159,12 +159,12 @@ TEST(UnitsBattle, ScriptedTableOfLevel1000IssuesItsOrdersInOrder) {
 
 TEST(UnitsBattle, DragShowsAnArrowThatGoesOnRelease) {
   UnitsBattle b(1);
-  auto arrows = [&] { return b.Ai().arrowlist.size(); };
+  auto arrows = [&] { return b.Arrows().arrowlist.size(); };
   b.Pointer(true, b.Screen(kOur), 2);
   b.Pointer(true, b.Screen(kNeutral), 2);
   EXPECT_EQ(arrows(), 1u);
-  ASSERT_TRUE(b.Ai().arrowlist[0]);
-  EXPECT_TRUE(b.Ai().arrowlist[0]->activeSelf()) << "longer than 100 pixels";
+  ASSERT_TRUE(b.Arrows().arrowlist[0]);
+  EXPECT_TRUE(b.Arrows().arrowlist[0]->activeSelf()) << "longer than 100 pixels";
   b.Pointer(false, b.Screen(kNeutral));
   EXPECT_EQ(arrows(), 0u);
 }
@@ -191,7 +191,7 @@ TEST(UnitsBattle, CampChangeKeepsExactlyOneController) {
     EXPECT_EQ(own, c.own ? 1 : 0) << c.to;
     EXPECT_EQ(enemy, c.enemy ? 1 : 0) << c.to;
     if (!c.own) {
-      EXPECT_TRUE(b.Ai().arrowlist.empty()) << c.to;
+      EXPECT_TRUE(b.Arrows().arrowlist.empty()) << c.to;
     }
   }
 }
@@ -299,13 +299,13 @@ TEST(UnitsBattle, ClearingTheBoardTakesTheArrowsAlong) {
   UnitsBattle b(1);
   b.Pointer(true, b.Screen(kOur), 2);
   b.Pointer(true, b.Screen(kNeutral), 2);
-  ASSERT_EQ(b.Ai().arrowlist.size(), 1u);
-  engine::GameObject* arrow = b.Ai().arrowlist[0].get();
+  ASSERT_EQ(b.Arrows().arrowlist.size(), 1u);
+  engine::GameObject* arrow = b.Arrows().arrowlist[0].get();
   ASSERT_NE(arrow, nullptr);
   auto alive = arrow->handle();
   b.scene().Destroy(*b.At(kOur).parent());  // the board's holder of forts and tiles
   b.Step();
-  EXPECT_TRUE(b.Ai().arrowlist.empty());
+  EXPECT_TRUE(b.Arrows().arrowlist.empty());
   b.Step();
   EXPECT_FALSE(alive) << "the arrow image itself is gone";
 }

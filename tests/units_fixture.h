@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/kv_store.h"
 #include "trace_reading.h"
+#include "units/drag_arrows.h"
 #include "units/enemy_ai.h"
 
 class UnitsBattle {
@@ -60,6 +61,7 @@ class UnitsBattle {
 
   engine::Scene& scene() { return runner_->scene(); }
   EnemyAI& Ai() { return *scene().root().GetComponentInChildren<EnemyAI>(); }
+  DragArrows& Arrows() { return *scene().root().GetComponentInChildren<DragArrows>(); }
   engine::GameObject& At(int node) { return *NodeManager::GetInstance().GetCube(node / 100, node % 100); }
   NumChange& Fort(int node) { return *At(node).GetComponent<NumChange>(); }
   // Where a cell's centre shows on screen (a fort's, or empty board).

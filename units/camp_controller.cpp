@@ -1,7 +1,7 @@
 #include "units/camp_controller.h"
 
 #include "engine/game_object.h"
-#include "units/enemy_ai.h"
+#include "units/drag_arrows.h"
 #include "units/enemy_squar.h"
 #include "units/our_squar.h"
 
@@ -18,7 +18,7 @@ void SwapCampController(engine::GameObject& fort) {
   auto* enemy = fort.GetComponent<EnemySquar>();
   auto dropOwn = [&] {
     if (!own) return;
-    if (auto* ai = EnemyAI::Of(fort)) ai->CloseArrow(fort);
+    if (auto* arrows = DragArrows::Of(fort)) arrows->CloseArrow(fort);
     fort.RemoveComponent(*own);
   };
   auto dropEnemy = [&] {

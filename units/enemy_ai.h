@@ -1,7 +1,6 @@
 #pragma once
 // The opponents' controller on the board root: decides when and where the three computer
-// camps attack, replays scripted orders, declares victory and defeat, and hosts the
-// player's drag arrows.
+// camps attack, replays scripted orders, declares victory and defeat.
 #include <array>
 #include <string>
 #include <vector>
@@ -22,12 +21,6 @@ class EnemyAI : public engine::Component {
     float time;  // seconds into the battle; 0 ends the camp's list
     int from, to;
   };
-
-  // Drag arrows of the player's commands.
-  std::string arrow;                    // arrow image template
-  FortHandle arrlist;                   // interface container of the arrows
-  std::vector<FortHandle> arrowlist;    // arrow images
-  std::vector<FortHandle> arrowgolist;  // their source forts
 
   bool startAI = false;
   int maxAction = 1;
@@ -68,8 +61,6 @@ class EnemyAI : public engine::Component {
   void RefeshCamp(int camp);
   static int Coordinate(const engine::GameObject& fort);
   static int GetNum(const engine::GameObject& fort);
-  void SetArrow(engine::GameObject& tr, engine::Vec3 start, engine::Vec3 end, bool on_off);
-  void CloseArrow(const engine::GameObject& tr);
 
   // How the last battle ended: 0 still running (or never ended), 1 defeat, 2 victory.
   int endWay() const { return end_way_; }
@@ -90,7 +81,6 @@ class EnemyAI : public engine::Component {
   void GiveScriptedOrder(const ScriptOrder& order);
   // Stops the battle, reports it and starts the closing camera.
   void EndBattle(int way);
-  void CloseAllArrows();
   int end_way_ = 0;
   engine::Subscription placed_, captured_, started_;
 };

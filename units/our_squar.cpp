@@ -15,9 +15,10 @@
 #include "units/arrival_forecast.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
-#include "units/enemy_ai.h"
+#include "units/drag_arrows.h"
 #include "units/enemy_squar.h"
 #include "units/order_dispatcher.h"
+#include "units/sending_events.h"
 #include "units/squad_dispatch.h"
 
 namespace {
@@ -50,7 +51,7 @@ void OurSquar::Start() {
 void OurSquar::OnDestroy() {
   // A fort that leaves the player takes its arrow and its highlights with it, and its
   // cube comes back up if it was picked.
-  if (auto* ai = EnemyAI::Of(gameObject())) ai->CloseArrow(gameObject());
+  if (auto* arrows = DragArrows::Of(gameObject())) arrows->CloseArrow(gameObject());
   if (!target.Is(&gameObject())) ChangeTarget(target.get(), false);
   SinkWhenAimed(gameObject(), kFortCubeHeight, false);  // also when removed before its Start
 }
@@ -66,7 +67,7 @@ void OurSquar::FollowPointer() {
   engine::Vec3 point;
   if (!PointerOnBoard(scene(), scene().input().mousePosition(), start->position().y, point)) return;
   if (engine::Vec3::Distance(point, start->position()) > 1)
-    if (auto* ai = EnemyAI::Of(gameObject())) ai->SetArrow(gameObject(), start->position(), point, true);
+    if (auto* arrows = DragArrows::Of(gameObject())) arrows->SetArrow(gameObject(), start->position(), point, true);
 }
 
 void OurSquar::Press(engine::GameObject* hit) {
@@ -102,11 +103,11 @@ void OurSquar::Hold(engine::GameObject* hit) {
     return;
   }
   if (hit != previous && previousIsOther) ChangeTarget(previous, false);
-  auto* ai = EnemyAI::Of(self);
+  auto* arrows = DragArrows::Of(self);
   engine::Vec3 from = startpoint ? startpoint->position() : self.position();
   if (NameHas(*hit, "Fort") && hit != &self && !NameHas(*hit, "Soldier") && !NameHas(*hit, "Ground")) {
     target = hit->handle();
-    if (ai) ai->SetArrow(self, from, hit->position(), true);
+    if (arrows) arrows->SetArrow(self, from, DragArrows::AimPoint(from, hit->position()), true);
     ChangeTarget(hit, true);
     forecast = ForecastSend(self, *hit, scene().sendShare().percent);
   } else {
@@ -115,7 +116,7 @@ void OurSquar::Hold(engine::GameObject* hit) {
   if (NameHas(*hit, "Ground") && hit->tag() != self.tag()) {
     if (auto* ground = hit->GetComponent<GroundScript>()) ground->GetChoose();
     target = hit->handle();
-    if (ai) ai->SetArrow(self, from, hit->position(), true);
+    if (arrows) arrows->SetArrow(self, from, DragArrows::AimPoint(from, hit->position()), true);
   }
 }
 
@@ -129,7 +130,7 @@ void OurSquar::Release(engine::GameObject* hit) {
   engine::GameObject& self = gameObject();
   isarrow = false;
   forecast.reset();
-  if (auto* ai = EnemyAI::Of(self)) ai->CloseArrow(self);
+  if (auto* arrows = DragArrows::Of(self)) arrows->CloseArrow(self);
   if (target && !target.Is(&self)) ChangeTarget(target.get(), false);
   isSpark = false;
   if (clickNum != 1) return;
@@ -186,7 +187,10 @@ void OurSquar::Update(float dt) {
   Aim();
   // Orders given now, or while the battle stood still, are carried out at this fort's turn.
   if (auto* dispatcher = OrderDispatcher::Of(gameObject())) dispatcher->CarryOutFor(gameObject());
-  if (OutSoldier) Send(dt);
+  if (OutSoldier) {
+    scene().events().Publish(OwnFortSending{&gameObject()});
+    Send(dt);
+  }
 }
 
 void OurSquar::PausedUpdate() {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/mapgen/ramp.h"
+
 namespace {
 
 struct Chapter {
@@ -14,11 +16,6 @@ constexpr Chapter kChapters[] = {{6, 30}, {31, 50}, {51, 70}};  // chapter 1 sta
 // up with it, and again with each chapter's extra opponent, so that the greedy bot still
 // wins most of chapter 1, about half of chapter 2 and over a third of chapter 3.
 constexpr int kOpponentsQuickenAfter = 20;
-
-double Lerp(double from, double to, double t) { return from + (to - from) * t; }
-int Step(double from, double to, double t) { return static_cast<int>(std::lround(Lerp(from, to, t))); }
-// Header figures are kept to tenths so the files read as a designer would write them.
-double Tenths(double value) { return std::round(value * 10) / 10; }
 
 // Chapter index 0..2 and how far into it the level lies, 0..1.
 void Locate(int level, int* chapter, double* t) {

@@ -21,6 +21,7 @@ struct LevelPlan {
   std::vector<PlacedFort> fixedForts;  // when given, exactly these forts, region 01 first
   int tilesMin = 0;                  // ground tiles per region
   int tilesMax = 0;
+  int homeTiles = 0;                 // tiles of the player's region (01); 0: tilesMax
   double wallShare = 0;              // part of the board turned into walls
   CampFigures growth;
   CampFigures limit;

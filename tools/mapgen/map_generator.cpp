@@ -116,7 +116,7 @@ class Builder {
     const int regions = static_cast<int>(forts_.size());
     std::vector<int> wanted(regions), held(regions, 0);
     for (int r = 0; r < regions; ++r) wanted[r] = draws_.Between(plan_.tilesMin, std::min(plan_.tilesMax, 15));
-    if (regions > 0) wanted[0] = std::min(plan_.tilesMax, 15);
+    if (regions > 0) wanted[0] = std::min(plan_.homeTiles > 0 ? plan_.homeTiles : plan_.tilesMax, 15);
     for (bool grew = true; grew;) {
       grew = false;
       for (int r = 0; r < regions; ++r) {
