@@ -16,6 +16,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/visual.h"
+#include "services/vibration_util.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void NumChange::CheatCome(const std::string& cometag, int damagenum) {
 
 void NumChange::ChangeCamp() {
   const std::string& tag = gameObject().tag();
-  if (tag == "Our" && engine::Services::Get().vibration) engine::Services::Get().vibration->Vibrate();
+  if (tag == "Our") VibrationUtil::GetInstance().OnShock();
   if (engine::Visual* cube = VisualOf(gameObject(), "citycube")) {
     const std::string path = "Material/" + (CampNumber(tag) == 0 ? std::string("Fort") : tag);
     if (const engine::Material* material = scene().resources().LoadMaterial(path)) cube->color = material->color;

@@ -13,6 +13,7 @@
 #include "scene/class_items.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
+#include "scene/scene_audio.h"
 #include "scene/skill_templates.h"
 #include "scene/units_templates.h"
 #include "skills/subject_skills.h"
@@ -66,6 +67,7 @@ void BuildGameScene(engine::Scene& scene) {
   scene.SetMainCamera(&camera);
   MapScripts& map = BuildBoard(scene, camera);
   AddUnitsToScene(scene, map.gameObject());
+  BuildSceneAudio(scene);
   BuildMenus(scene);
   AddClassItems(scene, map);
   AddBattleTimeControls(scene);
