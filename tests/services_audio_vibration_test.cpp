@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,36 @@ TEST(CanvasUI, RestSettingFollowsTheStoredSettings) {
     EXPECT_EQ(Audio().soundIsOn, c.sound != 1) << c.sound;
     EXPECT_EQ(g.services().audio.music, c.sound != 1 ? "Music/background" : "") << c.sound;
     EXPECT_EQ(VibrationUtil::GetInstance().shockIsOn, c.shake != 1) << c.shake;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneSounds, TheResultPanelsRingTheBellOrBuzz) {
+  struct Case { bool won; const char* sound; };
+  for (auto c : {Case{true, "Music/victory"}, Case{false, "Music/death"}}) {
+    FlowGame g;
+    g.StartUp();
+    g.FinishBuild();
+    g.Play();
+    g.services().audio.sounds.clear();
+    g.EndBattle(c.won);
+    g.loop().RunSeconds(10);
+    EXPECT_EQ(g.services().audio.sounds, std::vector<std::string>{c.sound}) << c.won;
+  }
+}
+
+TEST(SceneSounds, PressingAnOwnFortClicksAndOtherFortsDoNot) {
+  struct Case { const char* camp; size_t clicks; };
+  for (auto c : {Case{"Our", 1}, Case{"Enemy1", 0}, Case{"Fort", 0}}) {
+    Board board = Board::FromFixture("two_forts.csv");
+    board.services().audio.sounds.clear();
+    board.Pointer(true, board.Screen(board.Fort(c.camp)), 1);
+    board.Pointer(false, board.Screen(board.Fort(c.camp)), 1);
+    const auto& sounds = board.services().audio.sounds;
+    EXPECT_EQ(static_cast<size_t>(std::count(sounds.begin(), sounds.end(), "Music/cubeclick")), c.clicks) << c.camp;
   }
 }
 

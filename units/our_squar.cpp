@@ -75,8 +75,9 @@ void OurSquar::FollowPointer() {
 
 void OurSquar::Press(engine::GameObject* hit) {
   clickNum = 0;
+  if (hit == &gameObject())
+    if (AudioManager* audio = SpData::GetInstance().audiosp) audio->PlaySoundByName("cubeclick");
   if (hit != &gameObject() || !OutSoldier) return;
-  if (AudioManager* audio = SpData::GetInstance().audiosp) audio->PlaySoundByName("cubeclick");
   if (!isstartstop) {
     isstartstop = true;
     stoptimer = 0;
