@@ -14,6 +14,7 @@
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
 #include "scene/scene_audio.h"
+#include "scene/scuffle_templates.h"
 #include "scene/skill_templates.h"
 #include "scene/units_templates.h"
 #include "skills/subject_skills.h"
@@ -63,6 +64,7 @@ void BuildGameScene(engine::Scene& scene) {
   engine::SceneActivation active(scene);
   RegisterBoardTemplates(scene);
   RegisterSkillTemplates(scene);
+  RegisterScuffleTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   MapScripts& map = BuildBoard(scene, camera);
