@@ -25,7 +25,20 @@ struct ShakeWatch {
     const engine::Vec3 p = shake.shakegame->localPosition();
     return p.x == shake.oriPosition.x && p.z == shake.oriPosition.z;
   }
+  // After `frames` more frames the shake is over and the cube rests.
+  void ExpectStillAfter(Board& board, int frames) const {
+    board.RunFrames(frames);
+    EXPECT_FALSE(shake.isshake);
+    EXPECT_TRUE(AtRest());
+  }
 };
+
+// The board's neutral main fort, holding `troops`.
+engine::GameObject& NeutralFort(Board& board, int troops) {
+  engine::GameObject& fort = board.Fort("Fort");
+  Board::Troops(fort).nums = troops;
+  return fort;
+}
 
 TEST(Shake, EveryMainFortCarriesOneThatMovesItsCube) {
   Board board = Board::FromFixture("two_forts.csv");
@@ -42,8 +55,7 @@ TEST(Shake, EveryMainFortCarriesOneThatMovesItsCube) {
 
 TEST(Shake, OneHostileSoldierShakesTheFortForHalfASecond) {
   Board board = Board::FromFixture("two_forts.csv");
-  engine::GameObject& fort = board.Fort("Fort");
-  Board::Troops(fort).nums = 50;
+  engine::GameObject& fort = NeutralFort(board, 50);
   ShakeWatch watch(fort);
   Arrive(board, "Our", fort, 1);
   bool moved = false;
@@ -53,15 +65,12 @@ TEST(Shake, OneHostileSoldierShakesTheFortForHalfASecond) {
     moved = moved || !watch.AtRest();
   }
   EXPECT_TRUE(moved);
-  board.RunFrames(7);  // the half second is over, and the routine's next step puts it back
-  EXPECT_FALSE(watch.shake.isshake);
-  EXPECT_TRUE(watch.AtRest());
+  watch.ExpectStillAfter(board, 7);  // the half second is over, and the routine's next step puts it back
 }
 
 TEST(Shake, AStreamKeepsItShakingAndReinforcementsNever) {
   Board board = Board::FromFixture("two_forts.csv");
-  engine::GameObject& fort = board.Fort("Fort");
-  Board::Troops(fort).nums = 500;
+  engine::GameObject& fort = NeutralFort(board, 500);
   ShakeWatch watch(fort);
   for (int wave = 0; wave < 8; ++wave) {
     Arrive(board, "Our", fort, 1);
@@ -83,8 +92,7 @@ TEST(Shake, AStreamKeepsItShakingAndReinforcementsNever) {
 
 TEST(Shake, AFortThatChangesCampStopsWithinAStepAndRestsAgain) {
   Board board = Board::FromFixture("two_forts.csv");
-  engine::GameObject& fort = board.Fort("Fort");
-  Board::Troops(fort).nums = 10;
+  engine::GameObject& fort = NeutralFort(board, 10);
   ShakeWatch watch(fort);
   Arrive(board, "Our", fort, 1);
   board.RunFrames(9);
@@ -92,15 +100,12 @@ TEST(Shake, AFortThatChangesCampStopsWithinAStepAndRestsAgain) {
   Arrive(board, "Our", fort, 20);
   ASSERT_EQ(fort.tag(), "Our");
   EXPECT_FALSE(watch.shake.on_off);
-  board.RunFrames(6);  // 0.1 s
-  EXPECT_FALSE(watch.shake.isshake);
-  EXPECT_TRUE(watch.AtRest());
+  watch.ExpectStillAfter(board, 6);  // 0.1 s
 }
 
 TEST(Shake, ClearingTheBoardMidShakeLeavesNothingRunning) {
   Board board = Board::FromFixture("two_forts.csv");
-  engine::GameObject& fort = board.Fort("Fort");
-  Board::Troops(fort).nums = 50;
+  engine::GameObject& fort = NeutralFort(board, 50);
   Arrive(board, "Our", fort, 1);
   board.RunFrames(3);
   ASSERT_TRUE(fort.GetComponent<Shake>()->isshake);
