@@ -12,6 +12,7 @@ void Shake::Awake() {
       SetShaking(true);
       stopTime = kStopAfter;
     });
+  set_enabled(false);  // a fort at peace costs its frames nothing
   captured_ = scene().events().Subscribe<FortCaptured>([this](FortCaptured& e) {
     if (e.fort == &gameObject()) SetShaking(false);
   });
@@ -48,4 +49,5 @@ engine::Sequence Shake::Routine() {
   }
   PlaceAt(0, 0);
   isshake = false;
+  set_enabled(false);
 }

@@ -27,7 +27,11 @@ class Shake : public engine::Component {
   // The shake goes on while the battle's time stands still.
   void PausedUpdate() override;
   void Shaking();
-  void SetShaking(bool sign) { on_off = sign; }
+  // Wakes the shake; it rests again, off the frame, once its routine has put the part back.
+  void SetShaking(bool sign) {
+    on_off = sign;
+    if (sign) set_enabled(true);
+  }
   void SetVibrate(bool on_off_) { vibrate_ = on_off_; }
 
  private:
