@@ -10,6 +10,7 @@
 #include "scene/battle_time_controls.h"
 #include "scene/board_palette.h"
 #include "scene/board_templates.h"
+#include "scene/city_panel.h"
 #include "scene/class_items.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
@@ -71,6 +72,7 @@ void BuildGameScene(engine::Scene& scene) {
   AddUnitsToScene(scene, map.gameObject());
   BuildSceneAudio(scene);
   BuildMenus(scene);
+  BuildCityPanel(scene);
   AddClassItems(scene, map);
   AddBattleTimeControls(scene);
 }
