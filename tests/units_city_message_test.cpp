@@ -60,3 +60,23 @@ TEST(CityMessage, PausingOrEndingTheBattleClosesThePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CityMessage, TheOpponentsCloseItTheMomentTheBattleEnds) {
+  Board board = Board::FromFixture("two_forts.csv");
+  Tap(board, board.Screen(board.Fort("Our")));
+  ASSERT_TRUE(Panel().messageui->activeSelf());
+  NumChange& enemy = Board::Troops(board.Fort("Enemy1"));
+  enemy.CheatCome("Our", enemy.GetNum() + 1);  // the last enemy main fort falls
+  for (int frame = 0; frame < 600 && GameData::GetInstance().GetGameIsStart(); ++frame) {
+    board.RunFrames(1);
+    if (!GameData::GetInstance().GetGameIsStart()) {
+      EXPECT_FALSE(Panel().messageui->activeSelf()) << "closed in the frame the battle stops";
+    }
+  }
+  ASSERT_FALSE(GameData::GetInstance().GetGameIsStart());
+  EXPECT_FALSE(Panel().messageui->activeSelf());
+}
+
+}  // namespace
