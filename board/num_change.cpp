@@ -8,6 +8,7 @@
 #include "board/decimal_text.h"
 #include "board/fort_hooks.h"
 #include "board/ground_script.h"
+#include "board/shake_events.h"
 #include "data/boss_data.h"
 #include "data/game_data.h"
 #include "data/skill_data.h"
@@ -16,6 +17,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/visual.h"
+#include "services/vibration_util.h"
 
 namespace {
 
@@ -130,8 +132,8 @@ bool NumChange::Clash(const std::string& cometag, int damagenum) {
 void NumChange::SoidCome(const std::string& cometag, engine::GameObject& cometr, int damagenum) {
   if (cometag == gameObject().tag())
     damagenum = hooks.Publish(ReinforcementArrives{damagenum}).amount;
-  // A main fort that is hit shakes (with vibration for the player's soldiers) once the
-  // battle feedback is built.
+  // A main fort that is hit shakes; taking it (ChangeCamp) stops the shake again.
+  if (cometag != gameObject().tag() && !IsGround()) hooks.Publish(HostileSoldierArrives{});
   if (!Clash(cometag, damagenum)) return;
   if (const NumChange* sender = FortOf(cometr.parent())) {
     const int percent = sender->oneattribute[0] + CampAttribute(3, cometag);
@@ -161,7 +163,7 @@ void NumChange::CheatCome(const std::string& cometag, int damagenum) {
 
 void NumChange::ChangeCamp() {
   const std::string& tag = gameObject().tag();
-  if (tag == "Our" && engine::Services::Get().vibration) engine::Services::Get().vibration->Vibrate();
+  if (tag == "Our") VibrationUtil::GetInstance().OnShock();
   if (engine::Visual* cube = VisualOf(gameObject(), "citycube")) {
     const std::string path = "Material/" + (CampNumber(tag) == 0 ? std::string("Fort") : tag);
     if (const engine::Material* material = scene().resources().LoadMaterial(path)) cube->color = material->color;

@@ -6,7 +6,6 @@
 #include "data/player_data.h"
 #include "data/sp_data.h"
 #include "engine/scene.h"
-#include "engine/services.h"
 #include "engine/ui.h"
 #include "flow/battle_pause.h"
 #include "flow/boss_events.h"
@@ -15,6 +14,8 @@
 #include "flow/game_manage.h"
 #include "flow/game_mode.h"
 #include "flow/ui_helpers.h"
+#include "services/audio_manager.h"
+#include "services/vibration_util.h"
 #include "skills/get_skin.h"
 #include "skills/get_start_sub.h"
 #include "skills/subject_screen_events.h"
@@ -75,13 +76,18 @@ void CanvasUI::ChangeScale() {
 void CanvasUI::SetSound(bool on) {
   SetShown(AudioON, on);
   SetShown(AudioOFF, !on);
-  engine::Services::Get().audio->SetMuted(!on);
+  // Sound off silences the named sounds and the background music; the loaded track plays on.
+  if (AudioManager* audio = SpData::GetInstance().audiosp) {
+    audio->SetAudioState(on);
+    if (on) audio->PlayBackgroundMusic();
+    else audio->StopBackgroundMusic();
+  }
 }
 
 void CanvasUI::SetShake(bool on) {
   SetShown(ShakeON, on);
   SetShown(ShakeOFF, !on);
-  // The vibration switch reaches the audio manager (shockIsOn) once it is built.
+  VibrationUtil::GetInstance().SetShockSwitch(on);
 }
 
 void CanvasUI::SetTextSize(bool large) {
@@ -99,7 +105,7 @@ void CanvasUI::RestSetting() {
 }
 
 void CanvasUI::SiwtchBtnState(engine::GameObject& switchOb) {
-  // The "touch" sound plays here once the audio manager is built.
+  if (AudioManager* audio = SpData::GetInstance().audiosp) audio->PlaySoundByName("touch");
   PlayerData& player = PlayerData::GetInstance();
   const std::string& name = switchOb.name();
   if (name == "AudioOFF" || name == "AudioON") {

@@ -71,12 +71,16 @@ std::string SdlAudio::FileOf(std::string_view soundPath) const {
   return sound && !sound->file.empty() ? assets_dir_ + "/" + sound->file : std::string();
 }
 
+void SdlAudio::ReportUnreadable(const std::string& file) {
+  if (engine::Log* log = engine::Services::Get().log) log->Write("sound file missing or unreadable, a chime plays instead: " + file);
+}
+
 Mix_Chunk* SdlAudio::Chunk(std::string_view soundPath) {
   auto found = clips_.find(soundPath);
   if (found != clips_.end()) return found->second;
   Mix_Chunk* chunk = nullptr;
   std::string file = FileOf(soundPath);
-  if (!file.empty()) chunk = Mix_LoadWAV(file.c_str());
+  if (!file.empty() && !(chunk = Mix_LoadWAV(file.c_str()))) ReportUnreadable(file);
   if (!chunk) {
     std::vector<Uint8> wav = MakeChime(soundPath);
     chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
@@ -89,7 +93,13 @@ void SdlAudio::PlayMusic(std::string_view soundPath, bool loop) {
   if (!open_) return;
   StopMusic();
   std::string file = FileOf(soundPath);
-  if (file.empty() || !(music_ = Mix_LoadMUS(file.c_str()))) return;  // no recording: the game plays without music
+  if (file.empty()) return;  // no recording: the game plays without music
+  if (!(music_ = Mix_LoadMUS(file.c_str()))) {
+    // A recording named but missing or broken: its chime, and the file named once in the log.
+    if (!muted_)
+      if (Mix_Chunk* chunk = Chunk(soundPath)) Mix_PlayChannel(-1, chunk, 0);
+    return;
+  }
   Mix_PlayMusic(music_, loop ? -1 : 1);
   if (muted_) Mix_PauseMusic();
 }

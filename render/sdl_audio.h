@@ -1,7 +1,8 @@
 #pragma once
 // The device's sound through SDL_mixer. Sound and music paths ("Music/...") are looked up
 // in the scene's resources; a sound without a file plays a short chime made in code, so
-// the game is never silent for want of recordings. Without an audio device nothing plays.
+// the game is never silent for want of recordings; a file named but missing or unreadable
+// plays the chime too and is named once in the log. Without an audio device nothing plays.
 #include <SDL_mixer.h>
 
 #include <map>
@@ -33,6 +34,7 @@ class SdlAudio : public engine::Audio {
  private:
   std::string FileOf(std::string_view soundPath) const;
   Mix_Chunk* Chunk(std::string_view soundPath);
+  static void ReportUnreadable(const std::string& file);
 
   std::string assets_dir_;
   const engine::Resources* resources_ = nullptr;

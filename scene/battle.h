@@ -13,6 +13,7 @@
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "engine/singleton.h"
+#include "services/vibration_util.h"
 #include "units/battle_trace.h"
 
 class Battle : public engine::SceneState {
@@ -35,10 +36,11 @@ class Battle : public engine::SceneState {
   BossData boss;
   ScuffleData scuffle;
   PointerPick pointerPick;
+  VibrationUtil vibration;  // the device pulse when the player takes a fort
 
  private:
   using Objects = engine::CurrentSet<GameData, NodeManager, AStar, BattleTrace, SpData, LocalData, SkillData,
-                                     BossData, ScuffleData, PointerPick>;
+                                     BossData, ScuffleData, PointerPick, VibrationUtil>;
   Objects current_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/triggers.h"
 #include "engine/visual.h"
 #include "units/camp_controller.h"
+#include "units/shake.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void BuildFort(engine::GameObject& fort, const FortPrefab& camp, int mark, const
       .gameObject().SetActive(false);
   AddFortParts(fort, kFortCount, kFortVolumeHeight);
   fort.AddComponent<NumChange>();
+  fort.AddComponent<Shake>().shakegame = &cube.gameObject();
   AttachCampController(fort);
 }
 

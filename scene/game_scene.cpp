@@ -10,9 +10,11 @@
 #include "scene/battle_time_controls.h"
 #include "scene/board_palette.h"
 #include "scene/board_templates.h"
+#include "scene/city_panel.h"
 #include "scene/class_items.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
+#include "scene/scene_audio.h"
 #include "scene/scuffle_templates.h"
 #include "scene/skill_templates.h"
 #include "scene/units_templates.h"
@@ -68,7 +70,9 @@ void BuildGameScene(engine::Scene& scene) {
   scene.SetMainCamera(&camera);
   MapScripts& map = BuildBoard(scene, camera);
   AddUnitsToScene(scene, map.gameObject());
+  BuildSceneAudio(scene);
   BuildMenus(scene);
+  BuildCityPanel(scene);
   AddClassItems(scene, map);
   AddBattleTimeControls(scene);
 }

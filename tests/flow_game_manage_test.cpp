@@ -255,10 +255,10 @@ TEST(GameManage, TheSettingsPauseShowTheStoredChoicesAndSwitchTheSound) {
   EXPECT_TRUE(g.Find("difchoose")->GetComponent<DifSetting>()->difon[2]->activeSelf());
   ASSERT_TRUE(g.Press("AudioON"));
   EXPECT_EQ(g.store().Get(IndexedKey("setting", 0)), 1);
-  EXPECT_TRUE(g.services().audio.muted);
+  EXPECT_EQ(g.services().audio.music, "") << "sound off stops the background music";
   EXPECT_TRUE(g.Shown("AudioOFF"));
   ASSERT_TRUE(g.Press("AudioOFF"));
-  EXPECT_FALSE(g.services().audio.muted);
+  EXPECT_EQ(g.services().audio.music, "Music/background");
   ASSERT_TRUE(g.Press("RePlay"));  // the first replay request replays at once
   EXPECT_TRUE(g.map().startup);
 }

@@ -600,3 +600,29 @@ TEST(RenderFrameClock, WallTimeBecomesWholeFixedSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RenderAudio, AMissingOrBrokenSoundFilePlaysTheChimeAndIsNamedOnceInTheLog) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::FakeServices fakes;
+  TempFolder assets;
+  WriteBytes(assets / "broken.wav", "RIFF not a wave");
+  render::SdlAudio audio(assets.path());
+  engine::Resources resources;
+  resources.RegisterSound("Music/touch", {"missing.wav"});
+  resources.RegisterSound("Music/s_conon_1", {"broken.wav"});
+  audio.UseResources(&resources);
+  ASSERT_TRUE(audio.open());
+  for (int time = 0; time < 2; ++time) {
+    audio.PlaySound("Music/touch");
+    audio.PlayMusic("Music/s_conon_1", false);
+  }
+  EXPECT_GE(Mix_Playing(-1), 1) << "the chimes play";
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  ASSERT_EQ(fakes.log.lines.size(), 2u);
+  EXPECT_NE(fakes.log.lines[0].find("missing.wav"), std::string::npos);
+  EXPECT_NE(fakes.log.lines[1].find("broken.wav"), std::string::npos);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "data/boss_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
+#include "data/sp_data.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -20,6 +21,7 @@
 #include "services/analytics_help.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
+#include "units/city_message.h"
 #include "units/camp_controller.h"
 #include "units/drag_arrows.h"
 #include "units/enemy_squar.h"
@@ -308,6 +310,7 @@ void EnemyAI::IsEnd() {
 void EnemyAI::EndBattle(int way) {
   auto& data = GameData::GetInstance();
   data.SetGameIsStart(false);
+  if (CityMessage* panel = SpData::GetInstance().citysp) panel->CloseMessage();
   scene().events().Publish(BossStageEnded{});
   data.SetIsStop(true);
   GetBossDamge();

@@ -9,10 +9,12 @@
 #include "board/pointer_pick.h"
 #include "data/game_data.h"
 #include "data/skin_data.h"
+#include "data/sp_data.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/scene.h"
+#include "services/audio_manager.h"
 #include "units/arrival_forecast.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
@@ -73,6 +75,8 @@ void OurSquar::FollowPointer() {
 
 void OurSquar::Press(engine::GameObject* hit) {
   clickNum = 0;
+  if (hit == &gameObject())
+    if (AudioManager* audio = SpData::GetInstance().audiosp) audio->PlaySoundByName("cubeclick");
   if (hit != &gameObject() || !OutSoldier) return;
   if (!isstartstop) {
     isstartstop = true;
