@@ -16,8 +16,15 @@ EM_JS(void, VibrateFor, (int ms), {
 
 void BrowserVibration::Vibrate() { VibrateFor(kPulseMs); }
 
-EM_JS(int, LocalDayOfMonth, (), { return new Date().getDate(); });
+// The browser's local date as yyyymmdd.
+EM_JS(int, LocalDateNumber, (), {
+  const now = new Date();
+  return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
+});
 
-int BrowserDate::DayOfMonth() { return LocalDayOfMonth(); }
+engine::CalendarDate BrowserDate::Today() {
+  const int date = LocalDateNumber();
+  return {date / 10000, date / 100 % 100, date % 100};
+}
 
 }  // namespace web

@@ -12,7 +12,7 @@ class BrowserVibration : public engine::Vibration {
 
 class BrowserDate : public engine::DateService {
  public:
-  int DayOfMonth() override;
+  engine::CalendarDate Today() override;
 };
 
 }  // namespace web

@@ -231,11 +231,11 @@ async function main() {
     check((await shot('level1_battle.png')) >= 16, 'level 1 mid-battle draws');
 
     // Progress survives a reload: the store is read back from the browser's storage.
-    await evaluate('Module._XuebaWebSetProgress(Module.xuebaGame, 3)');
+    await evaluate('Module._XuebaWebSetProgress(Module.xuebaGame, 2)');
     await savesWritten();
     await reload();
     const again = await until('the start screen after the reload', (s) => button(s, 'playBtn'));
-    check(again.levelInfo === 3, `levelInfo read back after the reload is what it was (3, read ${again.levelInfo})`);
+    check(again.levelInfo === 2, `levelInfo read back after the reload is what it was (2, read ${again.levelInfo})`);
 
     // The level select, as the player reaches it.
     await startBattle();
