@@ -11,6 +11,7 @@
 #include "scene/board_palette.h"
 #include "scene/board_templates.h"
 #include "scene/class_items.h"
+#include "scene/equip_templates.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
 #include "scene/skill_templates.h"
@@ -62,6 +63,7 @@ void BuildGameScene(engine::Scene& scene) {
   engine::SceneActivation active(scene);
   RegisterBoardTemplates(scene);
   RegisterSkillTemplates(scene);
+  RegisterEquipTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   MapScripts& map = BuildBoard(scene, camera);
