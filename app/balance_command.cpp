@@ -1,6 +1,6 @@
-// xueba balance: plays a range of levels of a mode (campaign, or the exams of one or
-// every subject) several times each, on parallel threads, and prints how often the bot
-// won and how long the battles took.
+// xueba balance: plays a range of levels of a mode (campaign, the exams of one or every
+// subject, or the scuffles of one or every scene) several times each, on parallel
+// threads, and prints how often the bot won and how long the battles took.
 #include <unistd.h>
 
 #include <fstream>
@@ -21,9 +21,11 @@
 #include "app/commands.h"
 #include "app/data_dir.h"
 #include "app/data_refusal.h"
+#include "app/scuffle_balance.h"
 #include "app/seconds_check.h"
 #include "data/difficulty_table.h"
 #include "data/exam_chapters.h"
+#include "data/scuffle_data.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ struct BalanceArguments {
   int jobs = 0;  // 0: one per processor
   std::string mode = "campaign";
   int subject = 0;  // in exams: the one subject played, 0 for all
+  int scene = 0;    // in scuffles: the one scene played, 0 for all five
   CampaignBattleSettings battle;
 };
 
@@ -76,6 +79,29 @@ void WriteDifficultyTable(const std::string& path, const std::vector<LevelRow>& 
   if (!file.flush()) throw CLI::RuntimeError("cannot write " + path, 1);
 }
 
+// A table of battles that were never played is no result: say why, once per reason.
+void RefuseUnplayed(const std::vector<BattleOutcome>& outcomes) {
+  std::set<std::string> reasons;
+  for (const BattleOutcome& outcome : outcomes)
+    if (!outcome.refusal.empty() && reasons.insert(outcome.refusal).second)
+      std::cerr << "xueba: " << outcome.refusal << '\n';
+  if (!reasons.empty()) throw CLI::RuntimeError(1);
+}
+
+void RunScuffleBalance(const BalanceArguments& args, const CampaignBattleSettings& settings) {
+  if (!args.difficultyTable.empty()) throw CLI::RuntimeError("--difficulty-table is for the campaign", 2);
+  const std::vector<int> levels = ParseLevels(args.levels);
+  if (levels.back() > ScuffleData::kLevels)
+    throw CLI::RuntimeError("--mode scuffle has levels 1 to " + std::to_string(ScuffleData::kLevels), 2);
+  std::vector<int> scenes{args.scene};
+  if (args.scene == 0) scenes = {1, 2, 3, 4, 5};
+  std::vector<BattleOutcome> outcomes;
+  const auto report =
+      PlayScuffleBalance(scenes, levels, args.seeds, args.jobs > 0 ? args.jobs : DefaultJobs(), settings, outcomes);
+  std::cout << FormatScuffleReport(report) << std::flush;
+  RefuseUnplayed(outcomes);
+}
+
 // A mode's battles: its groups (the exam subjects; the campaign is one group, 0) times
 // its levels times the seeds, in that order.
 struct BalanceMode {
@@ -110,6 +136,11 @@ void RunBalance(BalanceArguments& args) {
   if (levels.back() > mode.lastLevel)
     throw CLI::RuntimeError("--mode " + args.mode + " has levels 1 to " + std::to_string(mode.lastLevel), 2);
   RefuseUnsoundData(settings.dataDir);
+  if (args.scene > 0 && args.mode != "scuffle") throw CLI::RuntimeError("--scene is for --mode scuffle", 2);
+  if (args.mode == "scuffle") {
+    RunScuffleBalance(args, settings);
+    return;
+  }
   std::vector<BattleTask> tasks;
   for (int group : mode.groups)
     for (int level : levels)
@@ -130,12 +161,7 @@ void RunBalance(BalanceArguments& args) {
     std::cout << FormatExamTable(rows) << '\n' << FormatExamSummary(rows) << std::flush;
   else
     std::cout << FormatTable(rows) << '\n' << FormatSummary(rows) << std::flush;
-  // A table of battles that were never played is no result: say why, once per reason.
-  std::set<std::string> reasons;
-  for (const BattleOutcome& outcome : outcomes)
-    if (!outcome.refusal.empty() && reasons.insert(outcome.refusal).second)
-      std::cerr << "xueba: " << outcome.refusal << '\n';
-  if (!reasons.empty()) throw CLI::RuntimeError(1);
+  RefuseUnplayed(outcomes);
   if (!args.difficultyTable.empty()) WriteDifficultyTable(args.difficultyTable, rows);
 }
 
@@ -149,9 +175,12 @@ void AddBalanceCommand(CLI::App& app) {
       ->check(CLI::Validator(
           [](std::string& text) { return ParseLevels(text).empty() ? "expected N, A-B (A <= B) or a comma list of those" : std::string(); },
           "N|A-B[,...]"));
-  command->add_option("--mode", args->mode, "campaign, or exam (every exam subject unless --subject names one)")
-      ->check(CLI::IsMember({"campaign", "exam"}));
+  command->add_option("--mode", args->mode,
+                      "campaign, exam (every exam subject unless --subject names one) or scuffle (every scene unless "
+                      "--scene names one)")
+      ->check(CLI::IsMember({"campaign", "exam", "scuffle"}));
   command->add_option("--subject", args->subject, "In exams: the one subject to play")->check(CLI::Range(1, 17));
+  command->add_option("--scene", args->scene, "In scuffles: the one scene to play (1 to 5)")->check(CLI::Range(1, 5));
   command->add_option("--seeds", args->seeds, "Battles per level, with seeds 1 to K")->check(CLI::Range(1, 1000));
   command->add_option("--bot", args->battle.bot, "Who plays the player's side")->check(CLI::IsMember({"greedy", "idle"}));
   command->add_option("--jobs", args->jobs, "Battles played at once (default: one per processor)")

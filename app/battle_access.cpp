@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/scuffle_battle.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/player_data.h"
+#include "data/scuffle_data.h"
 #include "engine/services.h"
 #include "flow/game_mode.h"
 
@@ -40,6 +42,7 @@ std::string WhyModeClosed(engine::Scene& scene, const GameData& data) {
   if (data.gamemode < 2 || data.gamemode > 5) return {};
   const Mode& mode = modes[data.gamemode - 2];
   if (!mode.open) return std::string(mode.name) + " mode is not open in this save";
+  if (data.gamemode == 5) return WhyScuffleLevelClosed(ScuffleData::GetInstance().GetScuffleNum(), data.nowlevel);
   if (data.gamemode != 3) return {};
   const int reached = PlayerData::GetInstance().GetSubjectLevelNum(data.mainsubnum);
   if (data.nowlevel <= reached) return {};

@@ -7,6 +7,7 @@
 #include "app/data_dir.h"
 #include "data/exam_chapters.h"
 #include "app/save_file.h"
+#include "app/scuffle_battle.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void AddBattleChoiceOptions(CLI::App& command, BattleChoice& choice) {
   command.add_option("--level", choice.level, "Level number")->check(CLI::Range(1, 100000));
   command.add_option("--mode", choice.mode, "Game mode (default campaign)")
       ->check(CLI::IsMember({"campaign", "endless", "exam", "boss", "scuffle"}));
+  command.add_option("--scene", choice.scene, "Scuffle scene (1 to 5), with --mode scuffle");
   command.add_option("--subject", choice.subject, "The player's subject (1 to 17; in exams the exam subject)")
       ->check(CLI::Range(1, 17));
   command.add_option("--seed", choice.seed, "Random seed");
@@ -48,6 +50,7 @@ void AddBattleChoiceOptions(CLI::App& command, BattleChoice& choice) {
   command.add_option("--layers", choice.layers, "Endless layers to play through the endless screen")
       ->check(CLI::Range(1, 100000));
   command.add_flag("--settle", choice.settle, "After the endless layers, settle the run");
+  AddBossChoiceOptions(command, choice.boss);
 }
 
 BattleOptions ChosenBattle(const BattleChoice& choice) {
@@ -58,9 +61,13 @@ BattleOptions ChosenBattle(const BattleChoice& choice) {
   options.mode = ModeNumbers().at(choice.mode.empty() ? "campaign" : choice.mode);
   options.level = choice.level > 0 ? choice.level : 1;
   options.subject = choice.subject;
+  options.scuffleScene = choice.scene;
+  if (const std::string fault = ScuffleOptionsFault(options.mode, options.scuffleScene, options.level); !fault.empty())
+    throw CLI::RuntimeError(fault, kBadArguments);
   options.seed = choice.seed;
   options.bot = choice.bot;
   options.dataDir = choice.dataDir.empty() ? DefaultDataDir() : choice.dataDir;
+  TakeBossChoice(choice.boss, choice.mode, options);
   return options;
 }
 

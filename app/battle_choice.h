@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/battle_runner.h"
+#include "app/boss_choice.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 
@@ -18,19 +19,21 @@ struct BattleChoice {
   std::string mode;            // "campaign", "endless", "exam", "boss", "scuffle"; empty when not given
   int level = 0;               // 0 when not given
   int subject = 0;             // the player's subject (in exams the exam subject), 0 for the stored choice
+  int scene = 0;               // the scuffle's scene, 1 to 5; 0 when not given
   uint64_t seed = 1;
   std::string bot = "greedy";  // who plays the player's side
   std::string dataDir;         // empty: the shipped data
   std::string save;            // empty: progress kept in memory
   int layers = 0;              // endless layers to play through the endless screen, 0: not given
   bool settle = false;         // settle the endless run after its layers
+  BossChoice boss;             // a boss fight begun on the boss screen
 
   // A battle was asked for by its mode or level; otherwise the game starts at its start screen.
   bool namesABattle() const { return !mode.empty() || level > 0; }
 };
 
-// Registers --mode, --level, --subject, --seed, --bot, --data, --save, --layers and
-// --settle on `command`.
+// Registers --mode, --level, --scene, --subject, --seed, --bot, --data, --save, --layers,
+// --settle and the boss fight's --boss, --lineup and --date on `command`.
 void AddBattleChoiceOptions(CLI::App& command, BattleChoice& choice);
 
 // The options of the battle chosen (level 1 when none was named, the shipped data when

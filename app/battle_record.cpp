@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/boss_fight.h"
 #include "app/record_line.h"
 #include "engine/json_text.h"
 
@@ -188,6 +189,16 @@ class RecordReader {
     int64_t scene = 0;
     if (line.Has("scene") && !Whole(line, "scene", 1, 5, scene)) return false;
     h.scene = static_cast<int>(scene);
+    int64_t boss = 0;
+    if (line.Has("boss") && !Whole(line, "boss", 1, 2, boss)) return false;
+    h.boss = static_cast<int>(boss);
+    if (h.boss > 0) {
+      auto lineup = line.Text("lineup");
+      const auto ids = lineup ? (lineup->empty() ? std::vector<int>{} : ParseLineUp(*lineup)) : std::nullopt;
+      if (!ids || !WhyLineUpRefused(h.boss, *ids).empty())
+        return Bad("\"lineup\" must name the subjects of boss " + std::to_string(h.boss) + "'s line-up, ',' between");
+      h.lineup = *ids;
+    }
     if (line.Has("random")) {
       auto random = line.Text("random");
       h.random = random ? ReadRandomText(*random) : std::nullopt;
@@ -238,6 +249,7 @@ void BattleRecord::Write(std::ostream& out) const {
       << ",\"subject\":" << h.subject << ",\"difficulty\":" << h.difficulty << ",\"seed\":\"" << h.seed << "\""
       << ",\"max_seconds\":\"" << ExactDecimal(h.maxSeconds) << "\"";
   if (h.scene > 0) out << ",\"scene\":" << h.scene;
+  if (h.boss > 0) out << ",\"boss\":" << h.boss << ",\"lineup\":" << engine::JsonString(LineUpText(h.lineup));
   if (h.random)
     out << ",\"random\":\"" << RandomText(*h.random) << "\",\"ai_clock\":\"" << ExactDecimal(h.aiClock) << "\"";
   out << "}\n";

@@ -25,6 +25,8 @@ struct BattleRecord {
     int level = 1;
     int subject = 0;
     int scene = 0;  // a scuffle's scene, 0 elsewhere
+    int boss = 0;   // a boss fight begun on the boss screen: its boss, 0 elsewhere
+    std::vector<int> lineup;  // and the subjects of its line-up, in place order
     int difficulty = 0;
     uint64_t seed = 1;
     double maxSeconds = 1200;

@@ -56,6 +56,8 @@ BattleRecorder::BattleRecorder(BattleRunner& runner, const BattleOptions& option
   h.level = options.level;
   h.subject = options.subject;
   h.scene = options.scuffleScene;
+  h.boss = options.boss;
+  h.lineup = options.lineup;
   h.difficulty = PlayerData::GetInstance().GetDifSetting();
   h.seed = options.seed;
   h.maxSeconds = options.maxSeconds;

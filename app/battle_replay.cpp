@@ -55,7 +55,16 @@ BattleOptions ReplayOptions(const BattleRecord::Header& h, const std::string& da
   options.dataDir = dataDir;
   options.subject = h.subject;
   options.scuffleScene = h.scene;
+  options.boss = h.boss;
+  options.lineup = h.lineup;
   options.progress = h.progress;
+  if (h.boss > 0) {
+    // The fight is begun again on the day it was fought, and the attempt it took, which
+    // the store as recorded no longer holds, is there to take again.
+    for (const auto& [key, value] : h.progress)
+      if (key == "ReshBossTime" && value > 31) options.date = {value / 10000, value / 100 % 100, value % 100};
+    options.progress.push_back({"ReshBossNum" + std::to_string(h.boss), 1});
+  }
   options.randomAtBuild = h.random;
   return options;
 }

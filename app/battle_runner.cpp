@@ -2,8 +2,10 @@
 
 #include "app/battle_access.h"
 #include "app/bot.h"
+#include "app/boss_fight.h"
 #include "app/button_press.h"
 #include "app/device_services.h"
+#include "app/scuffle_battle.h"
 #include "app/short_decimal.h"
 #include "board/board_events.h"
 #include "board/map_scripts.h"
@@ -57,6 +59,7 @@ const char* ResultName(BattleRunner::Result result) {
 
 BattleRunner::BattleRunner(BattleOptions options, engine::KvStore* store)
     : options_(std::move(options)), services_(options_.dataDir, options_.seed) {
+  services_.date.date = options_.date;
   previous_ = engine::Services::Get();
   external_store_ = store != nullptr;
   if (store) {
@@ -108,6 +111,7 @@ BattleRunner::Result BattleRunner::Begin() {
     player.setLevelInfo(options_.level);
   if (!external_store_ && options_.mode == 3 && player.GetSubjectLevelNum(options_.subject) < options_.level)
     player.SetSubjectLevelNum(options_.subject, options_.level);
+  if (!external_store_ && options_.mode == 5) ReachScuffleLevel(options_.scuffleScene, options_.level);
   // Likewise one endless battle in memory is a run past its first layer on the level's
   // map, which the endless screen keeps (a first layer would draw a map of its own).
   if (!external_store_ && options_.mode == 2) PrepareEndlessRun(options_.level);
@@ -136,10 +140,16 @@ BattleRunner::Result BattleRunner::Begin() {
   if (options_.randomAtBuild)
     building = scene_->events().Subscribe<BoardBuildBegins>(
         [this](BoardBuildBegins&) { engine::Services::Get().random->Restore(*options_.randomAtBuild); });
-  if (options_.mode == 2)
+  if (options_.mode == 4 && options_.boss > 0) {
+    const BossFightStart fight = StartBossFight(*scene_, *loop_, {options_.boss, options_.lineup}, !external_store_);
+    no_attempt_ = fight.noAttempt;
+    refusal_ = fight.refusal;
+    if (!refusal_.empty()) return Result::Refused;
+  } else if (options_.mode == 2) {
     scene_->events().Publish(EndlessWanted{EndlessWanted::What::Come});
-  else
+  } else {
     game->initMap();
+  }
   // With the player's own save a trial may be offered first; the runner declines it.
   if (trial && trial->OfferPending()) {
     engine::GameObject* offer = scene_->FindDeep("trialmessage");

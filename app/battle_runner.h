@@ -32,6 +32,9 @@ struct BattleOptions {
   bool analyticsFile = false;  // the analytics events go to the analytics file, as the game's do
   std::vector<std::pair<std::string, int32_t>> progress;  // written to the store before the battle begins
   std::optional<engine::Random::State> randomAtBuild;  // where the random source stands as the board's build begins
+  int boss = 0;                // a boss fight begun on the boss screen (mode 4): the boss
+  std::vector<int> lineup;     // and the subjects chosen for it
+  engine::CalendarDate date{2026, 1, 1};  // the device's date the battle sees
 };
 
 class BattleRunner {
@@ -72,6 +75,8 @@ class BattleRunner {
   uint64_t frames() const { return frames_; }
   // Why the battle was refused, ready to show ("map refused: maps/map71.csv: …").
   const std::string& refusal() const { return refusal_; }
+  // Refused for want of an attempt at the boss today, not for a fault in the request.
+  bool refusedForNoAttempt() const { return no_attempt_; }
   // The developer log of this battle.
   const engine::RecordingLog& log() const { return services_.log; }
   // "t=30 our=2/45 enemy=3/60 neutral=1/10": forts and troops per side.
@@ -114,6 +119,7 @@ class BattleRunner {
   bool started_ = false;
   bool external_store_ = false;  // progress goes to the caller's store
   bool halted_ = false;
+  bool no_attempt_ = false;
   std::function<void()> before_frame_, after_frame_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera.h"
+#include "engine/frame_loop.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/scene.h"
@@ -12,6 +13,10 @@
 
 namespace {
 constexpr int kThinkEvery = 30;   // frames between decisions
+// How long a sending is under way, roughly: soldiers walk about 3 cells a second and
+// leave their fort about 15 a second.
+constexpr float kSoldierCellsPerSecond = 3;
+constexpr float kSoldiersLeavingPerSecond = 15;
 constexpr int kHoldFrames = 2;    // frames the pointer rests on each fort of a drag
 
 int LabelTroops(const engine::GameObject& fort) {
@@ -142,6 +147,13 @@ bool Bot::Defend(const std::vector<SeenFort>& forts) {
   return false;
 }
 
+bool Bot::LaserInTheWay(const SeenFort& from, const SeenFort& to) const {
+  const engine::Vec3 a = from.object->position(), b = to.object->position();
+  const float seconds = engine::Vec3::Distance(a, b) / kSoldierCellsPerSecond +
+                        static_cast<float>(from.troops) / kSoldiersLeavingPerSecond;
+  return laser_.InTheWay(a.x, b.x, seconds);
+}
+
 bool Bot::Attack(const std::vector<SeenFort>& forts) {
   std::vector<const SeenFort*> own;
   for (const auto& f : forts)
@@ -154,6 +166,7 @@ bool Bot::Attack(const std::vector<SeenFort>& forts) {
   const float cell = CellPixels();
   for (const auto& target : forts) {
     if (target.camp == "Our") continue;
+    if (LaserInTheWay(*own.front(), target)) continue;
     // Enemy forts grow while the soldiers walk, neutral ones barely.
     int margin = target.ground ? 1 : (target.camp == "Fort" ? 3 : 10);
     int needed = target.troops + margin + TilesOnTheWay(forts, *own.front(), target);
@@ -181,6 +194,7 @@ void Bot::Decide() {
   if (ClosePanel()) return;
   if (kind_ != Kind::Greedy) return;
   std::vector<SeenFort> forts = Look();
+  laser_.Look(scene_, kThinkEvery * engine::kFrameStep);
   if (!Defend(forts)) Attack(forts);
   last_troops_.clear();
   for (const auto& f : forts) last_troops_[f.object] = f.troops;

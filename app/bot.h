@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/laser_watch.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -47,10 +48,13 @@ class Bot {
   // Troops of foreign tiles lying on the way from `from` to `to` (which is left out).
   int TilesOnTheWay(const std::vector<SeenFort>& forts, const SeenFort& from, const SeenFort& to) const;
   float CellPixels() const;
+  // The scuffle laser would cross the soldiers' way from `from` to `to`.
+  bool LaserInTheWay(const SeenFort& from, const SeenFort& to) const;
 
   Kind kind_;
   engine::Scene& scene_;
   std::deque<PointerStep> gesture_;
   int wait_ = 0;
   std::map<const engine::GameObject*, int> last_troops_;
+  LaserWatch laser_;  // in a scuffle with a laser, sends wait until it is out of the way
 };

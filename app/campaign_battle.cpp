@@ -10,6 +10,7 @@ BattleOutcome PlayCampaignLevel(const BattleTask& task, const CampaignBattleSett
   options.level = task.level;
   options.mode = settings.mode;
   options.subject = task.subject;
+  options.scuffleScene = settings.scuffleScene;
   options.bot = settings.bot;
   options.seed = task.seed;
   options.maxSeconds = settings.maxSeconds;
@@ -25,8 +26,10 @@ BattleOutcome PlayCampaignLevel(const BattleTask& task, const CampaignBattleSett
   std::string fault;
   if (recorder) {
     recorder->Finish(result, runner.ResultLine(result));
-    const std::string subject = task.subject > 0 ? "sub" + std::to_string(task.subject) + "-" : "";
-    const std::string path = settings.recordDir + "/" + subject + "level" + std::to_string(task.level) + "-seed" +
+    const std::string group = task.subject > 0 ? "sub" + std::to_string(task.subject) + "-"
+                              : settings.scuffleScene > 0 ? "scene" + std::to_string(settings.scuffleScene) + "-"
+                                                          : "";
+    const std::string path = settings.recordDir + "/" + group + "level" + std::to_string(task.level) + "-seed" +
                              std::to_string(task.seed) + ".xrp";
     const std::string why = WriteRecordFile(recorder->record(), path);
     if (!why.empty()) fault = "cannot write record " + path + ": " + why;

@@ -11,7 +11,8 @@ struct CampaignBattleSettings {
   double maxSeconds = 900;
   std::string dataDir;
   std::string recordDir;  // each battle's record goes here as level<L>-seed<S>.xrp when set
-  int mode = 1;           // 1 campaign, 3 exam (of the task's subject)
+  int mode = 1;           // 1 campaign, 3 exam (of the task's subject), 5 scuffle (of scuffleScene)
+  int scuffleScene = 0;
 };
 
 BattleOutcome PlayCampaignLevel(const BattleTask& task, const CampaignBattleSettings& settings);

@@ -6,6 +6,7 @@
 #include "app/short_decimal.h"
 #include "board/board_events.h"
 #include "board/map_scripts.h"
+#include "data/boss_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/scuffle_data.h"
@@ -96,6 +97,13 @@ void LiveBattleRecorder::Begin() {
   const SkillTrial* trial = SpData::GetInstance().GetSkillTrial();
   h.subject = data.gamemode == 3 ? data.mainsubnum : data.gamemode == 1 && trial ? trial->TrialSubject() : 0;
   h.scene = data.gamemode == 5 ? ScuffleData::GetInstance().GetScuffleNum() : 0;
+  if (data.gamemode == 4) {
+    // The fight is begun again on the boss screen: the boss and the members of its line-up.
+    const BossData& boss = BossData::GetInstance();
+    h.boss = boss.nowchosseboss;
+    for (int subject : boss.nowchoosenum)
+      if (subject != 0) h.lineup.push_back(subject);
+  }
   h.difficulty = PlayerData::GetInstance().GetDifSetting();
   h.seed = 0;
   h.maxSeconds = kNoTimeout;

@@ -12,6 +12,7 @@
 #include "app/battle_choice.h"
 #include "app/battle_recorder.h"
 #include "app/battle_runner.h"
+#include "app/boss_fight.h"
 #include "app/campaign_run.h"
 #include "app/commands.h"
 #include "app/data_refusal.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kBadArguments = 2;
 constexpr int kProgressNotSaved = 1;
+constexpr int kNoAttemptLeft = 1;
 
 // Why the trace could not be written out, empty when it was. Lines that did not fit on a
 // full disk fail the stream; the last buffered ones fail only as it closes.
@@ -83,11 +85,16 @@ void RunSim(SimArguments& args) {
   options.analyticsFile = store != nullptr;
   BattleRunner runner(options, store.get());
   BattleRunner::Result result = runner.Begin();
-  if (result == BattleRunner::Result::Refused) throw CLI::RuntimeError(runner.refusal(), kBadArguments);
+  if (result == BattleRunner::Result::Refused)
+    throw CLI::RuntimeError(runner.refusal(), runner.refusedForNoAttempt() ? kNoAttemptLeft : kBadArguments);
   std::unique_ptr<BattleRecorder> recorder;
   if (!args.record.empty()) recorder = std::make_unique<BattleRecorder>(runner, options);
   result = runner.Run([](const std::string& line) { std::cout << line << '\n'; });
   std::cout << runner.ResultLine(result) << std::endl;
+  if (options.boss > 0) {
+    BattleRunner::Active active(runner);
+    std::cout << BossResultLine(options.boss) << std::endl;
+  }
   if (recorder) {
     recorder->Finish(result, runner.ResultLine(result));
     const std::string why = WriteRecordFile(recorder->record(), args.record);
@@ -112,7 +119,7 @@ void AddSimCommand(CLI::App& app) {
   auto* campaign = command->add_option("--campaign", args->campaign,
                                        "Play this many battles from the start screen through the menus")
                        ->check(CLI::Range(1, 100000));
-  for (const char* single : {"--level", "--mode", "--bot", "--subject", "--trace", "--record", "--scripted"})
+  for (const char* single : {"--level", "--mode", "--scene", "--bot", "--subject", "--trace", "--record", "--scripted", "--boss"})
     campaign->excludes(command->get_option(single));
   command->add_option("--record-dir", args->recordDir, "With --campaign: write each battle's record into this folder")
       ->check(CLI::ExistingDirectory)

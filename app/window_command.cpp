@@ -14,6 +14,7 @@
 #include "app/device_services.h"
 #include "app/game_log.h"
 #include "app/live_battle_recorder.h"
+#include "app/local_date.h"
 #include "app/replay_folder.h"
 #include "app/save_file.h"
 #include "app/window_size.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr int kCannotOpenSave = 1;
 constexpr int kProgressNotSaved = 1;
 constexpr int kSaveInUse = 2;
-constexpr float kLargeTextScale = 1.25f;
 
 struct WindowArguments {
   std::string save;
@@ -47,17 +47,6 @@ struct WindowArguments {
 };
 
 constexpr const char* kPrintGlRenderer = "--print-gl-renderer";
-
-// The device's own calendar; only the front end reads the clock.
-class LocalDate : public engine::DateService {
- public:
-  int DayOfMonth() override {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-  }
-};
 
 int RunWindowCommand(const WindowArguments& args);
 
@@ -120,13 +109,13 @@ int RunWindowCommand(const WindowArguments& args) {
   const WindowSize fitted = DefaultWindowSize(display.width, display.height);
   options.width = args.width ? args.width : fitted.width;
   options.height = args.height ? args.height : fitted.height;
-  options.textScale = args.largeText ? kLargeTextScale : 1.0f;
   options.renderer = args.renderer;
   options.probe = probe ? &*probe : nullptr;
   // Every battle won or lost goes to the replays folder (see xueba replay).
   std::unique_ptr<LiveBattleRecorder> recorder;
-  options.build = [&audio, &recorder, &gameLog](engine::Scene& scene) {
+  options.build = [&audio, &recorder, &gameLog, &args](engine::Scene& scene) {
     audio.UseResources(&scene.resources());
+    scene.textSize().large = args.largeText;  // the start value; a stored choice of large text still holds
     BuildGameScene(scene);
     recorder = std::make_unique<LiveBattleRecorder>(scene, [&gameLog](const BattleRecord& record) {
       const std::string why = KeepReplay(record, ReplayFolder(), std::time(nullptr));

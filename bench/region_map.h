@@ -12,14 +12,16 @@ namespace region_map {
 constexpr int kBlocksX = 5, kBlocksY = 4, kBlockW = 8, kBlockH = 7;
 
 // Writes the board as maps/map1.csv of a data folder `folder` below the temporary folder,
-// with the given title and growth line, and returns the data folder.
-inline std::string Write(const std::string& folder, const std::string& title, const std::string& riseLine) {
-  const int w = kBlocksX * kBlockW, h = kBlocksY * kBlockH;
+// with the given title and growth line, and returns the data folder. A board larger than
+// the blocks spreads them evenly over it.
+inline std::string Write(const std::string& folder, const std::string& title, const std::string& riseLine,
+                         int w = kBlocksX * kBlockW, int h = kBlocksY * kBlockH) {
+  const int stepX = w / kBlocksX, stepY = h / kBlocksY;
   std::vector<std::vector<std::string>> cells(h, std::vector<std::string>(w, "0"));
   static const int tileOffsets[15][2] = {{-2, -2}, {0, -2}, {2, -2}, {-2, 0}, {2, 0},  {-2, 2}, {0, 2}, {2, 2},
                                          {-3, -1}, {3, -1}, {-3, 1}, {3, 1},  {-1, -3}, {1, -3}, {-1, 3}};
   for (int region = 1; region <= 17; ++region) {
-    const int cx = (region - 1) % kBlocksX * kBlockW + 4, cy = (region - 1) / kBlocksX * kBlockH + 3;
+    const int cx = (region - 1) % kBlocksX * stepX + 4, cy = (region - 1) / kBlocksX * stepY + 3;
     char code[8];
     std::snprintf(code, sizeof code, "%d:%02d", region <= 4 ? region + 1 : 6, region);
     cells[cy][cx] = code;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/built_board.h"
 #include "bench/region_map.h"
 #include "board/a_star.h"
 #include "board/map_scripts.h"
@@ -29,29 +30,14 @@ namespace {
 using region_map::kBlocksX, region_map::kBlockW, region_map::kBlockH;
 constexpr int kExtraForts = 28;  // 17 main forts + 255 tiles + these = 300
 
-struct LoadedBoard {
-  engine::FakeServices services;
-  GameProgress progress;
-  ProgressScope progressActive{progress};
-  engine::Scene scene;
-  engine::FrameLoop loop{scene};
-  std::unique_ptr<engine::SceneActivation> active;
+struct LoadedBoard : BuiltBoard {
   std::vector<engine::GameObject*> forts;
   engine::Random picks{7};
   int soldiers;  // kept walking by TopUp
 
-  explicit LoadedBoard(const std::string& data, int soldiers = 4000) : services(data, 3), soldiers(soldiers) {
-    BuildGameScene(scene);
-    active = std::make_unique<engine::SceneActivation>(scene);
-    auto& game = GameData::GetInstance();
-    game.SetGameMode(1);
-    game.SetNowLevel(1);
-    auto* map = scene.root().GetComponentInChildren<MapScripts>();
+  explicit LoadedBoard(const std::string& data, int soldiers = 4000) : BuiltBoard(data), soldiers(soldiers) {
     auto* ai = scene.root().GetComponentInChildren<EnemyAI>();
-    ai->clear();
-    map->initGrounds();
-    for (int i = 0; i < 2000 && !game.GetGameIsStart(); ++i) loop.Step();
-    AddExtraForts(*map);
+    AddExtraForts(*scene.root().GetComponentInChildren<MapScripts>());
     for (const auto& h : ai->houseVector)
       if (h) forts.push_back(h.get());
   }
@@ -122,9 +108,11 @@ struct HeldForts {
   }
 };
 
+// The second argument 1 adds the scuffle laser (scene 5) sweeping the board.
 void BM_FullLoadFrame(benchmark::State& state) {
   static const std::string data = region_map::Write("xueba_units_bench", "load map", "rise,1,0,1");
   LoadedBoard board(data, static_cast<int>(state.range(0)));
+  if (state.range(1) == 1) board.scene.Instantiate("Prefabs/scuskill/scuskill5", board.scene.Find("Map/scuskill"));
   HeldForts held(board.forts);
   held.Hold();
   board.TopUp();
@@ -158,7 +146,13 @@ void BM_FullLoadFrame(benchmark::State& state) {
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // Ten battle seconds, the same frames each run.
-BENCHMARK(BM_FullLoadFrame)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullLoadFrame)
+    ->Args({1000, 0})
+    ->Args({4000, 0})
+    ->Args({4000, 1})
+    ->Args({16000, 0})
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 // A frame while the player holds the pointer on a board where every fort is the player's:
 // what the drag handling of 300 own forts costs.

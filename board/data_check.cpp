@@ -6,8 +6,10 @@
 #include <set>
 #include <string_view>
 
+#include "board/boss_map_check.h"
 #include "board/exam_map_check.h"
 #include "board/map_check.h"
+#include "board/scuffle_map_check.h"
 #include "data/difficulty_table.h"
 #include "data/endless_data.h"
 #include "data/local_data.h"
@@ -47,6 +49,14 @@ MapKind KindOf(std::string_view path) {
   rest = path;
   if (TakeNumbered(rest, "Scuffle/scuffle", '/')) return IsMapFile(rest) ? MapKind::Scuffle : MapKind::None;
   return MapKind::None;
+}
+
+// The boss of "bosslevel/mapB.csv".
+int BossOfMap(std::string_view path) {
+  path.remove_prefix(std::string_view("bosslevel/map").size());
+  int boss = 0;
+  for (char c : path.substr(0, path.find('.'))) boss = boss * 10 + (c - '0');
+  return boss;
 }
 
 // The exam faults of "sub<S>/map<L>.csv" (a path KindOf takes for an exam map).
@@ -113,19 +123,25 @@ DataReport CheckData(const engine::DataFolder& folder) {
     if (kind == MapKind::None && !IsTable(path) && path != kDifficultyFile) continue;
     present.insert(path);
     const auto lines = read(path);
-    if (kind == MapKind::Exam) {
-      // Only a sound exam map is one the exam list can play.
+    // Only a sound exam or scuffle map is one its list can play, and only those count.
+    auto sound = [&](auto modeFaults) {
       std::vector<MapFault> faults;
       if (lines) faults = CheckMap(*lines);
-      if (lines && faults.empty()) faults = ExamFaults(path, *lines);
+      if (lines && faults.empty()) faults = modeFaults(path, *lines);
       for (const MapFault& fault : faults) report.faults.push_back({path, fault.line, fault.reason});
-      if (lines && faults.empty()) ++report.exam_maps;
+      return lines && faults.empty() ? 1 : 0;
+    };
+    if (kind == MapKind::Scuffle) {
+      report.scuffle_maps += sound(CheckScuffleMap);
+    } else if (kind == MapKind::Exam) {
+      report.exam_maps += sound(ExamFaults);
     } else if (kind != MapKind::None) {
       if (lines)
         for (const MapFault& fault : CheckMap(*lines)) report.faults.push_back({path, fault.line, fault.reason});
-      ++(kind == MapKind::Campaign ? report.campaign_maps
-         : kind == MapKind::Boss   ? report.boss_maps
-                                   : report.scuffle_maps);
+      if (lines && kind == MapKind::Boss)
+        for (const MapFault& fault : CheckBossMap(*lines, BossOfMap(path)))
+          report.faults.push_back({path, fault.line, fault.reason});
+      ++(kind == MapKind::Campaign ? report.campaign_maps : report.boss_maps);
     } else if (lines && path == "name.csv") {
       const NameTableReport names = CheckNameTable(*lines);
       for (const auto& fault : names.faults) report.faults.push_back({path, fault.line, fault.reason});

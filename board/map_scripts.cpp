@@ -4,6 +4,7 @@
 
 #include "board/board_events.h"
 #include "board/board_prefabs.h"
+#include "board/boss_board_events.h"
 #include "board/class_item_events.h"
 #include "board/decimal_text.h"
 #include "board/map_cell.h"
@@ -249,8 +250,8 @@ int MapScripts::GetSkill(engine::GameObject& fort, int row, int col, int num, in
   return scene().events().Publish(SubjectSkillWanted{&fort, skillnum, row, col}).attached ? skillnum : 0;
 }
 
-void MapScripts::GetBossSkill(engine::GameObject&, int, int) {
-  // BossSkill1 / BossSkill2 attach here once the boss mode is built.
+void MapScripts::GetBossSkill(engine::GameObject& fort, int row, int col) {
+  scene().events().Publish(BossSkillWanted{&fort, BossData::GetInstance().nowchosseboss, row, col});
 }
 
 void MapScripts::FinishBuild() {

@@ -34,6 +34,8 @@ class BossData : public engine::Singleton<BossData> {
   // Catalogue: line-up size and name of a boss; 0 and "" for an unknown one.
   static int GetCanChoosenum(int num);
   static std::string GetBossName(int num);
+  // Stage texts: stage 1 to 4 of a boss, or with 0 or below the whole list of its stages.
+  static std::string GetBossSkill(int num, int getsmallnum);
 
   void SetBossMessage(const NameList& name, KnowledgeLists randname);
   NameList GetBossNameList() const { return bossname; }

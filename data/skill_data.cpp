@@ -7,6 +7,7 @@
 #include "data/knowledge_table.h"
 #include "data/local_data.h"
 #include "data/progress_store.h"
+#include "data/scuffle_data.h"
 #include "engine/log.h"
 #include "engine/services.h"
 
@@ -61,9 +62,6 @@ bool IsKnowledgePoint(int subject, int point) {
 std::string KnowledgeKey(int subject, int point) {
   return IndexedKey("skillknowledgeunlock", (subject - 1) * 100 + (point - 1));
 }
-
-// The name of a scuffle scene; ScuffleData.GetScuffleName answers here once scuffle mode lands.
-std::string ScuffleSceneName(int) { return {}; }
 
 std::string SkillLevelKey(int num) { return IndexedKey("skilllevel", num - 1); }
 
@@ -188,7 +186,7 @@ std::string SkillData::GetKnowledgeUnlockText(int subject, int point) const {
     case 5: return "解锁学科数量达到" + amount + "个";
     case 6: return "解锁皮肤数量达到" + amount + "个";
     case 7: return "回答问题正确数量达到" + amount + "个";
-    case 8: return "乱斗模式" + ScuffleSceneName(param) + "达到" + amount + "关";
+    case 8: return "乱斗模式" + ScuffleData::GetScuffleName(param) + "达到" + amount + "关";
     default: return {};
   }
 }

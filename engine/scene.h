@@ -9,6 +9,7 @@
 
 #include "engine/event_hub.h"
 #include "engine/play_speed.h"
+#include "engine/text_size.h"
 #include "engine/send_share.h"
 #include "engine/game_object.h"
 
@@ -92,6 +93,7 @@ class Scene {
   // What happens on this scene's board, for whoever listens (see EventHub).
   EventHub& events() { return events_; }
   PlaySpeed& playSpeed() { return play_speed_; }
+  TextSize& textSize() { return text_size_; }
   SendShare& sendShare() { return send_share_; }
 
   // Frame counter and summed frame time since the scene was made (advanced by FrameLoop).
@@ -132,6 +134,7 @@ class Scene {
   uint64_t next_component_index_ = 1;
   uint64_t frame_count_ = 0;
   PlaySpeed play_speed_;
+  TextSize text_size_;
   SendShare send_share_;
   double time_ = 0;
   ScreenSize screen_;

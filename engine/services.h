@@ -13,10 +13,21 @@
 
 namespace engine {
 
+// A day of the calendar: year, month 1..12, day 1..31.
+struct CalendarDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  // The date written as one number, yyyymmdd (2026-03-05 is 20260305).
+  int Yyyymmdd() const { return year * 10000 + month * 100 + day; }
+  bool operator==(const CalendarDate&) const = default;
+};
+
 class DateService {
  public:
   virtual ~DateService() = default;
-  virtual int DayOfMonth() = 0;  // 1..31, the device's local date
+  virtual CalendarDate Today() = 0;  // the device's local date
+  int DayOfMonth() { return Today().day; }
 };
 
 class Vibration {
@@ -68,9 +79,9 @@ struct Services {
 // Recording fakes, for tests and headless runs.
 class FixedDate : public DateService {
  public:
-  explicit FixedDate(int day = 1) : day(day) {}
-  int DayOfMonth() override { return day; }
-  int day;
+  explicit FixedDate(CalendarDate date = {2026, 1, 1}) : date(date) {}
+  CalendarDate Today() override { return date; }
+  CalendarDate date;
 };
 
 class RecordingVibration : public Vibration {

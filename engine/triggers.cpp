@@ -343,14 +343,16 @@ void Triggers::DeliverEvents() {
   for (const Contact& c : exits_)
     if (both_live(c)) deliver(c, false);
   bool dropped_any = false;
-  for (uint32_t index : enters_) {
-    Contact& c = contacts_[index];
-    if (!both_live(c)) {
-      c.dropped = dropped_any = true;
-      continue;
+  for (bool strikers : {true, false})
+    for (uint32_t index : enters_) {
+      Contact& c = contacts_[index];
+      if (c.standing->strikesFirst != strikers) continue;
+      if (!both_live(c)) {
+        c.dropped = dropped_any = true;
+        continue;
+      }
+      deliver(c, true);
     }
-    deliver(c, true);
-  }
   if (dropped_any) std::erase_if(contacts_, [](const Contact& c) { return c.dropped; });
   delivering_ = false;
 }

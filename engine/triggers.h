@@ -24,6 +24,9 @@ class Collider : public Component {
   Vec3 size{1, 1, 1};     // box edges
   float radius = 0.5f;    // sphere
   bool moving = false;
+  // A standing volume that removes what touches it: its enters of a pass are delivered
+  // before every other enter of that pass, so what it removes touches nothing else then.
+  bool strikesFirst = false;
 
   void Awake() override;  // joins the scene's triggers
   void OnDestroy() override;

@@ -3,20 +3,24 @@
 #include <string>
 
 #include "board/board_events.h"
+#include "board/boss_board_events.h"
 #include "board/map_scripts.h"
 #include "data/boss_data.h"
 #include "data/equip_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
+#include "data/scuffle_data.h"
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "flow/battle_pause.h"
 #include "flow/battle_stats.h"
+#include "flow/boss_events.h"
 #include "flow/choose_level.h"
 #include "flow/exam_events.h"
 #include "flow/endless_events.h"
 #include "flow/flow_events.h"
+#include "flow/scuffle_events.h"
 #include "flow/ui_helpers.h"
 #include "services/ad_function_script.h"
 #include "services/analytics_help.h"
@@ -130,7 +134,7 @@ void GameManage::initUI() {
   for (engine::GameObject* panel :
        {losedir, backgroundwin, backgroundlose, playBtn, rePlayBtn, levelbackBtn, nextBtn, gameOver, youwon, endBtn, takeall})
     SetShown(panel, false);
-  // The boss stage display closes here (BossLevelMessage.CloseBossMessage) once boss mode is built.
+  scene().events().Publish(BossStageEnded{});
   SetText(levelText, "关卡: " + std::to_string(GameData::GetInstance().nowlevel));
 }
 
@@ -241,7 +245,10 @@ void GameManage::showNextLevel() {
           const int subject = data.mainsubnum;
           player.SetSubjectLevelNum(subject, player.GetSubjectLevelNum(subject) + 1);
         }
-        // Scuffle progress (ScuffleData.SetScuffleLevel) rises here once scuffle mode is built.
+        if (mode == 5) {
+          ScuffleData& scuffle = ScuffleData::GetInstance();
+          scuffle.SetScuffleLevel(scuffle.scufflenum, scuffle.GetScuffleLevel(scuffle.scufflenum) + 1);
+        }
         OfferButtons(nextBtn, nextBtn);
       } else {
         SetShown(endBtn, true);
@@ -254,7 +261,7 @@ void GameManage::showNextLevel() {
 
 void GameManage::ReturnBossDir() {
   SetShown(bossdir, true);
-  // The boss screen takes the result here (BossChoose.WinCome) once boss mode is built.
+  scene().events().Publish(BossScreenWanted{BossScreenWanted::What::FightOver});
   SetShown(damagedir, false);
 }
 
@@ -280,9 +287,15 @@ void GameManage::ReturnChoose() {
       SetShown(subchooselist->parent(), true);
       scene().events().Publish(ExamListWanted{});
       return;
+    case 4:
+      if (!scene().events().Publish(BossScreenWanted{BossScreenWanted::What::Return}).taken) break;
+      SetShown(bossdir, true);
+      return;
+    case 5:
+      if (scene().events().Publish(ScuffleScreenWanted{}).taken) return;
+      break;
     default:
-      // Boss and scuffle battles return to their own screens (the boss screen, the
-      // scuffle list) once those are built; never to the exam list, whose entries
+      // Any other mode goes back to the mode menu; never to the exam list, whose entries
       // would build the wrong mode's map.
       break;
   }

@@ -5,8 +5,10 @@
 #include "data/sp_data.h"
 #include "engine/scene.h"
 #include "flow/battle_pause.h"
+#include "flow/boss_events.h"
 #include "flow/endless_events.h"
 #include "flow/game_manage.h"
+#include "flow/scuffle_events.h"
 #include "flow/ui_helpers.h"
 
 namespace {
@@ -73,7 +75,7 @@ void GameMode::ChangMode4() {
   SetShown(levelmessage, false);
   SetShown(reshbtn, false);
   SetShown(bosschoose, true);
-  // The boss screen opens here (BossChoose.StartBoss) once boss mode is built.
+  scene().events().Publish(BossScreenWanted{BossScreenWanted::What::Open});
   CloseThis();
 }
 
@@ -87,7 +89,7 @@ void GameMode::ChangMode5(engine::GameObject* scusp) {
     game->ClearEnemyAI();
   }
   SetShown(scusp, true);
-  // The scuffle list rebuilds here (ScuffleChoose.StartChange) once scuffle mode is built.
+  scene().events().Publish(ScuffleScreenWanted{});
   CloseThis();
 }
 

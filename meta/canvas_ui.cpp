@@ -9,6 +9,7 @@
 #include "engine/services.h"
 #include "engine/ui.h"
 #include "flow/battle_pause.h"
+#include "flow/boss_events.h"
 #include "flow/dif_setting.h"
 #include "flow/flow_events.h"
 #include "flow/game_manage.h"
@@ -19,6 +20,9 @@
 #include "skills/subject_screen_events.h"
 
 namespace {
+
+// The settings slot of the text size: 1 means large labels on the board.
+constexpr int kTextSizeSetting = 2;
 
 bool AnchoredAt(const engine::RectTransform& rect, float x, float y) {
   return rect.anchorMax.x == x && rect.anchorMax.y == y;
@@ -80,10 +84,18 @@ void CanvasUI::SetShake(bool on) {
   // The vibration switch reaches the audio manager (shockIsOn) once it is built.
 }
 
+void CanvasUI::SetTextSize(bool large) {
+  SetShown(TextLarge, large);
+  SetShown(TextNormal, !large);
+  scene().textSize().large = large;
+}
+
 void CanvasUI::RestSetting() {
   PlayerData& player = PlayerData::GetInstance();
   SetSound(player.GetSetting(0) != 1);
   SetShake(player.GetSetting(1) != 1);
+  // A stored choice of large text holds; normal leaves what the window started with.
+  SetTextSize(player.GetSetting(kTextSizeSetting) == 1 || scene().textSize().large);
 }
 
 void CanvasUI::SiwtchBtnState(engine::GameObject& switchOb) {
@@ -98,6 +110,10 @@ void CanvasUI::SiwtchBtnState(engine::GameObject& switchOb) {
     const bool on = name == "ShakeOFF";
     player.SetSetting(1, on ? 0 : 1);
     SetShake(on);
+  } else if (name == "TextNormal" || name == "TextLarge") {
+    const bool large = name == "TextNormal";
+    player.SetSetting(kTextSizeSetting, large ? 1 : 0);
+    SetTextSize(large);
   } else if (name == "settingopen") {
     GameData::GetInstance().isstop = true;
     SetShown(SettingUI, true);
@@ -106,6 +122,8 @@ void CanvasUI::SiwtchBtnState(engine::GameObject& switchOb) {
     if (DifSetting* selector = difchoose ? difchoose->GetComponent<DifSetting>() : nullptr) selector->ComeDif();
     RestSetting();
   } else if (name == "RePlay") {
+    // A boss fight is started again by the boss screen, for an attempt.
+    if (GameData::GetInstance().gamemode == 4 && scene().events().Publish(BossReplayWanted{}).taken) return;
     if (GameManage* game = SpData::GetInstance().GetGameManage()) game->ReduceDif();
   } else if (name == "CloseButton") {
     SetShown(SettingUI, false);

@@ -1,6 +1,6 @@
 #pragma once
 // The main screen layer over the board: the entry points that open the mode menu and
-// the guide picture, the settings panel with its sound and vibration switches, the quiz
+// the guide picture, the settings panel with its sound, vibration and text-size switches, the quiz
 // that pays coins after a won battle, and a one-time rescale of chosen interface
 // elements to the device's screen.
 #include <array>
@@ -22,6 +22,8 @@ class CanvasUI : public engine::Component {
   engine::GameObject* AudioON = nullptr;
   engine::GameObject* ShakeOFF = nullptr;
   engine::GameObject* ShakeON = nullptr;
+  engine::GameObject* TextNormal = nullptr;  // shown while the board's labels are normal: a press makes them large
+  engine::GameObject* TextLarge = nullptr;
   engine::GameObject* gamemodeselect = nullptr;
   engine::GameObject* gamemodeselectclosebtn = nullptr;
   engine::GameObject* difchoose = nullptr;
@@ -86,6 +88,7 @@ class CanvasUI : public engine::Component {
  private:
   void SetSound(bool on);
   void SetShake(bool on);
+  void SetTextSize(bool large);
   void ListenForQuiz();
   // Picks nowquestion; false when the table has no question to ask.
   bool ChooseQuestion();

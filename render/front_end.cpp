@@ -30,7 +30,6 @@ int RunWindow(const WindowOptions& options) {
   engine::Scene& scene = options.scene ? *options.scene : own;
   auto renderer = std::make_unique<SceneRenderer>(display->renderer(), *font, options.assetsDir);
   WindowSession session(*display, scene, *renderer);
-  renderer->SetTextScale(options.textScale);
   session.SetEscapeHandler(options.escape);
   session.SyncScreen();
   scene.playSpeed().offered = true;  // the battle's pause and speed controls step this loop
@@ -47,8 +46,7 @@ int RunWindow(const WindowOptions& options) {
         renderer.reset();  // its textures belong to the renderer that goes
         display->UseAccelerated();
         renderer = std::make_unique<SceneRenderer>(display->renderer(), *font, options.assetsDir);
-        renderer->SetTextScale(options.textScale);
-        session.UseRenderer(*renderer);
+              session.UseRenderer(*renderer);
       }
       probe = nullptr;
     }

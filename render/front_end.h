@@ -25,7 +25,6 @@ struct WindowOptions {
   // here, stepped by `step` once per due frame instead of this window's own loop.
   engine::Scene* scene = nullptr;
   std::function<void()> step;
-  float textScale = 1;  // board labels: 1 normal, more for large text
   std::function<void()> afterStep;  // at the end of every frame the loop steps (not paused ones)
   std::function<void()> closing;    // once the window has closed, while the scene still stands
 };

@@ -18,6 +18,7 @@ void SceneRenderer::Draw(engine::Scene& scene) {
   if (camera && !camera->isActiveAndEnabled()) camera = nullptr;
   engine::Color background = camera ? camera->background : kPaper;
   engine::ScreenSize screen = scene.screen();
+  world_.SetTextScale(scene.textSize().scale());  // the player may switch it at any time
   world_.Draw(contents_, camera, scene.resources(), background, screen.width, screen.height);
   ui_.Draw(contents_.canvases, scene.ui(), scene.resources());
   texts_.EndFrame();

@@ -24,7 +24,8 @@ class SceneRenderer {
   const TextCache& texts() const { return texts_; }
   uint64_t groundRedraws() const { return world_.groundRedraws(); }
   size_t standingCopies() const { return world_.standingCopies(); }
-  void SetTextScale(float scale) { world_.SetTextScale(scale); }
+  // The world labels as the latest frame laid them out.
+  const std::vector<LaidOutLabel>& laidLabels() const { return world_.laidLabels(); }
 
  private:
   TextCache texts_;

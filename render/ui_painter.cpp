@@ -125,9 +125,11 @@ void UiPainter::DrawText(const engine::Text& text, engine::Rect rect, float obje
   // A panel that grows in scales its letters with it.
   int size = int(std::lround(text.fontSize * scale_ * objectScale));
   if (size < 1) return;
-  const CachedTexture* run = texts_.Get(text.text, size);
+  // A text of several lines is laid out at the box's width, where its line feeds break it.
+  const bool lines = text.text.find('\n') != std::string::npos && rect.w >= size;
+  const CachedTexture* run = texts_.Get(text.text, size, lines ? int(rect.w) : 0);
   // Too wide for its box: break into lines at the box's width.
-  if (run && run->width > rect.w && rect.w >= size) run = texts_.Get(text.text, size, int(rect.w));
+  if (run && !lines && run->width > rect.w && rect.w >= size) run = texts_.Get(text.text, size, int(rect.w));
   if (!run) return;
   float x = rect.x + (rect.w - run->width) / 2, y = rect.y + (rect.h - run->height) / 2;
   switch (text.alignment) {

@@ -30,6 +30,7 @@ class WorldPainter {
             engine::Color background, int width, int height);
   // The player's text size for world labels: 1 normal, more for large text.
   void SetTextScale(float scale) { textScale_ = scale; }
+  const std::vector<LaidOutLabel>& laidLabels() const { return laid_; }
   // Times the ground layer was drawn (it is drawn again only when it changes).
   uint64_t groundRedraws() const { return ground_redraws_; }
   // Copies of standing shapes (forts, soldiers) in the latest frame.

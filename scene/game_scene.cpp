@@ -14,6 +14,7 @@
 #include "scene/equip_templates.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
+#include "scene/scuffle_templates.h"
 #include "scene/skill_templates.h"
 #include "scene/units_templates.h"
 #include "skills/subject_skills.h"
@@ -64,6 +65,7 @@ void BuildGameScene(engine::Scene& scene) {
   RegisterBoardTemplates(scene);
   RegisterSkillTemplates(scene);
   RegisterEquipTemplates(scene);
+  RegisterScuffleTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);
   MapScripts& map = BuildBoard(scene, camera);

@@ -19,11 +19,11 @@ void BuildMenus(engine::Scene& scene) {
   game.subchooselist = &exams.gameObject();
   BuildEndlessScreen(scene, *modes.modeinterface[1], game);
   const SubjectScreens subjects = BuildSubjectScreens(scene, canvas);
-  BuildNotice(canvas);
   // The start screen stays until the play button: the board's own start leaves it up.
   auto& pause = game.gameObject().AddComponent<BattlePause>();
   pause.panels = {game.startpanel, game.losedir, &levels.gameObject(), &modes.gameObject(), canvas.Find("restartask")};
   pause.panels.push_back(&exams.gameObject());
+  pause.panels.push_back(canvas.Find("scufflechoose/ScuffleChoose"));
   if (CanvasUI* canvasui = SpData::GetInstance().GetCanvasUI())
     pause.panels.insert(pause.panels.end(), {canvasui->SettingUI, canvasui->guideshow});
   if (LevelGift* gift = SpData::GetInstance().giftsp) {
@@ -31,6 +31,8 @@ void BuildMenus(engine::Scene& scene) {
     pause.panels.push_back(gift->giftmeassge);
   }
   pause.panels.insert(pause.panels.end(), {subjects.start, subjects.skins});
+  BuildBossScreen(scene, canvas);
+  BuildNotice(canvas);
 }
 
 void StartGameScene(engine::Scene&) {

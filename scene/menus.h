@@ -8,6 +8,8 @@ class GameManage;
 class GameMode;
 class ChooseLevel;
 class ScreenNotice;
+class BossChoose;
+class ScuffleChoose;
 class SubChoose;
 class EndlessMode;
 
@@ -32,6 +34,8 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene);                  // "
 GameManage& BuildResultPanels(engine::Scene& scene, engine::GameObject& canvas);
 ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas);
 GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSelect);
+BossChoose& BuildBossScreen(engine::Scene& scene, engine::GameObject& canvas);
+ScuffleChoose& BuildScuffleChoose(engine::Scene& scene, engine::GameObject& group);  // inside "scufflechoose"
 // The exam screen "subchooselist" under `parent` (the exam mode's screen).
 SubChoose& BuildExamSelect(engine::Scene& scene, engine::GameObject& parent);
 // The endless screen in its mode's screen group; the battle controller shows it as `endless`.

@@ -39,22 +39,25 @@ engine::GameObject& SettingButton(engine::GameObject& parent, const char* name, 
 }
 
 void BuildSettings(engine::GameObject& settings, CanvasUI& canvasui) {
-  engine::GameObject& panel = MakePanel(settings, "switches", {0, -600}, {900, 480}, menu_colors::kPaper, true);
+  engine::GameObject& panel = MakePanel(settings, "switches", {0, -560}, {900, 620}, menu_colors::kPaper, true);
   MakeText(panel, "sound", "音效", {-250, -150}, {200, 100}, 48);
   canvasui.AudioON = &SettingButton(panel, "AudioON", "开", {100, -150}, canvasui);
   canvasui.AudioOFF = &SettingButton(panel, "AudioOFF", "关", {100, -150}, canvasui, false);
   MakeText(panel, "shake", "震动", {-250, -20}, {200, 100}, 48);
   canvasui.ShakeON = &SettingButton(panel, "ShakeON", "开", {100, -20}, canvasui);
   canvasui.ShakeOFF = &SettingButton(panel, "ShakeOFF", "关", {100, -20}, canvasui, false);
-  engine::GameObject& replay = SettingButton(panel, "RePlay", "重玩本关", {-280, 150}, canvasui);
+  MakeText(panel, "textsize", "字号", {-250, 110}, {200, 100}, 48);
+  canvasui.TextNormal = &SettingButton(panel, "TextNormal", "标准", {100, 110}, canvasui);
+  canvasui.TextLarge = &SettingButton(panel, "TextLarge", "大", {100, 110}, canvasui, false);
+  engine::GameObject& replay = SettingButton(panel, "RePlay", "重玩本关", {-280, 240}, canvasui);
   replay.GetComponent<engine::RectTransform>()->sizeDelta = {260, 110};
   // The replay (or the lower-difficulty offer) takes over the screen: the settings go, or
   // they would stay over the new battle once it runs.
   replay.GetComponent<engine::Button>()->AddListener([&settings] { settings.SetActive(false); });
-  SettingButton(panel, "CloseButton", "关闭", {280, 150}, canvasui).GetComponent<engine::RectTransform>()->sizeDelta = {260, 110};
+  SettingButton(panel, "CloseButton", "关闭", {280, 240}, canvasui).GetComponent<engine::RectTransform>()->sizeDelta = {260, 110};
   BuildDifficultySelector(settings, canvasui);
   engine::GameObject* selector = canvasui.difchoose;
-  MakeButton(panel, "difopen", "难度", {0, 150}, {220, 110}, [selector] { selector->SetActive(true); });
+  MakeButton(panel, "difopen", "难度", {0, 240}, {220, 110}, [selector] { selector->SetActive(true); });
 }
 
 }  // namespace

@@ -1,17 +1,13 @@
 #include "skills/knowledge_progress.h"
 
 #include "data/boss_data.h"
+#include "data/endless_data.h"
 #include "data/player_data.h"
+#include "data/scuffle_data.h"
 #include "data/skill_data.h"
 #include "data/skin_data.h"
 
 namespace {
-
-// The best endless layer; EndlessData.GetEndlessmessage(3) answers here once endless mode lands.
-int BestEndlessLayer() { return 0; }
-
-// Levels unlocked in a scuffle scene; ScuffleData.GetScuffleLevel answers here once scuffle mode lands.
-int ScuffleSceneLevel(int) { return 0; }
 
 template <class Unlocked>
 int CountIds(Unlocked unlocked) {
@@ -26,13 +22,13 @@ int KnowledgeProgress(int type, int subject, int param) {
   PlayerData& player = PlayerData::GetInstance();
   switch (type) {
     case 1: return player.GetSubjectLevelNum(subject);
-    case 2: return BestEndlessLayer();
+    case 2: return EndlessData::GetInstance().GetEndlessmessage(3);  // the deepest layer reached
     case 3: return player.getLevelInfo();
     case 4: return BossData::GetInstance().GetBossDamageHP(param);
     case 5: return CountIds([&player](int id) { return player.GetSubjectUnlock(id); });
     case 6: return CountIds([](int id) { return SkinData::GetInstance().GetSkinUnlock(id); });
     case 7: return player.GetAanswerRight();
-    case 8: return ScuffleSceneLevel(param);
+    case 8: return ScuffleData::GetInstance().GetScuffleLevel(param);
     default: return -1;
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -226,3 +227,45 @@ TEST(BattleRecord, SimRecordsAndReplayPrintsTheSameResultLine) {
   const ParsedCommand missing = ParseCommand(AddReplayCommand, {"replay", folder.path() + "/none.xrp"});
   EXPECT_EQ(missing.code, 2);
 }
+
+namespace {
+
+TEST(BattleRecord, ABossFightReplaysWithItsBossAndLineUp) {
+  TempFolder folder;
+  const std::string file = folder.path() + "/boss.xrp";
+  const ParsedCommand sim = ParseCommand(AddSimCommand, {"sim", "--mode", "boss", "--boss", "2", "--lineup", "2,4,5",
+                                                         "--max-seconds", "35", "--record", file, "--data", kData});
+  ASSERT_EQ(sim.code, 0) << sim.message;
+  std::ifstream in(file);
+  const ReadRecord read = ReadBattleRecord(in);
+  ASSERT_TRUE(read.record) << read.error;
+  EXPECT_EQ(read.record->header.boss, 2);
+  EXPECT_EQ(read.record->header.lineup, (std::vector<int>{2, 4, 5}));
+  const ReplayOutcome outcome = ReplayBattle(*read.record, kData);
+  EXPECT_EQ(outcome.verdict, ReplayOutcome::Verdict::Same) << outcome.message;
+  EXPECT_EQ(outcome.resultLine, read.record->resultLine);
+  // The day's last attempt replays too.
+  BattleRecord lastAttempt = *read.record;
+  for (auto& [key, value] : lastAttempt.header.progress)
+    if (key == "ReshBossNum2") value = 0;
+  const ReplayOutcome last = ReplayBattle(lastAttempt, kData);
+  EXPECT_EQ(last.verdict, ReplayOutcome::Verdict::Same) << last.message;
+  // The same fight with another line-up is another battle.
+  BattleRecord otherLineUp = *read.record;
+  otherLineUp.header.lineup = {2, 4};
+  EXPECT_EQ(ReplayBattle(otherLineUp, kData).verdict, ReplayOutcome::Verdict::Differs);
+
+  const std::string text = Text(*read.record);
+  const std::string header = text.substr(0, text.find('\n'));
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"\"lineup\":\"2,4,5\"", "\"lineup\":\"2,3\""},
+           {"\"lineup\":\"2,4,5\"", "\"lineup\":\"2,4,5,6\""},
+           {"\"lineup\":\"2,4,5\"", "\"lineup\":\"x\""},
+           {"\"boss\":2", "\"boss\":3"}}) {
+    std::string bad = header;
+    bad.replace(bad.find(from), from.size(), to);
+    EXPECT_FALSE(Read(WithLine(text, 0, bad)).record) << to;
+  }
+}
+
+}  // namespace

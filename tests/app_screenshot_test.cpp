@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/program_run.h"
+#include "tests/shipped_data_copy.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -117,7 +118,9 @@ TEST(XuebaScreenshot, PlaysOnTheSaveGiven) {
 TEST(XuebaScreenshot, TakesTheModeAndSubjectAsSimDoes) {
   // A mode's map folder is the one asked for: a board of another mode would be refused otherwise.
   const TempFolder folder;
-  const ProgramRun boss = RunXueba("screenshot --mode boss --out " + (folder / "x.png"));
+  ShippedDataCopy data;
+  data.Remove("bosslevel/map1.csv");
+  const ProgramRun boss = RunXueba("screenshot --mode boss --data " + data.path() + " --out " + (folder / "x.png"));
   EXPECT_EQ(boss.code, 2);
   EXPECT_NE(boss.out.find("bosslevel/map1.csv"), std::string::npos) << boss.out;
   const ProgramRun subject = RunXueba("screenshot --mode campaign --subject 18 --out " + (folder / "x.png"));

@@ -30,7 +30,7 @@ TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
   DataFolderFixture data({{"maps/map1.csv", map},
                           {"maps/map2.csv", map},
                           {"sub4/map2.csv", map},
-                          {"bosslevel/map1.csv", map},
+                          {"bosslevel/map1.csv", ReadFixture("boss/corner.csv")},
                           {"Scuffle/scuffle5/map3.csv", map},
                           {"question.csv", "id,question,answer,a1,a2,a3,a4\n1,一加一？,2,1,2,3,4\n2,二加二？,4,1,2,3,4"},
                           {"maps/map01.csv", "not a map the game reads"},
@@ -38,7 +38,39 @@ TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
   const ParsedCommand outcome = RunCheckData(data.folder.path());
   EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(outcome.out,
-            "data ok: campaign_maps=73 exam_maps=150 boss_maps=1 scuffle_maps=1 subjects=17 questions=2 knowledge_rows=225 equip_levels=40\n");
+            "data ok: campaign_maps=73 exam_maps=150 boss_maps=2 scuffle_maps=50 subjects=17 questions=2 knowledge_rows=225 equip_levels=40\n");  // the shipped maps, some written over
+}
+
+TEST(DataCheck, TheShippedDataHasBothBossMaps) {
+  ShippedDataCopy data;
+  const ParsedCommand outcome = RunCheckData(data.path());
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_NE(outcome.out.find(" boss_maps=2 "), std::string::npos) << outcome.out;
+}
+
+TEST(DataCheck, ABossMapHasOneBossInRegionTwelveAndAFortForEveryPlaceOfTheLineUp) {
+  struct Case {
+    const char* what;
+    std::string path, map, report;
+  };
+  const std::string head = "map,a,b,c,d\nrise,1,0,1\nlimit,30,20,30\n";
+  for (const Case& c : std::vector<Case>{
+           {"two bosses", "bosslevel/map1.csv", head + "r0,0,1:12,3:12,0\nr1,2:01,0,2:02,3:13\n",
+            "bosslevel/map1.csv:5: a second main fort of camp Enemy1: a boss map has one boss\n"
+            "bosslevel/map1.csv:5: the boss fort (type 3) stands in region 13, not in the boss's region 12\n"},
+           {"the boss in region 11", "bosslevel/map2.csv", head + "r0,0,3:11,0,0\nr1,2:01,2:02,2:03,0\n",
+            "bosslevel/map2.csv:4: the boss fort (type 3) stands in region 11, not in the boss's region 12\n"},
+           {"no boss", "bosslevel/map1.csv", head + "r0,0,6:12,0,0\nr1,2:01,0,2:02,0\n",
+            "bosslevel/map1.csv:1: no enemy fort\n"
+            "bosslevel/map1.csv: no main fort of camp Enemy1 (type 3): a boss map needs its boss\n"},
+           {"boss 2 with two player regions", "bosslevel/map2.csv", head + "r0,0,3:12,0,0\nr1,2:01,0,2:02,0\n",
+            "bosslevel/map2.csv: no main fort of the player (type 2) in region 03: the line-up of boss 2 has 3 places\n"},
+       }) {
+    DataFolderFixture data({{c.path, c.map}});
+    const ParsedCommand outcome = RunCheckData(data.folder.path());
+    EXPECT_EQ(outcome.code, 1) << c.what;
+    EXPECT_EQ(outcome.out, c.report) << c.what;
+  }
 }
 
 TEST(DataCheck, ExamMapsAreTheTenLevelsOfTheExamSubjectsWithThePlayerInRegionOne) {

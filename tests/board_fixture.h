@@ -35,6 +35,7 @@ struct BoardOptions {
   uint64_t seed = 1;
   int mainsubnum = 1;  // exam subject, also names the exam folder
   int scufflenum = 1;  // scuffle scene, also names the scuffle folder
+  int boss = 1;        // in a boss fight, the boss whose stages its fort carries
 };
 
 
@@ -116,6 +117,7 @@ class Board {
     battle->gameData.nowlevel = options.level;
     battle->gameData.mainsubnum = options.mainsubnum;
     battle->scuffle.scufflenum = options.scufflenum;
+    battle->boss.nowchosseboss = options.boss;
     const std::string names = std::string(XUEBA_ASSETS_DATA_DIR) + "/name.csv";
     if (std::filesystem::exists(names)) std::filesystem::copy_file(names, *folder_ / "name.csv");
     const std::string equip = std::string(XUEBA_ASSETS_DATA_DIR) + "/equipattr.csv";

@@ -80,7 +80,7 @@ TEST(KnowledgePoints, EachTypeHasItsText) {
                        {5, 3, 0, "解锁学科数量达到3个"},
                        {6, 3, 0, "解锁皮肤数量达到3个"},
                        {7, 10, 0, "回答问题正确数量达到10个"},
-                       {8, 3, 1, "乱斗模式达到3关"},
+                       {8, 3, 1, "乱斗模式天降正义达到3关"},
                        {9, 3, 1, ""}}) {
     FreshState state;
     SkillData& skills = SkillData::GetInstance();

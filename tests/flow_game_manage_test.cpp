@@ -176,7 +176,8 @@ TEST(GameManage, APanelEntranceAlwaysGrowsToTheRestingScale) {
   EXPECT_FLOAT_EQ(g.Find("backgroundwin")->localScale().y, 1);
 }
 
-TEST(GameManage, ReturningFromAScuffleOrBossBattleNeverOpensTheExamList) {
+TEST(GameManage, ReturningFromABossOrScuffleBattleNeverOpensTheExamList) {
+  // Each goes to its own screen (their own tests); never to the exam list.
   for (int mode : {4, 5}) {
     FlowGame g;
     g.StartUp();
@@ -184,8 +185,7 @@ TEST(GameManage, ReturningFromAScuffleOrBossBattleNeverOpensTheExamList) {
     g.Play();
     g.data().gamemode = mode;
     g.game().ReturnChoose();
-    EXPECT_TRUE(g.Shown("gamemodeselect")) << mode;
-    EXPECT_FALSE(SpData::GetInstance().GetCanvasUI()->gamemodeselectclosebtn->activeSelf()) << mode;
+    EXPECT_FALSE(g.Shown("subchooselist")) << mode;
     EXPECT_EQ(g.data().gamemode, mode);
     EXPECT_EQ(g.LiveEntries("Grounds"), 0u);
   }

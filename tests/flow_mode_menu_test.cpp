@@ -58,31 +58,6 @@ TEST(GameMode, CampaignPausesClearsTheBoardAndOpensTheChapterList) {
   EXPECT_EQ(g.LiveEntries("Grounds"), 0u);
 }
 
-TEST(GameMode, AModeWhoseScreenIsNotThereYetLeavesMenuAndBattleAsTheyWere) {
-  for (const char* button : {"bossbtn"}) {
-    FlowGame g;
-    g.store().Set("levelInfo", 10);  // endless is open from here
-    OpenMenu(g);
-    const size_t forts = g.LiveEntries("Grounds");
-    EXPECT_TRUE(g.Press(button));
-    EXPECT_EQ(g.data().gamemode, 1) << button;
-    EXPECT_FALSE(g.data().isstop) << button;
-    EXPECT_TRUE(g.Shown("gamemodeselect")) << button;
-    EXPECT_TRUE(g.Shown("levelText")) << button;
-    for (int mode = 2; mode <= 5; ++mode) EXPECT_FALSE(g.Shown("modeinterface" + std::to_string(mode))) << button;
-    EXPECT_EQ(g.LiveEntries("Grounds"), forts) << button;
-
-    // The battle under the menu is still the campaign's: winning it pays.
-    EXPECT_TRUE(g.Press("close")) << button;
-    ASSERT_TRUE(g.Press("settingopen"));  // a pause and a resume in between
-    ASSERT_TRUE(g.Press("CloseButton"));
-    g.EndBattle(true);
-    g.loop().RunSeconds(1);
-    EXPECT_TRUE(g.Shown("youwon")) << button;
-    EXPECT_EQ(g.store().Get("levelInfo"), 11) << button;
-  }
-}
-
 TEST(ChooseLevel, UnlockLevelOpensChaptersAndLevels) {
   FlowGame g;
   g.store().Set("levelInfo", 35);

@@ -75,14 +75,13 @@ TEST(RefusedMap, ANoticeShownAgainStaysTheFullTime) {
   EXPECT_FALSE(g.Shown("notice"));
 }
 
-TEST(RefusedMap, AnExamGoesBackToTheExamListAndAModeWithoutItsListYetToTheModeMenu) {
-  // An exam whose map is missing returns to the exam chapters; a scuffle, whose list is
-  // not built yet, to the mode menu.
+TEST(RefusedMap, AnExamGoesBackToTheExamListAndAScuffleToTheScuffleScreen) {
+  // An exam whose map is missing returns to the exam chapters; a scuffle to its scenes.
   struct Case {
     int mode;
     std::string missing, shown;
   };
-  for (const Case& c : {Case{3, "sub2/map4.csv:", "subchooselist"}, Case{5, "Scuffle/scuffle0/map4.csv:", "gamemodeselect"}}) {
+  for (const Case& c : {Case{3, "sub2/map4.csv:", "subchooselist"}, Case{5, "Scuffle/scuffle0/map4.csv:", "scuchapterinterface"}}) {
     FlowGame g(FlowData());
     g.store().Set("levelInfo", 2);
     g.StartUp();

@@ -125,6 +125,30 @@ TEST(RenderBoard, TroopLabelsPutInkInTheirBoxes) {
   EXPECT_GT(changed, 15);
 }
 
+TEST(RenderBoard, LabelsFollowTheScenesTextSizeFromTheNextFrame) {
+  Board board = Board::FromFixture("two_forts.csv");
+  Drawn drawn(board.scene());
+  auto sizes = [&] {
+    drawn.Draw(board.scene());
+    std::vector<int> pixels;
+    for (const render::LaidOutLabel& laid : drawn.renderer->laidLabels()) pixels.push_back(laid.pixelSize);
+    return pixels;
+  };
+  const std::vector<int> normal = sizes();
+  ASSERT_FALSE(normal.empty());
+  board.scene().textSize().large = true;
+  const std::vector<int> large = sizes();
+  ASSERT_EQ(large.size(), normal.size());
+  int grown = 0;
+  for (size_t i = 0; i < normal.size(); ++i) {
+    EXPECT_GE(large[i], normal[i]) << i;
+    grown += large[i] > normal[i];
+  }
+  EXPECT_GT(grown, 0);
+  board.scene().textSize().large = false;
+  EXPECT_EQ(sizes(), normal);
+}
+
 TEST(RenderBoard, TheLoadingCardShowsWhileTheRowsAreBuilt) {
   Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
   Drawn drawn(board.scene());

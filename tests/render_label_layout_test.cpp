@@ -1,8 +1,10 @@
 // Labels on the largest shipped board, laid out as the renderer draws them at the default
-// window: none covers another, and none is smaller than the smallest readable size.
+// window: none covers another, none is smaller than the smallest readable size, and the
+// forecast beside a drag arrow covers none of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "engine/ui.h"
 #include "engine/visual.h"
 #include "render/label_layout.h"
 
@@ -109,6 +112,49 @@ TEST_P(LargestBoard, NoLabelCoversAnotherAndNoneIsSmallerThanTwelvePixels) {
       EXPECT_FALSE(laid[i].label.box.Overlaps(laid[j].label.box)) << laid[i].what << " and " << laid[j].what;
   }
   EXPECT_GT(longNames, 0) << "the board has names that fold onto two lines";
+}
+
+// The forecasts shown now, as the interface draws them: the caption centred in its rect.
+std::vector<Laid> ShownForecasts(Board& board) {
+  std::vector<Laid> laid;
+  const float scale = board.scene().ui().ScaleFactor();
+  for (engine::GameObject* label : board.scene().Find("Canvas")->FindDeep("arrowlist")->children()) {
+    const auto* text = label->GetComponent<engine::Text>();
+    if (!text || label->name() != "Forecast" || !label->activeInHierarchy()) continue;
+    const engine::Rect rect = label->GetComponent<engine::RectTransform>()->ScreenRect();
+    const float x = rect.x + rect.w / 2, y = rect.y + rect.h / 2;
+    const int pixels = int(std::lround(float(text->fontSize) * scale));
+    const float half = render::TextWidth(text->text, float(pixels)) / 2;
+    render::LaidOutLabel box;
+    box.pixelSize = pixels;
+    box.box = {x - half, y - pixels / 2.0f, x + half, y + pixels / 2.0f};
+    laid.push_back({"forecast '" + text->text + "'", box, false});
+  }
+  return laid;
+}
+
+TEST_P(LargestBoard, AForecastCoversNoLabelInNormalOrLargeText) {
+  engine::GameObject& source = board->Fort("Our");
+  std::vector<engine::GameObject*> targets;
+  for (engine::GameObject* object : board->grounds().children())
+    if (object != &source && object->name().find("Fort") != std::string::npos) targets.push_back(object);
+  int checked = 0;
+  for (bool large : {false, true}) {
+    board->scene().textSize().large = large;
+    const std::vector<Laid> labels = Shown(LayOutBoard(*board, board->scene().textSize().scale()));
+    board->Pointer(true, board->Screen(source), 2);
+    for (size_t i = 0; i < targets.size(); ++i) {
+      board->Pointer(true, board->Screen(*targets[i]), 2);
+      for (const Laid& forecast : ShownForecasts(*board)) {
+        ++checked;
+        for (const Laid& label : labels)
+          EXPECT_FALSE(forecast.label.box.Overlaps(label.label.box))
+              << forecast.what << " aimed at " << targets[i]->name() << " covers " << label.what << (large ? " (large)" : "");
+      }
+    }
+    board->Pointer(true, board->Screen(source), 2);  // back on the source: no order is given
+  }
+  EXPECT_GE(checked, int(targets.size())) << "every fort aimed at, in both sizes";
 }
 
 INSTANTIATE_TEST_SUITE_P(CampaignAndSkilledForts, LargestBoard, ::testing::Values(1, 5));

@@ -467,6 +467,27 @@ TEST_F(RenderUiTest, ButtonsLookPressedAndDisabled) {
   EXPECT_LT(std::abs(int(disabled.r) - int(disabled.g)), 8) << "disabled is grey: " << Show(disabled);
 }
 
+TEST_F(RenderUiTest, ATextBreaksAtItsLineFeeds) {
+  // The rows of the button that show the caption's white ink.
+  auto inkRows = [this](const std::string& caption) {
+    scene.FindDeep("Text")->GetComponent<engine::Text>()->text = caption;
+    renderer->Draw(scene);
+    int rows = 0;
+    for (int y = int(buttonRect.y); y < int(buttonRect.y + buttonRect.h); ++y) {
+      bool ink = false;
+      for (int x = int(buttonRect.x); x < int(buttonRect.x + buttonRect.w) && !ink; x += 2) {
+        const SDL_Color c = Pixel(display->renderer(), x, y);
+        ink = c.r > 200 && c.g > 200 && c.b > 200;
+      }
+      rows += ink;
+    }
+    return rows;
+  };
+  const int one = inkRows("开始");
+  ASSERT_GT(one, 0);
+  EXPECT_GT(inkRows("开\n始"), one * 3 / 2);
+}
+
 TEST_F(RenderUiTest, ImagesFillFromTheLeftAndScrollListsClipTheirItems) {
   image->fillAmount = 0.5f;
   Vec2 left{buttonRect.x + buttonRect.w * 0.25f, buttonRect.y + buttonRect.h * 0.15f};

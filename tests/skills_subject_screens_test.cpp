@@ -283,7 +283,8 @@ TEST(Upgrade, TheUnlockPanelMeasuresEachConditionAgainstItsAmount) {
          for (int skin : {1, 3, 6}) SkinData::GetInstance().SetSkinUnlock(skin, 1);
        }, "3", false},
       {7, 10, 0, [](FlowGame& g) { g.store().Set("answerright", 12); }, "12", true},
-      {2, 5, 0, [](FlowGame&) {}, "0", false},
+      {2, 5, 0, [](FlowGame&) {}, "1", false},  // a fresh run's deepest layer is the first
+      {2, 5, 0, [](FlowGame& g) { g.store().Set("endlessmaxlevel", 6); }, "6", true},
       {8, 3, 2, [](FlowGame&) {}, "0", false},
       {9, 0, 0, [](FlowGame&) {}, "--", false},
   };

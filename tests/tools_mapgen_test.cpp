@@ -13,6 +13,7 @@
 #include "tools/mapgen/map_generator.h"
 #include "tools/mapgen/map_grid.h"
 #include "tools/mapgen/routes.h"
+#include "tools/mapgen/scuffle_plan.h"
 
 namespace {
 
@@ -147,7 +148,10 @@ TEST(MapGenerator, ExamMapsShowTheirSubjectsSkillOff) {
     EXPECT_LT(ShippedExamMap(8, level).height, plain.height) << level << ": 音乐 brings the enemies close";
     EXPECT_GT(ShippedExamMap(17, level).limit.player, 0);
     EXPECT_LT(ShippedExamMap(17, level).limit.player, plain.limit.player) << level << ": 地质 raises tight limits";
-    EXPECT_GT(ShippedExamMap(9, level).limit.player, plain.limit.player) << level << ": 美术 waits for a high limit";
+    // From level 2 on; at level 1 a player who only waits must still fall.
+    if (level > 1) {
+      EXPECT_GT(ShippedExamMap(9, level).limit.player, plain.limit.player) << level << ": 美术 waits for a high limit";
+    }
     EXPECT_GT(Count(ShippedExamMap(2, level)).neutralForts, Count(plain).neutralForts) << level << ": 数学 takes forts";
     EXPECT_GT(ShippedExamMap(5, level).limit.enemy, ShippedExamMap(8, level).limit.enemy) << level << ": 生物 hits hard";
     if (level > 1) {
@@ -282,4 +286,45 @@ TEST(MapText, HeaderRowsThenGridRowsWithoutFinalBreak) {
   grid.At(2, 1) = {CellKind::Fort, kOurFort, 1};
   grid.At(0, 1).kind = CellKind::Wall;
   EXPECT_EQ(ToMapText(grid), "地图,1,2,3\n成长,1,0.2,0.5\n上限,50,25,40\n1,3:02,1:02,0\n2,0:00,0,2:01");
+}
+
+TEST(ScuffleMaps, ShippedScuffleMapsAreExactlyWhatTheGeneratorWrites) {
+  TempFolder folder;
+  ASSERT_TRUE(WriteScuffleMaps(folder.path(), kShippedMapSeed));
+  for (int scene = 1; scene <= kScuffleScenes; ++scene)
+    for (int level = 1; level <= kScuffleLevels; ++level) {
+      const std::string name = "/scuffle" + std::to_string(scene) + "/map" + std::to_string(level) + ".csv";
+      const std::string shipped = ReadBytes(std::string(XUEBA_ASSETS_DATA_DIR) + "/Scuffle" + name);
+      ASSERT_FALSE(shipped.empty()) << name;
+      EXPECT_NE(shipped.back(), '\n') << name << ": no empty last line";
+      EXPECT_EQ(ReadBytes(folder.path() + name), shipped)
+          << name << " drifted; rerun mapgen --out assets/data/maps --scuffle-out assets/data/Scuffle";
+    }
+}
+
+TEST(ScuffleMaps, EachSceneIsShapedForItsEffectAndRampsUp) {
+  auto shipped = [](int scene, int level) {
+    return ParseMap(ReadBytes(std::string(XUEBA_ASSETS_DATA_DIR) + "/Scuffle/scuffle" + std::to_string(scene) + "/map" +
+                              std::to_string(level) + ".csv"));
+  };
+  auto walls = [](const MapGrid& grid) {
+    return std::count_if(grid.cells.begin(), grid.cells.end(), [](const Cell& c) { return c.kind == CellKind::Wall; });
+  };
+  for (int level = 1; level <= kScuffleLevels; ++level) {
+    const Census tiles = Count(shipped(1, level)), plain = Count(shipped(2, level));
+    EXPECT_GT(tiles.tiles, plain.tiles) << level << ": scene 1 holds more ground tiles";
+    EXPECT_GT(walls(shipped(3, level)), walls(shipped(2, level))) << level << ": scene 3 has more walls";
+    EXPECT_GT(shipped(4, level).limit.player, 100) << level << ": scene 4 counts pass 100";
+    EXPECT_LE(shipped(5, level).width + 3, 15) << level << ": a laser sweep takes at most 15 s";
+    for (int scene = 1; scene <= kScuffleScenes; ++scene) {
+      const MapGrid grid = shipped(scene, level);
+      EXPECT_TRUE(AllFortsJoined(grid)) << scene << "/" << level;
+      EXPECT_EQ(Count(grid).ourForts, 1) << scene << "/" << level;
+    }
+  }
+  for (int scene = 1; scene <= kScuffleScenes; ++scene) {
+    const MapGrid first = shipped(scene, 1), last = shipped(scene, kScuffleLevels);
+    EXPECT_GT(last.growth.enemy, first.growth.enemy) << scene;
+    EXPECT_GT(Count(last).enemyCamps.size(), Count(first).enemyCamps.size()) << scene;
+  }
 }

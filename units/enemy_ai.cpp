@@ -5,6 +5,7 @@
 
 #include "board/a_star.h"
 #include "board/board_events.h"
+#include "board/boss_board_events.h"
 #include "board/map_scripts.h"
 #include "board/node_manager.h"
 #include "board/num_change.h"
@@ -307,6 +308,7 @@ void EnemyAI::IsEnd() {
 void EnemyAI::EndBattle(int way) {
   auto& data = GameData::GetInstance();
   data.SetGameIsStart(false);
+  scene().events().Publish(BossStageEnded{});
   data.SetIsStop(true);
   GetBossDamge();
   if (way == 2)

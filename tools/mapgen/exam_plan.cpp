@@ -1,8 +1,6 @@
 #include "tools/mapgen/exam_plan.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "data/exam_chapters.h"
 #include "tools/mapgen/map_generator.h"
@@ -61,8 +59,9 @@ LevelPlan PlanExamLevel(int subject, int level) {
     case 8:  // 音乐 wears down enemies near it: a short board brings them close
       plan.height -= 2;
       break;
-    case 9:  // 美术 grows while the player waits: a high limit to wait for
-      plan.limit.player += 20;
+    case 9:  // 美术 grows while the player waits: a limit to wait for that rises with the chapter
+             // (from the first level a player who only waits still falls)
+      plan.limit.player += std::round(Lerp(0, 20, t));
       break;
     case 10:  // 体育 runs faster: long, narrow boards with long routes
       plan.height += 3;
@@ -98,15 +97,9 @@ LevelPlan PlanExamLevel(int subject, int level) {
 }
 
 bool WriteExamMaps(const std::string& dataFolder, uint32_t seed) {
-  for (int subject : ExamSubjects()) {
-    const std::string folder = dataFolder + "/sub" + std::to_string(subject);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    for (int level = 1; level <= kExamLevels; ++level) {
-      std::ofstream out(folder + "/map" + std::to_string(level) + ".csv", std::ios::binary | std::ios::trunc);
-      out << ToMapText(GenerateMap(PlanExamLevel(subject, level), seed));
-      if (!out) return false;
-    }
-  }
+  for (int subject : ExamSubjects())
+    if (!WriteLevelMaps(dataFolder + "/sub" + std::to_string(subject), kExamLevels,
+                        [subject](int level) { return PlanExamLevel(subject, level); }, seed))
+      return false;
   return true;
 }

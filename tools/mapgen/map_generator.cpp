@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <utility>
@@ -204,6 +205,17 @@ MapGrid GenerateMap(const LevelPlan& plan, uint32_t seed) {
     // A plan that never fits still yields its last board; the map checks reject it.
     if (builder.Build() || attempt + 1 == kAttempts) return builder.grid();
   }
+}
+
+bool WriteLevelMaps(const std::string& folder, int levels, const std::function<LevelPlan(int)>& plan, uint32_t seed) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  for (int level = 1; level <= levels; ++level) {
+    std::ofstream out(folder + "/map" + std::to_string(level) + ".csv", std::ios::binary | std::ios::trunc);
+    out << ToMapText(GenerateMap(plan(level), seed));
+    if (!out) return false;
+  }
+  return true;
 }
 
 bool WriteGeneratedMaps(const std::string& folder, uint32_t seed) {
