@@ -16,6 +16,7 @@
 #include "flow/endless_events.h"
 #include "flow/game_manage.h"
 #include "flow/ui_helpers.h"
+#include "items/equip_main.h"
 #include "modes/endless_equipment.h"
 #include "modes/endless_numbers.h"
 #include "modes/endless_science.h"
@@ -281,5 +282,5 @@ void EndlessMode::ComeScience(engine::GameObject* go) {
 void EndlessMode::ComeArtifact(engine::GameObject* go) {
   if (!go) return;
   go->SetActive(true);
-  // The equipment screen opens here (EquipMain.ComeEquipChoose) once equipment is built.
+  if (auto* equipment = go->GetComponent<EquipMain>()) equipment->ComeEquipChoose();
 }
