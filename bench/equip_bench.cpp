@@ -8,9 +8,13 @@
 
 #include "data/equip_data.h"
 #include "engine/kv_store.h"
+#include "engine/frame_loop.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/services.h"
+#include "items/equip_main.h"
 #include "scene/game_progress.h"
+#include "scene/menus_equip.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -54,5 +58,30 @@ void BM_FiftySeparateSetsOnASave(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FiftySeparateSetsOnASave)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Opening the equipment screen over a bag of 50: both lists rebuilt, the removed entries
+// gone at the end of the frame.
+void BM_EquipScreenRebuildWithFiftyPieces(benchmark::State& state) {
+  engine::FakeServices services;
+  GameProgress progress;
+  ProgressScope active(progress);
+  for (int place = 0; place < EquipData::kBagPlaces; ++place)
+    services.store.Set("BagEquip" + std::to_string(place), (place % 10 + 1) * 1000 + 1 + place / 10);
+  engine::Scene scene;
+  engine::SceneActivation activation(scene);
+  engine::FrameLoop loop(scene);
+  engine::GameObject& panel = scene.CreateObject("artifactpanel");
+  EquipMain& screen = BuildEquipScreen(scene, panel, [] {});
+  for (auto _ : state) {
+    screen.ComeEquipChoose();
+    loop.Step();
+  }
+  state.SetLabel(std::to_string(screen.baglistinter->childCount()) + " bag tiles");
+}
+BENCHMARK(BM_EquipScreenRebuildWithFiftyPieces)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/endless_data.h"
 #include "data/equip_data.h"
 #include "data/player_data.h"
+#include "engine/input.h"
 #include "endless_fixture.h"
 
 namespace {
@@ -105,4 +106,41 @@ TEST(EquipMain, AFullBagHidesTheAddTileAndTheTakeOffButton) {
   EXPECT_FALSE(g.Shown("equipbtn1"));
   screen.DownEquip();  // asked all the same: the piece stays worn
   EXPECT_EQ(g.store().Get("NowEquip1"), 1002);
+}
+
+TEST(EquipMain, WearingOrTakingOffGlueRefreshesTheGrant) {
+  FlowGame g;
+  EquipMain& screen = OpenEquipment(g, {{"BagEquip0", 7025}});  // glue level 25: 50 %
+  const auto grant = [&g] { return g.Find("adbtn")->Find("Text")->GetComponent<engine::Text>()->text; };
+  EXPECT_EQ(grant(), "获取100兵力");
+  screen.ChooseBag(0);
+  screen.UpEquip();
+  EXPECT_EQ(grant(), "获取150兵力");
+  screen.ChooseEquip(1, true);
+  screen.DownEquip();
+  EXPECT_EQ(grant(), "获取100兵力");
+}
+
+TEST(EquipMain, DraggingMovesTheBagListByTwiceTheDistanceWithinItsRange) {
+  FlowGame g;
+  StoredValues stored;
+  for (int place = 0; place < 15; ++place) stored.emplace_back("BagEquip" + std::to_string(place), 2001);
+  EquipMain& screen = OpenEquipment(g, stored);
+  engine::GameObject& list = *g.Find("baglistinter");
+  const auto step = [&g](bool down, float x) {
+    g.scene().input().SetPointer(down, {x, 900});
+    g.loop().Step();
+  };
+  step(true, 500);
+  step(true, 490);  // within 20 units: the list stays
+  EXPECT_EQ(list.localPosition().x, -321);
+  step(true, 470);  // 30 to the left
+  EXPECT_EQ(list.localPosition().x, -381);
+  step(true, 300);  // far beyond the range
+  EXPECT_EQ(list.localPosition().x, screen.maxright);
+  step(true, 1000);
+  EXPECT_EQ(list.localPosition().x, screen.maxleft);
+  step(false, 1000);
+  step(false, 0);
+  EXPECT_FALSE(screen.isdrag);
 }
