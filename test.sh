@@ -4,6 +4,7 @@
 #   ./test.sh --asan   build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./test.sh --tsan   build-tsan/ under ThreadSanitizer: the battles-on-threads tests and
 #                      a threaded balance run
+#   ./test.sh --web    build-web/ with emscripten, played in headless Chromium (tools/web.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -24,8 +25,11 @@ case "${1:-}" in
     cmake_extra=(-DXUEBA_TSAN=ON)
     export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
     ;;
+  --web)
+    exec tools/web.sh --test
+    ;;
   *)
-    echo "usage: $0 [--asan|--tsan]" >&2
+    echo "usage: $0 [--asan|--tsan|--web]" >&2
     exit 2
     ;;
 esac

@@ -22,6 +22,7 @@ WorldTransform WorldOf(const GameObject& object) {
 
 void GameObject::ForgetWorld() {
   world_known_ = false;
+  ++world_changes_;
   // Most objects that move each frame (soldiers) have no child whose world was asked for.
   if (!child_world_known_) return;
   child_world_known_ = false;

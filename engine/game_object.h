@@ -78,6 +78,9 @@ class GameObject {
   // All three world values from one walk up the tree (for code that needs several).
   WorldTransform worldTransform() const;
   Vec3 InverseTransformPoint(Vec3 world) const;
+  // Counts the times this object's kept world values went stale (it or an ancestor moved):
+  // whoever keeps something worked out from them knows by it when to work it out again.
+  uint32_t worldChanges() const { return world_changes_; }
 
   // Tree.
   GameObject* parent() const { return parent_; }
@@ -176,6 +179,7 @@ class GameObject {
   mutable WorldTransform world_;
   mutable bool world_known_ = false;
   mutable bool child_world_known_ = false;  // some child's world was worked out since the last forget
+  uint32_t world_changes_ = 0;
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";

@@ -202,13 +202,26 @@ void Triggers::GatherVolumes() {
       __builtin_prefetch(colliders_[i + kPrefetchAhead].collider);
       __builtin_prefetch(colliders_[i + kPrefetchAhead].object);
     }
-    const Entry& e = colliders_[i];
+    Entry& e = colliders_[i];
     Collider& c = *e.collider;
-    WorldTransform world;
-    if (!Considered(c, *e.object, world)) continue;
-    WorldShape s = ShapeOf(c, world);
-    if (!Finite(s.center) || !Finite(s.half)) continue;  // lost in space: touches nothing
-    Volume v{&c, e.object, e.order, c.shape == Collider::Shape::Sphere, s.center, s.half, s.radius, 0, 0, 0, 0};
+    if (!c.enabled() || c.removing() || e.object->destroying() || !e.object->activeInHierarchy()) continue;
+    const bool sphere = c.shape == Collider::Shape::Sphere;
+    const bool kept = e.placed && !c.moving && e.placedAt == e.object->worldChanges() && e.localCenter == c.center &&
+                      e.size == c.size && e.localRadius == c.radius && e.sphere == sphere;
+    if (!kept) {
+      const WorldShape s = ShapeOf(c, e.object->worldTransform());
+      e.center = s.center;
+      e.half = s.half;
+      e.radius = s.radius;
+      e.placed = !c.moving;
+      e.placedAt = e.object->worldChanges();
+      e.localCenter = c.center;
+      e.size = c.size;
+      e.localRadius = c.radius;
+      e.sphere = sphere;
+    }
+    if (!Finite(e.center) || !Finite(e.half)) continue;  // lost in space: touches nothing
+    Volume v{&c, e.object, e.order, sphere, e.center, e.half, e.radius, 0, 0, 0, 0};
     (c.moving ? moving_ : standing_).push_back(v);
   }
 }

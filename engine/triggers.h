@@ -90,6 +90,15 @@ class Triggers {
     uint64_t order;
     Collider* collider;  // nullptr once removed, until the next pass compacts
     const GameObject* object;  // the collider's, kept here so filters need not reach it
+    // A standing volume's world bounds, kept while its object stays where it was and the
+    // collider keeps its shape (most forts and tiles stand still all battle long).
+    bool placed = false;
+    uint32_t placedAt = 0;  // the object's worldChanges() then
+    Vec3 center{}, half{};
+    float radius = 0;
+    Vec3 localCenter{}, size{};
+    float localRadius = 0;
+    bool sphere = false;
   };
 
   void GatherVolumes();

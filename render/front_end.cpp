@@ -11,6 +11,15 @@
 
 namespace render {
 
+void RunDueFrames(engine::FrameLoop& loop, const engine::PlaySpeed& pace, int due, const std::function<void()>& step) {
+  if (due > 0 && pace.standsStill() && !step) loop.StepPaused();  // the player may still aim and give orders
+  for (int steps = pace.StepsFor(due); steps > 0; --steps)
+    if (step)
+      step();
+    else
+      loop.Step(engine::kFrameStep);
+}
+
 int RunWindow(const WindowOptions& options) {
   // Answered within the first frames.
   GlProbe* probe = options.renderer == RendererChoice::kAuto ? options.probe : nullptr;
@@ -53,13 +62,7 @@ int RunWindow(const WindowOptions& options) {
     session.SyncScreen();
     Uint64 now = SDL_GetPerformanceCounter();
     const int due = clock.Due(double(now - last) / frequency);
-    const engine::PlaySpeed& pace = scene.playSpeed();
-    if (due > 0 && pace.standsStill() && !options.step) loop.StepPaused();  // the player may still aim and give orders
-    for (int steps = pace.StepsFor(due); steps > 0; --steps)
-      if (options.step)
-        options.step();
-      else
-        loop.Step(engine::kFrameStep);
+    RunDueFrames(loop, scene.playSpeed(), due, options.step);
     last = now;
     session.DrawFrame();
     // Without vsync (the software renderer) do not spin a core while waiting.

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/frame_loop.h"
+#include "engine/play_speed.h"
 #include "engine/scene.h"
 #include "render/display.h"
 #include "render/escape_key.h"
@@ -28,6 +30,10 @@ struct WindowOptions {
   std::function<void()> afterStep;  // at the end of every frame the loop steps (not paused ones)
   std::function<void()> closing;    // once the window has closed, while the scene still stands
 };
+
+// Runs the frames due now at the battle's pace: `step` once each, or else the loop's own
+// step; a battle that stands still is still aimed at and given orders.
+void RunDueFrames(engine::FrameLoop& loop, const engine::PlaySpeed& pace, int due, const std::function<void()>& step);
 
 // Returns the process exit code: 0 after the window closed, 1 when no window or no
 // Chinese font could be had (the reason goes to stderr).

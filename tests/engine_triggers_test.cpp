@@ -101,6 +101,23 @@ TEST(EngineTriggers, CreatedOrTeleportedInsideEntersOnTheNextPass) {
   EXPECT_EQ(b.Step(), (Journal{"jumper+fort", "fort+jumper"}));
 }
 
+TEST(EngineTriggers, AStandingVolumeThatMovesOrChangesShapeIsMetWhereItIsNow) {
+  Board b;
+  GameObject& board = b.scene.CreateObject("board");
+  GameObject& fort = b.Fort("fort", {0, 0, 0});
+  fort.SetParent(&board);
+  b.Soldier("soldier", {5, 0, 0});
+  EXPECT_EQ(b.Step(), Journal{});
+  board.SetLocalPosition({4.8f, 0, 0});  // its parent moves it under the soldier
+  EXPECT_EQ(b.Step(), (Journal{"soldier+fort", "fort+soldier"}));
+  fort.SetLocalPosition({-1, 0, 0});  // and it moves away by itself
+  EXPECT_EQ(b.Step(), (Journal{"soldier-fort", "fort-soldier"}));
+  fort.GetComponent<Collider>()->size = {3, 1, 1};  // grows back over the soldier
+  EXPECT_EQ(b.Step(), (Journal{"soldier+fort", "fort+soldier"}));
+  fort.GetComponent<Collider>()->center = {-2, 0, 0};
+  EXPECT_EQ(b.Step(), (Journal{"soldier-fort", "fort-soldier"}));
+}
+
 TEST(EngineTriggers, MovingVolumesIgnoreEachOtherAndSoDoStandingOnes) {
   Board b;
   b.Soldier("s1", {0, 0, 0});
