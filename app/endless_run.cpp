@@ -11,6 +11,7 @@
 #include "data/player_data.h"
 #include "data/sp_data.h"
 #include "engine/services.h"
+#include "engine/ui.h"
 #include "flow/game_mode.h"
 #include "modes/endless_numbers.h"
 #include "units/enemy_ai.h"
@@ -98,12 +99,16 @@ class EndlessPlayer {
     const int before = EndlessData::GetInstance().GetStudyPoint();
     if (!screen_.Press("surebtn")) return false;
     int pieces = 0;
+    std::string named;
     for (const char* entry : {"equipinter0", "equipinter1"}) {
       engine::GameObject* shown = screen_.scene().FindDeep(entry);
-      pieces += shown && shown->activeInHierarchy() ? 1 : 0;
+      if (!shown || !shown->activeInHierarchy()) continue;
+      ++pieces;
+      const engine::GameObject* name = shown->Find("addequipnname");
+      if (const auto* text = name ? name->GetComponent<engine::Text>() : nullptr) named += " piece=" + text->text;
     }
     out_ << "settlement layer=" << layer << " study_points=" << EndlessData::GetInstance().GetStudyPoint() - before
-         << " pieces=" << pieces << std::endl;
+         << " pieces=" << pieces << named << std::endl;
     engine::GameObject* result = screen_.scene().FindDeep("endinterface");
     return screen_.Press(result ? result->Find("closebtn") : nullptr, "endinterface closebtn");
   }

@@ -14,6 +14,7 @@
 #include "data/endless_data.h"
 #include "data/local_data.h"
 #include "data/knowledge_table.h"
+#include "data/equip_table.h"
 #include "data/name_table_check.h"
 #include "data/question_table.h"
 
@@ -152,6 +153,10 @@ DataReport CheckData(const engine::DataFolder& folder) {
       const KnowledgeTable knowledge = ReadKnowledgeTable(*lines);
       for (const auto& fault : knowledge.faults) report.faults.push_back({path, fault.line, fault.reason});
       report.knowledge_rows = static_cast<int>(knowledge.rows.size());
+    } else if (lines && path == kEquipFile) {
+      const EquipCheck equip = CheckEquipTable(*lines);
+      for (const auto& fault : equip.faults) report.faults.push_back({path, fault.line, fault.reason});
+      report.equip_levels = equip.levels;
     } else if (lines && path == "question.csv") {
       const QuestionTableReport questions = CheckQuestionTable(*lines);
       for (const auto& fault : questions.faults) report.faults.push_back({path, fault.line, fault.reason});
@@ -162,6 +167,8 @@ DataReport CheckData(const engine::DataFolder& folder) {
   CheckEndlessMaps(present, report);
   if (!present.count(kKnowledgeFile))
     report.notes.push_back(std::string(kKnowledgeFile) + ": missing: every knowledge point opens only through the reward gate");
+  if (!present.count(kEquipFile))
+    report.notes.push_back(std::string(kEquipFile) + ": missing: settlements pay no equipment");
   // Without names no region has a subject, so no side has a skill: another game.
   // Without questions every quiz is skipped: the game plays on, the check still says so.
   if (!present.count("question.csv")) report.faults.push_back({"question.csv", 0, "missing: the quiz questions", false});
@@ -187,6 +194,7 @@ std::vector<std::string> ReportLines(const DataReport& report) {
                     " exam_maps=" + std::to_string(report.exam_maps) + " boss_maps=" + std::to_string(report.boss_maps) +
                     " scuffle_maps=" + std::to_string(report.scuffle_maps) + " subjects=" + std::to_string(report.subjects) +
                     " questions=" + std::to_string(report.questions) +
-                    " knowledge_rows=" + std::to_string(report.knowledge_rows));
+                    " knowledge_rows=" + std::to_string(report.knowledge_rows) +
+                    " equip_levels=" + std::to_string(report.equip_levels));
   return lines;
 }

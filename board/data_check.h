@@ -21,6 +21,7 @@ struct DataReport {
   int subjects = 0;
   int questions = 0;
   int knowledge_rows = 0;
+  int equip_levels = 0;
   std::vector<std::string> notes;  // what the game does without an optional table, not faults
 };
 

@@ -13,6 +13,7 @@
 #include "board/trial_events.h"
 #include "data/boss_data.h"
 #include "data/endless_data.h"
+#include "data/equip_data.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/player_data.h"
@@ -120,6 +121,8 @@ void MapScripts::SetMapRiseMessage() {
   limit[3] = limit[4] = limit[2];
   GameData::GetInstance().SetRise(rise, limit);
 }
+
+void MapScripts::Start() { EquipData::GetInstance().ReadEquipAttr(); }
 
 void MapScripts::Update(float dt) {
   if (!startup) return FollowZoom();

@@ -43,8 +43,9 @@ class MapScripts : public engine::Component {
   engine::GameObject* playBtn = nullptr;
   CheatGuide* CheatGuidesp = nullptr;        // the class items' unlock guide on the map root
 
-  // Builds rows while a build is in progress. (When the scene starts, the equipment
-  // data will read its table here once the equipment is built.)
+  // When the scene starts, the equipment data reads its level table.
+  void Start() override;
+  // Builds rows while a build is in progress.
   void Update(float dt) override;
 
   void DelayInt();

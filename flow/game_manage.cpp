@@ -6,6 +6,7 @@
 #include "board/boss_board_events.h"
 #include "board/map_scripts.h"
 #include "data/boss_data.h"
+#include "data/equip_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/scuffle_data.h"
@@ -72,7 +73,8 @@ void GameManage::FirstGameResh() {
   PlayerData& player = PlayerData::GetInstance();
   if (player.GetIsFirstGame() != 0) return;
   player.SetIsFirstGame(1);
-  // The first two equipment slots open here (EquipData.SetNowEquipLock) once equipment is built.
+  EquipData::GetInstance().SetNowEquipLock(1, 1);
+  EquipData::GetInstance().SetNowEquipLock(2, 1);
 }
 
 void GameManage::StartGame() {

@@ -12,9 +12,12 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "engine/ui.h"
 #include "flow/endless_events.h"
 #include "flow/game_manage.h"
 #include "flow/ui_helpers.h"
+#include "items/equip_main.h"
+#include "modes/endless_equipment.h"
 #include "modes/endless_numbers.h"
 #include "modes/endless_science.h"
 #include "services/ad_function_script.h"
@@ -113,8 +116,7 @@ void EndlessMode::UpdateEndlessMessag() {
   if (layer != 0) {
     energy += reward;
   } else {
-    // Worn equipment of kind 5 skips layers here (EquipData.GetEquipAttr(5)) once equipment is built.
-    const int skipped = 0;
+    const int skipped = SkippedLayers();
     energy = skipped * reward + kNewRunEnergy;
     Run().SetStartLayer(skipped + 1);
     troops = kNewRunTroops;
@@ -161,8 +163,7 @@ void EndlessMode::LevelUpBaseSpeed(int num) {
 }
 
 void EndlessMode::ReshAdAddSoilde() {
-  adaddsoilde = kGrantEnergy;
-  // Worn equipment of kind 7 raises the grant here (EquipData.GetEquipAttr(7)) once equipment is built.
+  adaddsoilde = RaisedGrant(kGrantEnergy);
   SetText(AdAddnum, "获取" + std::to_string(adaddsoilde) + "兵力");
 }
 
@@ -197,7 +198,7 @@ void EndlessMode::StartNextLevel() {
   SetText(nowlayershow, "当前层数: " + std::to_string(Value(kLayer)));
   adnum = kGrantsPerLayer;
   ShowGrantsLeft();
-  // Worn equipment acts on the layer here (EquipData.GetEquipAttr 1 to 4 and 8) once equipment is built.
+  JudgeEquip();
   data.isstop = false;
   CloseThis();
 }
@@ -205,11 +206,9 @@ void EndlessMode::StartNextLevel() {
 void EndlessMode::ShowSecondSure() {
   SetShown(addoublebtn, true);
   doubling_offered_ = true;
-  // Worn equipment of kind 6 raises the points here (EquipData.GetEquipAttr(6)) once equipment is built.
-  getpoint = Run().GetLevelStudyPoint(Value(kLayer));
+  getpoint = RaisedStudyPoints(Run().GetLevelStudyPoint(Value(kLayer)));
   SetNumber(getpointnum, getpoint);
-  // Pieces of equipment are offered here (EquipData.JudgeEquipLevel) once equipment is built.
-  SetText(EquipLevelText, "");
+  SetText(EquipLevelText, EquipLevelNote(Value(kLayer)));
   SetShown(reshsure, true);
 }
 
@@ -231,6 +230,8 @@ void EndlessMode::CloseSecondSure() {
 }
 
 void EndlessMode::StartNewEndless() {
+  // The points, the bag and the new run reach the save together.
+  engine::StoreBatch batch(&ProgressStore());
   doubling_offered_ = false;
   SetShown(reshsure, false);
   SetShown(endinterface, true);
@@ -240,12 +241,20 @@ void EndlessMode::StartNewEndless() {
   SetNumber(showgetpointnum, getpoint);
   Run().AddStudyPoint(getpoint);
   for (engine::GameObject* entry : equipinter) SetShown(entry, false);
-  // The pieces the settlement pays go to the bag here (EquipData.JudgeEquipLevel,
-  // AddBagList) once equipment is built.
+  ShowPaidPieces(PaySettlementPieces(layer));
   getpoint = 0;
   Run().SetEndlessmessage(kLayer, 0);
   UpdateEndlessMessag();
   PrepareMap();
+}
+
+void EndlessMode::ShowPaidPieces(const std::vector<PaidPiece>& pieces) {
+  for (size_t i = 0; i < pieces.size() && i < equipinter.size(); ++i) {
+    SetShown(equipinter[i], true);
+    SetText(addequipnname[i], pieces[i].caption);
+    if (auto* icon = addequipicon[i] ? addequipicon[i]->GetComponent<engine::Image>() : nullptr)
+      icon->picture = "Texture/UI/endless/" + std::to_string(pieces[i].kind);
+  }
 }
 
 void EndlessMode::Close() { SetShown(endinterface, false); }
@@ -273,5 +282,5 @@ void EndlessMode::ComeScience(engine::GameObject* go) {
 void EndlessMode::ComeArtifact(engine::GameObject* go) {
   if (!go) return;
   go->SetActive(true);
-  // The equipment screen opens here (EquipMain.ComeEquipChoose) once equipment is built.
+  if (auto* equipment = go->GetComponent<EquipMain>()) equipment->ComeEquipChoose();
 }

@@ -4,10 +4,13 @@
 // the prepared map), the settlement that pays study points and begins a new run, and the
 // doors to the science and equipment screens.
 #include <array>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/event_hub.h"
 #include "engine/game_object.h"
+
+struct PaidPiece;
 
 class EndlessMode : public engine::Component {
  public:
@@ -75,6 +78,8 @@ class EndlessMode : public engine::Component {
   void ComeArtifact(engine::GameObject* go);
 
  private:
+  // The result panel's entries for the pieces a settlement paid.
+  void ShowPaidPieces(const std::vector<PaidPiece>& pieces);
   // Buys up to `num` steps of the run value `messagetype` (5 troops, 6 speed) at the
   // current price; false when the energy pays none.
   bool BuyUpgrade(int messagetype, int step, int num);

@@ -1,9 +1,10 @@
 #pragma once
 // The player's lasting state over the store: levels, subjects and settings, the new
-// player's funnel, the analytics session, the ad requests and the class items' stocks.
+// player's funnel, the analytics session, the ad requests, the class items' stocks and the equipment.
 // Owned by whoever runs the program (the window, a headless battle, a test) and current
 // while it is entered.
 #include "data/endless_data.h"
+#include "data/equip_data.h"
 #include "data/player_data.h"
 #include "data/skin_data.h"
 #include "engine/singleton.h"
@@ -16,11 +17,11 @@
 class GameProgress {
  public:
   GameProgress() = default;
-  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads, gifts, cheats, endless); }
+  ~GameProgress() { current_.Forget(player, skins, funnel, analytics, ads, gifts, cheats, endless, equip); }
   GameProgress(const GameProgress&) = delete;
   GameProgress& operator=(const GameProgress&) = delete;
 
-  void Enter() { current_.Enter(player, skins, funnel, analytics, ads, gifts, cheats, endless); }
+  void Enter() { current_.Enter(player, skins, funnel, analytics, ads, gifts, cheats, endless, equip); }
   void Leave() { current_.Leave(); }
 
   PlayerData player;
@@ -31,9 +32,10 @@ class GameProgress {
   GiftData gifts;
   CheatData cheats;
   EndlessData endless;
+  EquipData equip;
 
  private:
-  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript, GiftData, CheatData, EndlessData> current_;
+  engine::CurrentSet<PlayerData, SkinData, PointData, AnalyticsHelp, AdFunctionScript, GiftData, CheatData, EndlessData, EquipData> current_;
 };
 
 // Makes a progress current on this thread for the scope's lifetime.

@@ -12,6 +12,7 @@
 #include "scene/board_templates.h"
 #include "scene/city_panel.h"
 #include "scene/class_items.h"
+#include "scene/equip_templates.h"
 #include "scene/loading_indicator.h"
 #include "scene/menus.h"
 #include "scene/scene_audio.h"
@@ -65,6 +66,7 @@ void BuildGameScene(engine::Scene& scene) {
   engine::SceneActivation active(scene);
   RegisterBoardTemplates(scene);
   RegisterSkillTemplates(scene);
+  RegisterEquipTemplates(scene);
   RegisterScuffleTemplates(scene);
   engine::Camera& camera = BuildBoardCamera(scene);
   scene.SetMainCamera(&camera);

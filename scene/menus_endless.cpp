@@ -10,6 +10,7 @@
 #include "modes/endless_science.h"
 #include "modes/science_item.h"
 #include "scene/menus.h"
+#include "scene/menus_equip.h"
 #include "scene/ui_build.h"
 
 namespace {
@@ -136,9 +137,8 @@ engine::GameObject& BuildScience(engine::Scene& scene, engine::GameObject& scree
 }
 
 engine::GameObject& BuildArtifactPanel(engine::GameObject& screen) {
-  engine::GameObject& panel = MakePanel(screen, "artifactpanel", {0, 0}, {900, 900}, kSolidPaper, false);
-  MakeText(panel, "Title", "神器", {0, -330}, {700, 110}, 64);
-  MakeButton(panel, "closebtn", "关闭", {0, 330}, {300, 110}, [&panel] { panel.SetActive(false); });
+  engine::GameObject& panel = MakePanel(screen, "artifactpanel", {0, 0}, {1000, 1500}, kSolidPaper, false);
+  MakeText(panel, "Title", "神器", {0, -660}, {700, 110}, 64);
   return panel;
 }
 
@@ -148,6 +148,7 @@ EndlessMode& BuildEndlessScreen(engine::Scene& scene, engine::GameObject& screen
   auto& endless = screen.AddComponent<EndlessMode>();
   engine::GameObject& science = BuildScience(scene, screen);
   engine::GameObject& artifact = BuildArtifactPanel(screen);
+  BuildEquipScreen(scene, artifact, [&endless] { endless.ReshAdAddSoilde(); });
   BuildBetweenLayers(screen, endless, science, artifact);
   BuildSettlement(screen, endless);
   // The panels over the between-layer panel come after it, so they are drawn and hit first.

@@ -9,6 +9,7 @@
 
 #include "app/commands.h"
 #include "data/endless_data.h"
+#include "data/equip_data.h"
 #include "tests/command_parse.h"
 #include "tests/fresh_state.h"
 #include "tests/save_values.h"
@@ -101,7 +102,11 @@ TEST(EndlessRun, SettlingPaysTheStudyPointsOfTheLayerReached) {
   }
   EXPECT_GT(expected, 0);
   EXPECT_EQ(Field(lines[1], "study_points"), expected) << lines[1];
-  EXPECT_EQ(Field(lines[1], "pieces"), 0);
+  // Past the run's start + 9 the settlement pays a piece, named on the line and kept in the bag.
+  EXPECT_EQ(Field(lines[1], "pieces"), 1);
+  const int piece = Stored(save, "BagEquip0");
+  EXPECT_EQ(piece % 1000, 1);
+  EXPECT_NE(lines[1].find(" piece=" + EquipData::GetEquipName(piece / 1000) + "LV.1"), std::string::npos) << lines[1];
   const int best = std::max(Stored(save, "endlessmaxlevel"), 1);  // an absent record reads 1
   EXPECT_EQ(lines[2], "endless layer=1 best=" + std::to_string(best) +
                           " energy=230 study_points=" + std::to_string(3 + expected));

@@ -38,7 +38,7 @@ TEST(DataCheck, CountsTheMapsOfEveryModeAndTheQuestions) {
   const ParsedCommand outcome = RunCheckData(data.folder.path());
   EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(outcome.out,
-            "data ok: campaign_maps=73 exam_maps=150 boss_maps=2 scuffle_maps=50 subjects=17 questions=2 knowledge_rows=225\n");  // the shipped maps, some written over
+            "data ok: campaign_maps=73 exam_maps=150 boss_maps=2 scuffle_maps=50 subjects=17 questions=2 knowledge_rows=225 equip_levels=40\n");  // the shipped maps, some written over
 }
 
 TEST(DataCheck, TheShippedDataHasBothBossMaps) {
@@ -200,7 +200,30 @@ TEST(DataCheck, KnowledgeTableRowsAreCheckedAndAMissingTableIsNamed) {
   EXPECT_EQ(missing.code, 0);
   EXPECT_EQ(missing.out.substr(0, missing.out.find('\n')),
             "knowledgeunlock.csv: missing: every knowledge point opens only through the reward gate");
-  EXPECT_NE(missing.out.find(" knowledge_rows=0\n"), std::string::npos);
+  EXPECT_NE(missing.out.find(" knowledge_rows=0 "), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataCheck, EquipmentTableFaultsNameTheirLineAndAMissingTableIsNamed) {
+  ShippedDataCopy bad;
+  std::ifstream in(bad.path() + "/equipattr.csv");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string table = text.str();
+  table.replace(table.find("\n3,25,"), 6, "\n3,19,");  // falls below level 2's 20
+  bad.Write("equipattr.csv", table);
+  const ParsedCommand refused = RunCheckData(bad.path());
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.out, "equipattr.csv:4: threshold 19 not above the previous 20\n");
+  ShippedDataCopy none;
+  none.Remove("equipattr.csv");
+  const ParsedCommand missing = RunCheckData(none.path());
+  EXPECT_EQ(missing.code, 0);
+  EXPECT_NE(missing.out.find("equipattr.csv: missing: settlements pay no equipment\n"), std::string::npos);
+  EXPECT_NE(missing.out.find(" equip_levels=0\n"), std::string::npos);
 }
 
 }  // namespace

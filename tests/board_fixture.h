@@ -120,6 +120,8 @@ class Board {
     battle->boss.nowchosseboss = options.boss;
     const std::string names = std::string(XUEBA_ASSETS_DATA_DIR) + "/name.csv";
     if (std::filesystem::exists(names)) std::filesystem::copy_file(names, *folder_ / "name.csv");
+    const std::string equip = std::string(XUEBA_ASSETS_DATA_DIR) + "/equipattr.csv";
+    if (std::filesystem::exists(equip)) std::filesystem::copy_file(equip, *folder_ / "equipattr.csv");
     scene_ = std::make_unique<engine::Scene>();
     scene_->SetState(std::move(battle));
     loop_ = std::make_unique<engine::FrameLoop>(*scene_);

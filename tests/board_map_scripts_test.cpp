@@ -8,6 +8,7 @@
 #include "board/map_scripts_framing.h"
 #include "board/node_manager.h"
 #include "board_fixture.h"
+#include "data/equip_data.h"
 #include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/skill_data.h"
@@ -290,6 +291,14 @@ TEST(MapScripts, TiltedCameraShowsTheWholeBoard) {
     ASSERT_GT(board.grounds().childCount(), 0u) << level;
     ExpectBoardOnScreen(board, "map" + std::to_string(level));
   }
+}
+
+TEST(MapScripts, TheEquipmentTableIsReadWhenTheSceneStarts) {
+  Board board = Board::Prepare(ReadFixture("two_forts.csv"));
+  EXPECT_TRUE(EquipData::GetInstance().layerquiplist.empty());
+  board.FinishBuild();
+  EXPECT_EQ(EquipData::GetInstance().layerquiplist.size(), 40u);
+  EXPECT_EQ(EquipData::GetInstance().TableValue(1, 1), 1000);
 }
 
 TEST(MapScripts, EquipmentStrikeObjectGoesUnderTheEffectsHolder) {

@@ -63,9 +63,14 @@ TEST(GameManage, FirstStartIsMarkedOnce) {
   EXPECT_EQ(g.store().Find("IsFirstGame"), std::nullopt);
   g.StartUp();
   EXPECT_EQ(g.store().Get("IsFirstGame"), 1);
+  EXPECT_EQ(g.store().Get("NowEquipLock1"), 1);  // the first two equipment slots open
+  EXPECT_EQ(g.store().Get("NowEquipLock2"), 1);
+  EXPECT_EQ(g.store().Find("NowEquipLock3"), std::nullopt);
   g.store().Set("IsFirstGame", 7);  // a later start leaves the mark alone
+  g.store().Set("NowEquipLock2", 0);
   g.game().FirstGameResh();
   EXPECT_EQ(g.store().Get("IsFirstGame"), 7);
+  EXPECT_EQ(g.store().Get("NowEquipLock2"), 0);
 }
 
 TEST(GameManage, ACampaignVictoryPaysProgressOnlyUpToTheLevelAfterTheOneWon) {

@@ -210,13 +210,13 @@ TEST(EndlessMode, TheStartingForcesOfTheLayerComeFromTheRun) {
 }
 
 TEST(EndlessMode, SettlingPaysStudyPointsAndBeginsANewRun) {
-  struct Case { int layer; const char* title; int points; };
-  for (auto c : {Case{21, "牛逼！", 28}, {20, "结算", 27}, {5, "结算", 0}}) {
+  struct Case { int layer; const char* title; int points; const char* equipment; };
+  for (auto c : {Case{21, "牛逼！", 28, "获得3级神器。"}, {20, "结算", 27, "获得3级神器。"}, {5, "结算", 0, ""}}) {
     FlowGame g;
     OpenEndless(g, {{"endlesslevel", c.layer}, {"StartLayer", 1}, {"StudyPoint", 7}, {"nowendlessmapnum", 12}});
     ASSERT_TRUE(g.Press("settlebtn"));
     EXPECT_EQ(TextOf(g, "getpointnum"), std::to_string(c.points));
-    EXPECT_EQ(TextOf(g, "EquipLevelText"), "");
+    EXPECT_EQ(TextOf(g, "EquipLevelText"), c.equipment);
     ASSERT_TRUE(g.Press("surebtn"));
     EXPECT_TRUE(g.Shown("endinterface"));
     EXPECT_FALSE(g.Shown("reshsure"));
@@ -226,7 +226,7 @@ TEST(EndlessMode, SettlingPaysStudyPointsAndBeginsANewRun) {
     EXPECT_EQ(EndlessData::GetInstance().GetStudyPoint(), 7 + c.points);
     EXPECT_EQ(Value(1), 1);
     EXPECT_EQ(Value(2), 230);
-    EXPECT_FALSE(g.Shown("equipinter0"));
+    EXPECT_EQ(g.Shown("equipinter0"), c.layer >= 10) << c.layer;
     ASSERT_TRUE(g.Press(g.Find("endinterface")->Find("closebtn")));
     EXPECT_FALSE(g.Shown("endinterface"));
     ExpectStartsTheLayer(g, "after a settlement");

@@ -1,28 +1,9 @@
 // knowledgegen: writes the shipped knowledge-point conditions.
 //   knowledgegen --out assets/data/knowledgeunlock.csv
-#include <cstdio>
-#include <fstream>
-#include <string>
-
-#include <CLI/CLI.hpp>
-
 #include "tools/knowledgegen/knowledge_plan.h"
+#include "tools/table_tool.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Writes the knowledge-point conditions of 学霸争夺战 (Xueba)"};
-  std::string path;
-  app.add_option("--out", path, "File to write")->required();
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? 0 : 2;
-  }
-  std::ofstream out(path, std::ios::binary);
-  out << KnowledgeTableText();
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "knowledgegen: cannot write %s\n", path.c_str());
-    return 1;
-  }
-  return 0;
+  return WriteTableTool(argc, argv, "knowledgegen", "Writes the knowledge-point conditions of 学霸争夺战 (Xueba)",
+                        KnowledgeTableText());
 }
