@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "board/map_scripts.h"
+#include "data/game_data.h"
+#include "data/sp_data.h"
 #include "engine/scene.h"
 #include "modes/scu_skill5.h"
 
@@ -9,8 +12,10 @@ namespace {
 constexpr float kSpare = 0.6f;  // cells either side of the way: soldiers walk in lanes
 }  // namespace
 
-void LaserWatch::Look(engine::Scene& scene, float seconds) {
-  const auto* laser = scene.root().GetComponentInChildren<ScuSkill5>();
+void LaserWatch::Look(engine::Scene&, float seconds) {
+  // A laser sweeps only a scuffle board, under the holder of its scene's effect.
+  const MapScripts* map = GameData::GetInstance().gamemode == 5 ? SpData::GetInstance().GetMapScripts() : nullptr;
+  const auto* laser = map && map->scuskill ? map->scuskill->GetComponentInChildren<ScuSkill5>() : nullptr;
   if (!laser) {
     seen_ = false;
     return;
