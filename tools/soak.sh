@@ -55,7 +55,12 @@ check_sound() {
   if compgen -G "$save.corrupt-*" >/dev/null; then fail "$save was moved aside"; fi
 }
 
-stored() { sqlite3 "$1" "SELECT value FROM kv WHERE key = '$2'"; }
+# A save killed before its table was made is sound and holds nothing yet.
+has_table() { [ -n "$(sqlite3 "$1" "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'kv'")" ]; }
+stored() {
+  has_table "$1" || return 0
+  sqlite3 "$1" "SELECT value FROM kv WHERE key = '$2'"
+}
 
 # 1. SIGKILL during store writes: every write reported done survived.
 save="$work/writes/progress.db"
@@ -72,7 +77,8 @@ for ((round = 1; round <= rounds; ++round)); do
     acknowledged=$((acknowledged + 1))
   done < <(awk '$1 == "done" { last[$2] = $3 } END { for (k in last) print k, last[k] }' "$work/writes/out")
 done
-writes=$(sqlite3 "$save" 'SELECT total(value) FROM kv')
+writes=0
+if has_table "$save"; then writes=$(sqlite3 "$save" 'SELECT total(value) FROM kv'); fi
 echo "soak writes: $rounds kill rounds, ${writes%.*} writes landed, $acknowledged last-reported values checked: ok"
 
 # 2. SIGKILL during `sim --campaign`: the save stays sound and a won level stays won.
