@@ -23,6 +23,7 @@
 #include "scene/game_scene.h"
 #include "services/analytics_help.h"
 #include "skills/skill_trial.h"
+#include "units/battle_rules.h"
 #include "units/battle_trace.h"
 #include "units/enemy_ai.h"
 
@@ -185,7 +186,7 @@ BattleRunner::Result BattleRunner::Step() {
                                                                         endless->playbtn->activeInHierarchy())
       endless->StartNextLevel();
   if (data.GetGameIsStart()) started_ = true;
-  if (started_ && data.GetGameIsStart() && !data.GetSetIsStop()) ++battle_frames_;
+  if (started_ && BattleRunning()) ++battle_frames_;
   auto* ai = BoardAI(*scene_);
   int way = ai ? ai->endWay() : 0;
   if (way == 2) return Result::Victory;
@@ -243,6 +244,5 @@ std::string BattleRunner::ResultLine(Result result, uint64_t framesBefore) const
 
 bool BattleRunner::BattleRuns() {
   Active active(*this);
-  const GameData& data = GameData::GetInstance();
-  return data.GetGameIsStart() && !data.GetSetIsStop();
+  return BattleRunning();
 }

@@ -7,13 +7,13 @@
 #include "app/screen_player.h"
 #include "app/short_decimal.h"
 #include "data/endless_data.h"
-#include "data/game_data.h"
 #include "data/player_data.h"
 #include "data/sp_data.h"
 #include "engine/services.h"
 #include "engine/ui.h"
 #include "flow/game_mode.h"
 #include "modes/endless_numbers.h"
+#include "units/battle_rules.h"
 #include "units/enemy_ai.h"
 
 namespace {
@@ -64,14 +64,13 @@ class EndlessPlayer {
     Bot bot(options_.bot == "idle" ? Bot::Kind::Idle : Bot::Kind::Greedy, screen_.scene());
     EnemyAI* ai = SpData::GetInstance().GetEnemyAI();
     if (!ai) return screen_.Fail("the scene has no enemy AI");
-    GameData& data = GameData::GetInstance();
     const uint64_t limit = static_cast<uint64_t>(options_.maxSeconds * 60);
     uint64_t battleFrames = 0;
     // A battle held paused still ends the layer: the frames count too.
     for (uint64_t frame = 0; ai->endWay() == 0 && battleFrames < limit && frame < limit + kPatienceFrames; ++frame) {
       bot.BeforeFrame();
       screen_.Step();
-      if (data.gameisstart && !data.isstop) ++battleFrames;
+      if (BattleRunning()) ++battleFrames;
     }
     const int way = ai->endWay();
     const char* result = way == 2 ? "victory" : way == 1 ? "defeat" : "timeout";

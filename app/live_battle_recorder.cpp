@@ -20,6 +20,7 @@
 #include "flow/game_manage.h"
 #include "services/analytics_help.h"
 #include "skills/skill_trial.h"
+#include "units/battle_rules.h"
 #include "units/enemy_ai.h"
 #include "units/order_dispatcher.h"
 
@@ -28,11 +29,6 @@ namespace {
 constexpr double kNoTimeout = 24 * 60 * 60;
 constexpr int kFramesToBegin = 60 * 60;  // a board builds in a few seconds
 constexpr const char* kRewindButton = "RewindButton";
-
-bool BattleRuns() {
-  const GameData& data = GameData::GetInstance();
-  return data.gameisstart && !data.isstop;
-}
 
 }  // namespace
 
@@ -60,7 +56,7 @@ void LiveBattleRecorder::AfterFrame() {
   auto* ai = scene_.root().GetComponentInChildren<EnemyAI>();
   if (!map || !ai) return;
   if (!record_) {
-    if (ai->endWay() == 0 && !map->startup && random_at_build_ && BattleRuns()) Begin();
+    if (ai->endWay() == 0 && !map->startup && random_at_build_ && BattleRunning()) Begin();
     return;
   }
   if (map->startup) {  // a new board: the battle was left before its end
@@ -68,7 +64,7 @@ void LiveBattleRecorder::AfterFrame() {
     return;
   }
   ++frames_;
-  if (BattleRuns()) ++battle_frames_;
+  if (BattleRunning()) ++battle_frames_;
   const uint64_t frame = scene_.frameCount() - first_frame_;
   if (frame % BattleRecord::kCheckEvery == 0) {
     const BattleCheck check = CheckBattle(scene_);
@@ -158,8 +154,8 @@ bool LiveBattleRecorder::Rewind() {
   }
   random_at_build_.reset();
   engine::FrameLoop loop(scene_);  // no recorder watches these frames
-  for (int frame = 0; !BattleRuns() && frame < kFramesToBegin; ++frame) loop.Step();
-  if (!BattleRuns()) return false;
+  for (int frame = 0; !BattleRunning() && frame < kFramesToBegin; ++frame) loop.Step();
+  if (!BattleRunning()) return false;
   if (auto* ai = scene_.root().GetComponentInChildren<EnemyAI>()) ai->aitimenext = kept.header.aiClock;
   first_frame_ = scene_.frameCount();
   frames_ = battle_frames_ = 1;
@@ -168,7 +164,7 @@ bool LiveBattleRecorder::Rewind() {
     feeder.BeforeFrame();
     loop.Step();
     ++frames_;
-    if (BattleRuns()) ++battle_frames_;
+    if (BattleRunning()) ++battle_frames_;
     if (!feeder.AfterFrame()) {
       engine::Services::Get().log->Write("rewind: the battle played again differs: " + feeder.difference());
       break;
