@@ -29,17 +29,26 @@ class AStar : public engine::Singleton<AStar> {
   static int HeuristicEstimateCost(int a, int b);
 
  private:
-  bool OnGrid(int node) const;
-  void Prepare(const NodeManager& grid);
-  // Queues cells ring by ring from `start` and stops at the first queued cell that touches
-  // `goal`; returns that cell, or -1 when none is reached.
-  int Search(const NodeManager& grid, int start, int goal, int gettype);
-  // Goal, then from `last` back to the start through the cells' queue positions.
-  void Retrace(const NodeManager& grid, int last, int goal, std::vector<int>& route) const;
+  // Per padded cell, for each kind of route: kBlocked where that kind may not pass, else
+  // the base of the search that last queued the cell plus its queue position there. Bases
+  // only grow, so anything below the current base is left from an earlier search and
+  // nothing is cleared between searches; one load tells whether a neighbour may be queued.
+  struct Layer {
+    std::vector<uint64_t> mark;
+    uint64_t layout = 0;     // the grid's layout this copy follows
+    size_t changesRead = 0;  // how far into the grid's change list
+  };
+  static constexpr uint64_t kBlocked = UINT64_MAX;
 
-  // Per padded cell: the search's base plus the cell's queue position when the current
-  // search queued it. Bases only grow, so anything below the base is left from an earlier
-  // search and nothing is cleared between searches.
-  std::vector<uint64_t> mark_;
+  bool OnGrid(int node) const;
+  // Brings the layer's blocked cells in step with the grid's obstacles for `blocks`.
+  static void Follow(const NodeManager& grid, uint8_t blocks, Layer& layer);
+  // Queues cells ring by ring from the padded cell `from` and stops at the first queued cell that touches
+  // `goal`; returns that cell, or -1 when none is reached.
+  int Search(const NodeManager& grid, uint64_t* mark, int from, int goal);
+  // Goal, then from `last` back to the start through the cells' queue positions.
+  void Retrace(const NodeManager& grid, const uint64_t* mark, int last, int goal, std::vector<int>& route) const;
+
+  Layer normal_, fallback_;
   uint64_t base_ = 1;
 };

@@ -302,6 +302,10 @@ void MapScripts::VictoryCamera(int way) { StartSequence(VictorySequence(way)); }
 void MapScripts::EndVictoryCamera() { StopAllSequences(); }
 
 engine::Sequence MapScripts::VictorySequence(int way) {
+  // The battle's end is one write to the save: what the deciding frame set (the funnel
+  // step) waits for what the decision books (progress, coins), and a replay or quit that
+  // stops the camera writes what was set so far.
+  const engine::StoreBatch closing(engine::Services::Get().store);
   if (way == 2) {
     co_await engine::Wait(0.4);
     for (int step = 0; step < 6; ++step) {

@@ -18,6 +18,21 @@ void NodeManager::SetMap(int x, int y) {
       nodes[Index(cx, cy)] = cx * 100 + cy;
       padded_[PaddedIndex(cx, cy)] = 0;
     }
+  ++padded_layout_;
+  padded_changes_.clear();
+}
+
+void NodeManager::SetPadded(int x, int y, uint8_t value) {
+  const int index = PaddedIndex(x, y);
+  if (padded_[index] == value) return;
+  padded_[index] = value;
+  // A long list costs its reader more than a fresh copy of the grid.
+  if (padded_changes_.size() >= padded_.size()) {
+    ++padded_layout_;
+    padded_changes_.clear();
+    return;
+  }
+  padded_changes_.push_back(index);
 }
 
 void NodeManager::Clear() { SetMap(0, 0); }
@@ -25,20 +40,20 @@ void NodeManager::Clear() { SetMap(0, 0); }
 void NodeManager::SetObstacle(int x, int y) {
   if (!OnGrid(x, y)) return;
   obstacle[Index(x, y)] = true;
-  padded_[PaddedIndex(x, y)] |= kBlocksNormal;
+  SetPadded(x, y, padded_[PaddedIndex(x, y)] | kBlocksNormal);
 }
 
 void NodeManager::SetObstacle2(int x, int y) {
   if (!OnGrid(x, y)) return;
   obstacle2[Index(x, y)] = true;
-  padded_[PaddedIndex(x, y)] |= kBlocksFallback;
+  SetPadded(x, y, padded_[PaddedIndex(x, y)] | kBlocksFallback);
 }
 
 void NodeManager::ClearObstacles(int x, int y) {
   if (!OnGrid(x, y)) return;
   obstacle[Index(x, y)] = false;
   obstacle2[Index(x, y)] = false;
-  padded_[PaddedIndex(x, y)] = 0;
+  SetPadded(x, y, 0);
 }
 
 void NodeManager::SetRegion(int x, int y, int num, engine::GameObject* transform) {

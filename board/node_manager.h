@@ -71,6 +71,11 @@ class NodeManager : public engine::Singleton<NodeManager> {
   // The node number of a padded cell inside the grid.
   int PaddedNode(int index) const { return (index / padded_stride_ - 1) * 100 + index % padded_stride_ - 1; }
   static uint8_t BlockBit(int settype) { return settype == 1 ? kBlocksNormal : kBlocksFallback; }
+  // What changed in the padded grid, for a reader that keeps a copy of its own: the layout
+  // number changes when the grid is laid out anew (or the list grew as long as the grid),
+  // and until then every changed cell is listed in order of change.
+  uint64_t PaddedLayout() const { return padded_layout_; }
+  const std::vector<int>& PaddedChanges() const { return padded_changes_; }
 
  private:
   static constexpr uint8_t kBlocksNormal = 1, kBlocksFallback = 2;
@@ -79,4 +84,7 @@ class NodeManager : public engine::Singleton<NodeManager> {
   int max_y_ = 0;
   int padded_stride_ = 2;
   std::vector<uint8_t> padded_;
+  uint64_t padded_layout_ = 1;
+  std::vector<int> padded_changes_;
+  void SetPadded(int x, int y, uint8_t value);
 };

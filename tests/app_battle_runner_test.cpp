@@ -10,6 +10,7 @@
 #include "board/map_scripts.h"
 #include "data/local_data.h"
 #include "engine/kv_store.h"
+#include "engine/save_snapshot.h"
 #include "engine/ui.h"
 #include "tests/program_run.h"
 #include "tests/shipped_data_copy.h"
@@ -133,10 +134,11 @@ TEST(BattleRunner, ASaveRefusesAModeOrExamLevelItHasNotOpened) {
   }
 }
 
-TEST(BattleRunner, EveryFrameWritesTheSaveInOneCommitTheBattlesEndIncluded) {
+TEST(BattleRunner, EveryFrameWritesTheSaveInOneCommitAndTheBattlesEndInOne) {
   TempFolder temp;
   engine::RecordingLog log;
-  auto store = engine::SqliteKvStore::Open(temp / "progress.db", log);
+  const std::string path = temp / "progress.db";
+  auto store = engine::SqliteKvStore::Open(path, log);
   ASSERT_TRUE(store);
   BattleOptions options;
   options.dataDir = XUEBA_ASSETS_DATA_DIR;
@@ -146,25 +148,80 @@ TEST(BattleRunner, EveryFrameWritesTheSaveInOneCommitTheBattlesEndIncluded) {
     ASSERT_TRUE(store->Set(key, value));
   BattleRunner runner(options, store.get());
   ASSERT_EQ(runner.Begin(), BattleRunner::Result::Running) << runner.refusal();
-  std::vector<std::string> endingKeys;  // every key a frame changed, in frame order
-  // One frame, which must write what it changed in one commit and nothing when it changed nothing.
-  const auto step = [&] {
+  // What the file holds, read by another reader.
+  const auto onDisk = [&](const std::string& key) {
+    for (const auto& [k, value] : engine::ReadSaveSnapshot(path).entries)
+      if (k == key) return value;
+    return -1;
+  };
+  // One frame; gives the keys it changed and the commits it made.
+  const auto step = [&](BattleRunner::Result& result) {
     const auto before = store->All();
     const uint64_t commits = store->commits();
-    const BattleRunner::Result result = runner.Step();
+    result = runner.Step();
     std::vector<std::string> changed;
     for (const auto& [key, value] : store->All())
       if (std::find(before.begin(), before.end(), std::pair{key, value}) == before.end()) changed.push_back(key);
-    EXPECT_EQ(store->commits() - commits, changed.empty() ? 0u : 1u) << runner.frames() << ": " << changed.size();
-    for (const auto& key : changed) endingKeys.push_back(key);
-    return result;
+    return std::pair{changed, store->commits() - commits};
   };
+  // While the battle runs, a frame that changed something writes it in one commit.
   BattleRunner::Result result = BattleRunner::Result::Running;
-  while (result == BattleRunner::Result::Running) result = step();
+  std::vector<std::string> endingKeys;  // what the frames changed from the deciding one on
+  uint64_t endingCommits = 0;
+  while (result == BattleRunner::Result::Running) {
+    auto [changed, commits] = step(result);
+    if (result != BattleRunner::Result::Running) {
+      endingKeys = changed;
+      endingCommits = commits;
+    } else {
+      EXPECT_EQ(commits, changed.empty() ? 0u : 1u) << runner.frames() << ": " << changed.size();
+    }
+  }
   ASSERT_EQ(result, BattleRunner::Result::Victory) << runner.frames();
-  // The closing camera hands the result on; the battle controller books it.
-  for (int frame = 0; frame < 600; ++frame) step();
-  // The victory moves the funnel, the battle controller books the progress.
+  // The victory moves the funnel; on disk it waits for the rest of the battle's end.
+  EXPECT_EQ(endingKeys, std::vector<std::string>{"newpeoplepoint"});
+  EXPECT_EQ(onDisk("newpeoplepoint"), 2);
+  // The closing camera hands the result on; the battle controller books the progress, and
+  // the battle's end reaches the disk in one commit.
+  for (int frame = 0; frame < 600; ++frame) {
+    auto [changed, commits] = step(result);
+    endingKeys.insert(endingKeys.end(), changed.begin(), changed.end());
+    endingCommits += commits;
+  }
   EXPECT_EQ(endingKeys, (std::vector<std::string>{"newpeoplepoint", "levelInfo"}));
-  EXPECT_EQ(store->Get("levelInfo"), 2);
+  EXPECT_EQ(endingCommits, 1u);
+  EXPECT_EQ(onDisk("newpeoplepoint"), 3);
+  EXPECT_EQ(onDisk("levelInfo"), 2);
+}
+
+TEST(BattleRunner, AClosingCameraCutShortStillWritesWhatTheVictorySet) {
+  enum class Cut { kReplay, kQuit };
+  for (Cut cut : {Cut::kReplay, Cut::kQuit}) {
+    TempFolder temp;
+    engine::RecordingLog log;
+    const std::string path = temp / "progress.db";
+    auto store = engine::SqliteKvStore::Open(path, log);
+    ASSERT_TRUE(store);
+    BattleOptions options;
+    options.dataDir = XUEBA_ASSETS_DATA_DIR;
+    options.maxSeconds = 300;
+    for (auto [key, value] : {std::pair{"levelInfo", 1}, {"editionpoint", 4}, {"newpeoplepoint", 2}})
+      ASSERT_TRUE(store->Set(key, value));
+    {
+      BattleRunner runner(options, store.get());
+      ASSERT_EQ(runner.Begin(), BattleRunner::Result::Running) << runner.refusal();
+      BattleRunner::Result result = BattleRunner::Result::Running;
+      while (result == BattleRunner::Result::Running) result = runner.Step();
+      ASSERT_EQ(result, BattleRunner::Result::Victory);
+      runner.Step();
+      ASSERT_EQ(store->Get("newpeoplepoint"), 3);
+      if (cut == Cut::kReplay) {
+        runner.scene().root().GetComponentInChildren<MapScripts>()->EndVictoryCamera();
+        runner.Step();
+        EXPECT_EQ(engine::ReadSaveSnapshot(path).entries.back(), (std::pair<std::string, int32_t>{"newpeoplepoint", 3}));
+      }
+    }
+    EXPECT_EQ(engine::ReadSaveSnapshot(path).entries.back(), (std::pair<std::string, int32_t>{"newpeoplepoint", 3}));
+    EXPECT_EQ(store->Get("levelInfo"), 1) << "the win was not booked";
+  }
 }

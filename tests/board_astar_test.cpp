@@ -160,6 +160,50 @@ TEST(AStar, RoutesMatchTheRingByRingRulesOnRandomBoards) {
   EXPECT_LT(routes, searches * 9 / 10);
 }
 
+TEST(AStar, RoutesFollowObstaclesChangedBetweenSearches) {
+  FreshGame fresh;
+  std::mt19937 random(20261224);
+  auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  // Few changes between searches, and so many that the grid's change list starts over.
+  struct Case { int width, height, changesBetween; };
+  for (auto c : {Case{7, 9, 1}, {12, 5, 6}, {30, 30, 40}, {6, 6, 200}}) {
+    ReferenceBoard board;
+    board.width = c.width;
+    board.height = c.height;
+    board.cells.assign(static_cast<size_t>(c.width * c.height), kOpen);
+    board.Install();
+    NodeManager& grid = NodeManager::GetInstance();
+    for (int round = 0; round < 40; ++round) {
+      for (int i = 0; i < c.changesBetween; ++i) {
+        const int x = draw(0, c.width - 1), y = draw(0, c.height - 1), roll = draw(0, 9);
+        Cell& cell = board.cells[static_cast<size_t>(y * c.width + x)];
+        if (roll < 3) {
+          grid.SetObstacle(x, y);
+          grid.SetObstacle2(x, y);
+          cell = kWall;
+        } else if (roll < 6) {
+          grid.SetObstacle(x, y);
+          if (cell == kOpen) cell = kFort;
+        } else {
+          grid.ClearObstacles(x, y);
+          cell = kOpen;
+        }
+      }
+      // Every kind of route, some of them from a blocked start.
+      for (int search = 0; search < 4; ++search) {
+        const int start = draw(0, c.width - 1) * 100 + draw(0, c.height - 1);
+        const int goal = draw(0, c.width - 1) * 100 + draw(0, c.height - 1);
+        for (int gettype : {1, 2}) {
+          const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height) + " round " +
+                                    std::to_string(round) + ": " + std::to_string(start) + " -> " +
+                                    std::to_string(goal) + " gettype " + std::to_string(gettype);
+          ASSERT_EQ(AStar::GetInstance().FindPath(start, goal, 1, gettype), board.OneWay(start, goal, gettype)) << where;
+        }
+      }
+    }
+  }
+}
+
 TEST(AStar, OpenBoardGivesStraightRouteGoalFirst) {
   Grid g({".....", ".....", ".....", ".....", "....."});
   EXPECT_EQ(g.Path(0, 400), (Route{400, 300, 200, 100, 0}));
