@@ -1,5 +1,6 @@
 // Cost of one Get and one Set of the progress store, on a real file and in memory.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -79,6 +80,30 @@ void BM_SqliteSetBurst(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * burst);
 }
 
+// SQLite's own floor on the same disk and terms: a bare connection with the store's
+// journal, sync level and table, one changing value per transaction, each a flush.
+void BM_SqliteFloorCommit(benchmark::State& state) {
+  TempFolder temp;
+  sqlite3* db = nullptr;
+  sqlite3_open((temp / "floor.db").c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+               "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID", nullptr, nullptr, nullptr);
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                     -1, &upsert, nullptr);
+  const auto keys = Keys();
+  int i = 0;
+  for (auto _ : state) {
+    sqlite3_bind_text(upsert, 1, keys[i % kKeys].c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_int(upsert, 2, i);
+    benchmark::DoNotOptimize(sqlite3_step(upsert));
+    sqlite3_reset(upsert);
+    ++i;
+  }
+  sqlite3_finalize(upsert);
+  sqlite3_close(db);
+}
+
 void BM_MemoryGet(benchmark::State& state) {
   engine::MemoryKvStore store;
   RunGets(state, store);
@@ -95,5 +120,6 @@ BENCHMARK(BM_SqliteGet);
 BENCHMARK(BM_SqliteSet)->UseRealTime();
 BENCHMARK(BM_SqliteSetUnchanged);
 BENCHMARK(BM_SqliteSetBurst)->Arg(3)->Arg(8)->Arg(32)->UseRealTime();
+BENCHMARK(BM_SqliteFloorCommit)->UseRealTime();
 BENCHMARK(BM_MemoryGet);
 BENCHMARK(BM_MemorySet);
