@@ -13,6 +13,7 @@
 #include "render/chinese_font.h"
 #include "render/display.h"
 #include "render/scene_renderer.h"
+#include "render/token_art.h"
 
 namespace {
 
@@ -103,6 +104,17 @@ void DrawWhileTheViewWidens(benchmark::State& state) {
   }
 }
 BENCHMARK(DrawWhileTheViewWidens)->Iterations(18)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The paper behind the start screen fills the window: painted before the first frame.
+void RasteriseWindowPanel(benchmark::State& state) {
+  render::Token paper;
+  paper.shape = render::TokenShape::Panel;
+  paper.width = int(state.range(0));
+  paper.height = int(state.range(1));
+  paper.fill = {0.99f, 0.97f, 0.91f, 1};
+  for (auto _ : state) benchmark::DoNotOptimize(render::RasteriseToken(paper));
+}
+BENCHMARK(RasteriseWindowPanel)->Args({519, 922})->Unit(benchmark::kMillisecond);
 
 // SDL's floor on equal terms, as the reference program draws it: an offscreen software
 // window without an emulated window texture, cleared, 300 blended 96-pixel squares and

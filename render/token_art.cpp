@@ -57,15 +57,54 @@ struct Outline {
   float thickness;
 };
 
+// Pixels [x0, x1) x [y0, y1) lie so deep inside a shape that they take its fill alone: no
+// edge coverage and no outline reach them.
+struct Inside {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// The inside of a rounded rectangle centred at (cx, cy) for an outline `band` thick: pixel
+// centres at least max(corner radius, band + 1.5) from every side, where the distance is
+// the nearer side's and the outline's coverage has fallen to nothing.
+Inside RoundRectInside(float cx, float cy, float hw, float hh, float r, float band) {
+  const float margin = std::max(std::min({r, hw, hh}), band + 1.5f);
+  Inside in;
+  in.x0 = int(std::ceil(cx - hw + margin - 0.5f));
+  in.x1 = int(std::floor(cx + hw - margin - 0.5f)) + 1;
+  in.y0 = int(std::ceil(cy - hh + margin - 0.5f));
+  in.y1 = int(std::floor(cy + hh - margin - 0.5f)) + 1;
+  return in;
+}
+
 template <class Distance>
-void PaintShape(Canvas& c, Distance distance, Color fill, const Outline* outline) {
-  for (int y = 0; y < c.h; ++y)
-    for (int x = 0; x < c.w; ++x) {
-      float d = distance(x + 0.5f, y + 0.5f);
-      if (d > 1) continue;
-      c.Over(x, y, fill, Fill(d));
-      if (outline) c.Over(x, y, outline->color, Band(d, outline->thickness) * ChalkGrain(x, y));
+void PaintShape(Canvas& c, Distance distance, Color fill, const Outline* outline, Inside inside = {}) {
+  // What the fill makes of an untouched pixel, worked out once for the whole inside.
+  Canvas blank(1, 1);
+  blank.Over(0, 0, fill, 1);
+  const float* solid = blank.px.data();
+  const auto edge = [&](int x, int y) {
+    float d = distance(x + 0.5f, y + 0.5f);
+    if (d > 1) return;
+    c.Over(x, y, fill, Fill(d));
+    if (outline) c.Over(x, y, outline->color, Band(d, outline->thickness) * ChalkGrain(x, y));
+  };
+  const int x0 = std::clamp(inside.x0, 0, c.w), x1 = std::clamp(inside.x1, x0, c.w);
+  for (int y = 0; y < c.h; ++y) {
+    if (y < inside.y0 || y >= inside.y1 || x0 == x1) {
+      for (int x = 0; x < c.w; ++x) edge(x, y);
+      continue;
     }
+    for (int x = 0; x < x0; ++x) edge(x, y);
+    for (int x = x0; x < x1; ++x) {
+      float* p = &c.px[(size_t(y) * c.w + x) * 4];
+      if (p[3] == 0) {  // nothing covers it yet
+        std::copy(solid, solid + 4, p);
+      } else {
+        c.Over(x, y, fill, 1);
+      }
+    }
+    for (int x = x1; x < c.w; ++x) edge(x, y);
+  }
 }
 
 void PaintMark(Canvas& c, int mark, float cx, float cy, float half) {
@@ -182,7 +221,7 @@ Canvas PaintToken(const Token& t) {
   switch (t.shape) {
     case TokenShape::Plate:
       PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w / 2, h / 2, w / 2, h / 2, small * 0.22f); },
-                 t.fill, &chalk);
+                 t.fill, &chalk, RoundRectInside(w / 2, h / 2, w / 2, h / 2, small * 0.22f, chalk.thickness));
       break;
     case TokenShape::Disc:
       PaintShape(c, [&](float x, float y) { return EllipseDistance(x, y, w / 2, h / 2, w / 2, h / 2); }, t.fill, &chalk);
@@ -227,7 +266,7 @@ Canvas PaintToken(const Token& t) {
       Outline edge{Shade(t.fill, 0.72f), std::clamp(small * 0.03f, 1.0f, 3.0f)};
       bool solid = t.fill.a > 0.9f;
       PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w / 2, h / 2, w / 2, h / 2, radius); },
-                 t.fill, solid ? &edge : nullptr);
+                 t.fill, solid ? &edge : nullptr, RoundRectInside(w / 2, h / 2, w / 2, h / 2, radius, edge.thickness));
       break;
     }
     case TokenShape::SkinBall:
@@ -324,7 +363,15 @@ Pixels RasteriseToken(const Token& t) {
       }
   }
   Pixels out{c.w, c.h, std::vector<uint8_t>(c.px.size())};
-  for (size_t i = 0; i < c.px.size(); ++i) out.rgba[i] = ToByte(c.px[i]);
+  // Large pictures are mostly runs of one colour: a pixel like the one before it takes
+  // that one's bytes.
+  for (size_t i = 0; i < c.px.size(); i += 4) {
+    if (i > 0 && std::equal(&c.px[i], &c.px[i] + 4, &c.px[i - 4])) {
+      std::copy(&out.rgba[i - 4], &out.rgba[i], &out.rgba[i]);
+      continue;
+    }
+    for (size_t k = i; k < i + 4; ++k) out.rgba[k] = ToByte(c.px[k]);
+  }
   return out;
 }
 

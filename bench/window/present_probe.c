@@ -1,6 +1,6 @@
 // Loaded into the game with LD_PRELOAD: notes when the first frame is shown (from the
-// moment the program was loaded), then after FRAMES frames the processor time per frame
-// and the resident memory, and ends the program.
+// moment the program was loaded, in wall and processor time), then after FRAMES frames the processor time per frame,
+// the resident memory and its peak, and ends the program.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -20,12 +20,13 @@ static double MsSince(const struct timespec* from, clockid_t clock) {
   return (now.tv_sec - from->tv_sec) * 1e3 + (now.tv_nsec - from->tv_nsec) / 1e6;
 }
 
-static long ResidentKb(void) {
+// "VmRSS:" now, "VmHWM:" the peak so far.
+static long StatusKb(const char* field) {
   FILE* status = fopen("/proc/self/status", "r");
   char line[256];
   long kb = -1;
   while (status && fgets(line, sizeof line, status))
-    if (strncmp(line, "VmRSS:", 6) == 0) kb = atol(line + 6);
+    if (strncmp(line, field, strlen(field)) == 0) kb = atol(line + strlen(field));
   if (status) fclose(status);
   return kb;
 }
@@ -37,12 +38,15 @@ void SDL_RenderPresent(void* renderer) {
   real(renderer);
   const int last = getenv("FRAMES") ? atoi(getenv("FRAMES")) : 300;
   if (++frames == 1) {
-    fprintf(stderr, "probe first_frame_ms=%.1f\n", MsSince(&loaded, CLOCK_MONOTONIC));
+    // The processor time too: on a busy machine the wall time also counts waiting for a turn.
+    const struct timespec start = {0, 0};
+    fprintf(stderr, "probe first_frame_ms=%.1f first_frame_cpu_ms=%.1f\n", MsSince(&loaded, CLOCK_MONOTONIC),
+            MsSince(&start, CLOCK_PROCESS_CPUTIME_ID));
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuAtFirst);
   } else if (frames == last) {
     const double cpu = MsSince(&cpuAtFirst, CLOCK_PROCESS_CPUTIME_ID);
-    fprintf(stderr, "probe frames=%d cpu_ms_per_frame=%.2f rss_mb=%.1f\n", frames, cpu / (frames - 1),
-            ResidentKb() / 1024.0);
+    fprintf(stderr, "probe frames=%d cpu_ms_per_frame=%.2f rss_mb=%.1f peak_rss_mb=%.1f\n", frames, cpu / (frames - 1),
+            StatusKb("VmRSS:") / 1024.0, StatusKb("VmHWM:") / 1024.0);
     _exit(0);
   }
 }
