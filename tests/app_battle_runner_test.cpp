@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,35 +135,43 @@ TEST(BattleRunner, ASaveRefusesAModeOrExamLevelItHasNotOpened) {
   }
 }
 
-TEST(BattleRunner, EveryFrameWritesTheSaveInOneCommitAndTheBattlesEndInOne) {
+// A new player's save on disk at the first level, the funnel at its first battle started,
+// and the options of the battle it plays.
+struct NewPlayerSave {
   TempFolder temp;
   engine::RecordingLog log;
   const std::string path = temp / "progress.db";
-  auto store = engine::SqliteKvStore::Open(path, log);
-  ASSERT_TRUE(store);
+  std::unique_ptr<engine::SqliteKvStore> store = engine::SqliteKvStore::Open(path, log);
   BattleOptions options;
-  options.dataDir = XUEBA_ASSETS_DATA_DIR;
-  options.maxSeconds = 300;
-  // A new player at the first level, the funnel at its first battle started.
-  for (auto [key, value] : {std::pair{"levelInfo", 1}, {"editionpoint", 4}, {"newpeoplepoint", 2}})
-    ASSERT_TRUE(store->Set(key, value));
-  BattleRunner runner(options, store.get());
-  ASSERT_EQ(runner.Begin(), BattleRunner::Result::Running) << runner.refusal();
-  // What the file holds, read by another reader.
-  const auto onDisk = [&](const std::string& key) {
+  NewPlayerSave() {
+    options.dataDir = XUEBA_ASSETS_DATA_DIR;
+    options.maxSeconds = 300;
+    for (auto [key, value] : {std::pair{"levelInfo", 1}, {"editionpoint", 4}, {"newpeoplepoint", 2}})
+      if (store) store->Set(key, value);
+  }
+  // What the file holds, read by another reader; -1 when the key is not there.
+  int32_t OnDisk(const std::string& key) const {
     for (const auto& [k, value] : engine::ReadSaveSnapshot(path).entries)
       if (k == key) return value;
     return -1;
-  };
+  }
+};
+
+TEST(BattleRunner, EveryFrameWritesTheSaveInOneCommitAndTheBattlesEndInOne) {
+  NewPlayerSave save;
+  ASSERT_TRUE(save.store);
+  engine::SqliteKvStore& store = *save.store;
+  BattleRunner runner(save.options, &store);
+  ASSERT_EQ(runner.Begin(), BattleRunner::Result::Running) << runner.refusal();
   // One frame; gives the keys it changed and the commits it made.
   const auto step = [&](BattleRunner::Result& result) {
-    const auto before = store->All();
-    const uint64_t commits = store->commits();
+    const auto before = store.All();
+    const uint64_t commits = store.commits();
     result = runner.Step();
     std::vector<std::string> changed;
-    for (const auto& [key, value] : store->All())
+    for (const auto& [key, value] : store.All())
       if (std::find(before.begin(), before.end(), std::pair{key, value}) == before.end()) changed.push_back(key);
-    return std::pair{changed, store->commits() - commits};
+    return std::pair{changed, store.commits() - commits};
   };
   // While the battle runs, a frame that changed something writes it in one commit.
   BattleRunner::Result result = BattleRunner::Result::Running;
@@ -180,7 +189,7 @@ TEST(BattleRunner, EveryFrameWritesTheSaveInOneCommitAndTheBattlesEndInOne) {
   ASSERT_EQ(result, BattleRunner::Result::Victory) << runner.frames();
   // The victory moves the funnel; on disk it waits for the rest of the battle's end.
   EXPECT_EQ(endingKeys, std::vector<std::string>{"newpeoplepoint"});
-  EXPECT_EQ(onDisk("newpeoplepoint"), 2);
+  EXPECT_EQ(save.OnDisk("newpeoplepoint"), 2);
   // The closing camera hands the result on; the battle controller books the progress, and
   // the battle's end reaches the disk in one commit.
   for (int frame = 0; frame < 600; ++frame) {
@@ -190,38 +199,30 @@ TEST(BattleRunner, EveryFrameWritesTheSaveInOneCommitAndTheBattlesEndInOne) {
   }
   EXPECT_EQ(endingKeys, (std::vector<std::string>{"newpeoplepoint", "levelInfo"}));
   EXPECT_EQ(endingCommits, 1u);
-  EXPECT_EQ(onDisk("newpeoplepoint"), 3);
-  EXPECT_EQ(onDisk("levelInfo"), 2);
+  EXPECT_EQ(save.OnDisk("newpeoplepoint"), 3);
+  EXPECT_EQ(save.OnDisk("levelInfo"), 2);
 }
 
 TEST(BattleRunner, AClosingCameraCutShortStillWritesWhatTheVictorySet) {
   enum class Cut { kReplay, kQuit };
   for (Cut cut : {Cut::kReplay, Cut::kQuit}) {
-    TempFolder temp;
-    engine::RecordingLog log;
-    const std::string path = temp / "progress.db";
-    auto store = engine::SqliteKvStore::Open(path, log);
-    ASSERT_TRUE(store);
-    BattleOptions options;
-    options.dataDir = XUEBA_ASSETS_DATA_DIR;
-    options.maxSeconds = 300;
-    for (auto [key, value] : {std::pair{"levelInfo", 1}, {"editionpoint", 4}, {"newpeoplepoint", 2}})
-      ASSERT_TRUE(store->Set(key, value));
+    NewPlayerSave save;
+    ASSERT_TRUE(save.store);
     {
-      BattleRunner runner(options, store.get());
+      BattleRunner runner(save.options, save.store.get());
       ASSERT_EQ(runner.Begin(), BattleRunner::Result::Running) << runner.refusal();
       BattleRunner::Result result = BattleRunner::Result::Running;
       while (result == BattleRunner::Result::Running) result = runner.Step();
       ASSERT_EQ(result, BattleRunner::Result::Victory);
       runner.Step();
-      ASSERT_EQ(store->Get("newpeoplepoint"), 3);
+      ASSERT_EQ(save.store->Get("newpeoplepoint"), 3);
       if (cut == Cut::kReplay) {
         runner.scene().root().GetComponentInChildren<MapScripts>()->EndVictoryCamera();
         runner.Step();
-        EXPECT_EQ(engine::ReadSaveSnapshot(path).entries.back(), (std::pair<std::string, int32_t>{"newpeoplepoint", 3}));
+        EXPECT_EQ(save.OnDisk("newpeoplepoint"), 3);
       }
     }
-    EXPECT_EQ(engine::ReadSaveSnapshot(path).entries.back(), (std::pair<std::string, int32_t>{"newpeoplepoint", 3}));
-    EXPECT_EQ(store->Get("levelInfo"), 1) << "the win was not booked";
+    EXPECT_EQ(save.OnDisk("newpeoplepoint"), 3);
+    EXPECT_EQ(save.store->Get("levelInfo"), 1) << "the win was not booked";
   }
 }
