@@ -1,0 +1,42 @@
+#include "scene/board_walls.h"
+
+#include "board/board_events.h"
+#include "board/map_scripts.h"
+#include "board/node_manager.h"
+#include "engine/scene.h"
+
+void BoardWalls::Awake() {
+  begins_ = scene().events().Subscribe<BoardBuildBegins>([this](BoardBuildBegins& e) {
+    if (e.board == &gameObject()) ClearWalls();
+  });
+  built_ = scene().events().Subscribe<BoardBuilt>([this](BoardBuilt& e) {
+    if (e.board == &gameObject() && e.refusal.empty()) PlaceWalls();
+  });
+}
+
+void BoardWalls::Update(float) {
+  if (!standing_ || !grounds) return;
+  for (const engine::GameObject* piece : grounds->children())
+    if (!piece->destroying()) return;
+  ClearWalls();
+}
+
+void BoardWalls::PlaceWalls() {
+  ClearWalls();
+  if (!map || !walls) return;
+  if (grounds) walls->SetLocalPosition(grounds->localPosition());
+  const NodeManager& grid = NodeManager::GetInstance();
+  for (int x = 0; x < grid.GetMaxX(); ++x)
+    for (int y = 0; y < grid.GetMaxY(); ++y) {
+      // Only walls block fallback routes.
+      if (!grid.obstacle2[static_cast<size_t>(x * grid.GetMaxY() + y)]) continue;
+      if (engine::GameObject* wall = scene().Instantiate(kWallPrefab, walls)) wall->SetLocalPosition(map->CellPosition(x, y));
+    }
+  standing_ = true;
+}
+
+void BoardWalls::ClearWalls() {
+  standing_ = false;
+  if (!walls) return;
+  for (engine::GameObject* wall : walls->children()) scene().Destroy(*wall);
+}
