@@ -126,7 +126,8 @@ BossChoose& BuildBossScreen(engine::Scene& scene, engine::GameObject& canvas) {
   // The stage display over the top of the board, and the boss stages for its boss forts.
   if (engine::GameObject* board = scene.Find("Map")) {
     auto& stages = board->AddComponent<BossLevelMessage>();
-    stages.bossmessage = &MakeText(canvas, "bossmessage", "", {0, -700}, {1000, 130}, 40, menu_colors::kInk);
+    // Under the top bar's buttons, left of the battle's time controls, over the board's top.
+    stages.bossmessage = &MakeText(canvas, "bossmessage", "", {0, -640}, {740, 110}, 36, menu_colors::kInk);
     stages.bossmessage->SetActive(false);
     board->AddComponent<BossSkillAttacher>();
     registry.bossmessp = &stages;
