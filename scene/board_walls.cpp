@@ -15,28 +15,32 @@ void BoardWalls::Awake() {
 }
 
 void BoardWalls::Update(float) {
-  if (!standing_ || !grounds) return;
-  for (const engine::GameObject* piece : grounds->children())
-    if (!piece->destroying()) return;
+  const engine::GameObject* board = grounds.get();
+  if (!standing_) return;
+  if (board)
+    for (const engine::GameObject* piece : board->children())
+      if (!piece->destroying()) return;
   ClearWalls();
 }
 
 void BoardWalls::PlaceWalls() {
   ClearWalls();
-  if (!map || !walls) return;
-  if (grounds) walls->SetLocalPosition(grounds->localPosition());
+  engine::GameObject* holder = walls.get();
+  if (!map || !holder) return;
+  if (const engine::GameObject* board = grounds.get()) holder->SetLocalPosition(board->localPosition());
   const NodeManager& grid = NodeManager::GetInstance();
   for (int x = 0; x < grid.GetMaxX(); ++x)
     for (int y = 0; y < grid.GetMaxY(); ++y) {
       // Only walls block fallback routes.
       if (!grid.obstacle2[static_cast<size_t>(x * grid.GetMaxY() + y)]) continue;
-      if (engine::GameObject* wall = scene().Instantiate(kWallPrefab, walls)) wall->SetLocalPosition(map->CellPosition(x, y));
+      if (engine::GameObject* wall = scene().Instantiate(kWallPrefab, holder)) wall->SetLocalPosition(map->CellPosition(x, y));
     }
   standing_ = true;
 }
 
 void BoardWalls::ClearWalls() {
   standing_ = false;
-  if (!walls) return;
-  for (engine::GameObject* wall : walls->children()) scene().Destroy(*wall);
+  engine::GameObject* holder = walls.get();
+  if (!holder) return;
+  for (engine::GameObject* wall : holder->children()) scene().Destroy(*wall);
 }

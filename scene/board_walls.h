@@ -15,8 +15,8 @@ class BoardWalls : public engine::Component {
  public:
   // Set by the scene.
   MapScripts* map = nullptr;
-  engine::GameObject* grounds = nullptr;  // the forts and tiles of the board
-  engine::GameObject* walls = nullptr;    // the holder the walls are made under
+  engine::Handle<engine::GameObject> grounds;  // the forts and tiles of the board
+  engine::Handle<engine::GameObject> walls;    // the holder the walls are made under
 
   void Awake() override;
   // Takes the walls away once their board's forts and tiles are gone.

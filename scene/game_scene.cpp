@@ -58,8 +58,8 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
   effects.holder = &board.CreateChild("Effects");
   auto& walls = board.AddComponent<BoardWalls>();
   walls.map = &map;
-  walls.grounds = &grounds;
-  walls.walls = &board.CreateChild("Walls");
+  walls.grounds = grounds.handle();
+  walls.walls = board.CreateChild("Walls").handle();
   return map;
 }
 

@@ -10,6 +10,7 @@
 #include "flow/game_mode.h"
 #include "meta/canvas_ui.h"
 #include "scene/menus.h"
+#include "scene/restart_offer.h"
 #include "scene/ui_build.h"
 
 namespace {
@@ -70,6 +71,9 @@ GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSel
     GameData::GetInstance().isstop = true;
     ask.SetActive(true);
   }, false);
+  auto& offer = canvas.AddComponent<RestartOffer>();
+  offer.button = menu.reshbtn;
+  if (engine::GameObject* grounds = canvas.scene().Find("Map/Grounds")) offer.grounds = grounds->handle();
   menu.bosschoose = menu.modeinterface[3];
 
   SpData::GetInstance().gamemodesp = &menu;
