@@ -195,6 +195,21 @@ TEST(RenderBoard, TheLoadingCardShowsWhileTheRowsAreBuilt) {
   EXPECT_FALSE(Near(atReference(300, -120), card, 4));
 }
 
+TEST(RenderBoard, AScreenShownWhileTheRowsAreBuiltCoversTheLoadingCard) {
+  Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
+  Drawn drawn(board.scene());
+  board.RunSeconds(1.1);
+  ASSERT_TRUE(board.map().startup);
+  engine::GameObject* settings = board.scene().FindDeep("SettingUI");
+  ASSERT_TRUE(settings);
+  settings->SetActive(true);  // a full-screen shade with its panel
+  drawn.Draw(board.scene());
+  const engine::Color card{1, 0.99f, 0.95f, 1};
+  const float k = kWidth / 1080.0f;
+  EXPECT_FALSE(Near(drawn.At(int(kWidth / 2 + 300 * k), int(kHeight / 2 - 120 * k)), card, 12))
+      << "the loading card shows through the screen over it";
+}
+
 TEST(RenderBoard, APressDragReleaseInTheWindowSendsSoldiers) {
   constexpr int kOur = 0, kNeutral = 400;  // nodes of the fixture map
   UnitsBattle battle(1);
