@@ -1,0 +1,67 @@
+// The mode menu opened from any mode's screen shows over that screen, and a notice over both.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui.h"
+#include "flow_fixture.h"
+#include "meta/screen_notice.h"
+
+namespace {
+
+// Whether the topmost element at screen point (x, y) in reference shares belongs to `panel`.
+bool OnTop(FlowGame& g, const std::string& panel, float x = 0.5f, float y = 0.5f) {
+  const engine::ScreenSize screen = g.scene().screen();
+  engine::GameObject* top = g.scene().ui().ElementAt({static_cast<float>(screen.width) * x, static_cast<float>(screen.height) * y});
+  return top && top->IsChildOf(*g.Find(panel));
+}
+
+}  // namespace
+
+TEST(ModeMenuOnTop, TheModeMenuOpensOverTheScreenOfEveryMode) {
+  struct Case {
+    const char* mode;
+    std::vector<const char*> presses;  // from the mode menu to the mode's screen
+    const char* screen;
+  };
+  const std::vector<Case> cases = {
+      {"campaign", {"campaignbtn"}, "chooselist"},
+      {"endless", {"endlessbtn"}, "startmessage"},
+      {"exam", {"subbtn"}, "subchooselist"},
+      {"boss", {"bossbtn"}, "bossinterface"},
+      {"scuffle", {"scufflebtn"}, "ScuffleChoose"},
+  };
+  for (const Case& c : cases) {
+    FlowGame g;
+    g.store().Set("levelInfo", 35);
+    g.StartUp();
+    g.FinishBuild();
+    g.Play();
+    ASSERT_TRUE(g.Press("modebtn")) << c.mode;
+    for (const char* press : c.presses) ASSERT_TRUE(g.Press(press)) << c.mode << " " << press;
+    g.FinishBuild();
+    ASSERT_TRUE(g.Shown(c.screen)) << c.mode;
+    ASSERT_TRUE(g.Press("modebtn")) << c.mode;
+    EXPECT_TRUE(OnTop(g, "gamemodeselect")) << c.mode << ": the menu shows under the " << c.screen;
+  }
+}
+
+TEST(ModeMenuOnTop, ANoticeShowsOverTheModeMenu) {
+  FlowGame g;
+  g.store().Set("levelInfo", 35);
+  g.StartUp();
+  g.FinishBuild();
+  g.Play();
+  ASSERT_TRUE(g.Press("modebtn"));
+  ASSERT_TRUE(g.Press("endlessbtn"));
+  ASSERT_TRUE(g.Press("modebtn"));
+  engine::GameObject* notice = g.scene().FindDeep("notice");
+  ASSERT_TRUE(notice);
+  notice->GetComponent<ScreenNotice>()->Show("存档失败");
+  engine::GameObject* top = nullptr;
+  for (engine::GameObject* child : notice->parent()->children())
+    if (child->activeSelf()) top = child;
+  EXPECT_EQ(top, notice) << "the notice is the last of the canvas's shown screens";
+}
