@@ -45,7 +45,7 @@ GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSel
   ModeButton(panel, "bossbtn", "挑战模式", 150, [&menu] { menu.ChangMode4(); });
   engine::GameObject& scuffle = MakeGroup(canvas, "scufflechoose", false);
   BuildScuffleChoose(canvas.scene(), scuffle);
-  menu.scufflebtn = &ModeButton(panel, "scufflebtn", "混战模式", 320, [&menu, &scuffle] { menu.ChangMode5(&scuffle); });
+  menu.scufflebtn = &ModeButton(panel, "scufflebtn", "乱斗模式", 320, [&menu, &scuffle] { menu.ChangMode5(&scuffle); });
   menu.scufflepromote = &LockNote(*menu.scufflebtn, "第30关解锁");
   engine::GameObject& close = MakeButton(panel, "close", "关闭", {0, 520}, {300, 110}, [&menu] { menu.CloseThis(); });
 

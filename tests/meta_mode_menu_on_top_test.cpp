@@ -65,3 +65,9 @@ TEST(ModeMenuOnTop, ANoticeShowsOverTheModeMenu) {
     if (child->activeSelf()) top = child;
   EXPECT_EQ(top, notice) << "the notice is the last of the canvas's shown screens";
 }
+
+TEST(ModeMenuOnTop, TheScuffleButtonNamesTheModeAsItsScreenDoes) {
+  FlowGame g;
+  auto text = [&g](const std::string& name) { return g.Find(name)->GetComponent<engine::Text>()->text; };
+  EXPECT_EQ(text("scufflebtn/Text"), text("ScuffleChoose/scuchapterinterface/Title"));
+}
