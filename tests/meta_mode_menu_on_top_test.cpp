@@ -9,17 +9,6 @@
 #include "flow_fixture.h"
 #include "meta/screen_notice.h"
 
-namespace {
-
-// Whether the topmost element at screen point (x, y) in reference shares belongs to `panel`.
-bool OnTop(FlowGame& g, const std::string& panel, float x = 0.5f, float y = 0.5f) {
-  const engine::ScreenSize screen = g.scene().screen();
-  engine::GameObject* top = g.scene().ui().ElementAt({static_cast<float>(screen.width) * x, static_cast<float>(screen.height) * y});
-  return top && top->IsChildOf(*g.Find(panel));
-}
-
-}  // namespace
-
 TEST(ModeMenuOnTop, TheModeMenuOpensOverTheScreenOfEveryMode) {
   struct Case {
     const char* mode;
@@ -35,25 +24,19 @@ TEST(ModeMenuOnTop, TheModeMenuOpensOverTheScreenOfEveryMode) {
   };
   for (const Case& c : cases) {
     FlowGame g;
-    g.store().Set("levelInfo", 35);
-    g.StartUp();
-    g.FinishBuild();
-    g.Play();
+    g.PlayAt(35);
     ASSERT_TRUE(g.Press("modebtn")) << c.mode;
     for (const char* press : c.presses) ASSERT_TRUE(g.Press(press)) << c.mode << " " << press;
     g.FinishBuild();
     ASSERT_TRUE(g.Shown(c.screen)) << c.mode;
     ASSERT_TRUE(g.Press("modebtn")) << c.mode;
-    EXPECT_TRUE(OnTop(g, "gamemodeselect")) << c.mode << ": the menu shows under the " << c.screen;
+    EXPECT_TRUE(g.OnTop("gamemodeselect")) << c.mode << ": the menu shows under the " << c.screen;
   }
 }
 
 TEST(ModeMenuOnTop, ANoticeShowsOverTheModeMenu) {
   FlowGame g;
-  g.store().Set("levelInfo", 35);
-  g.StartUp();
-  g.FinishBuild();
-  g.Play();
+  g.PlayAt(35);
   ASSERT_TRUE(g.Press("modebtn"));
   ASSERT_TRUE(g.Press("endlessbtn"));
   ASSERT_TRUE(g.Press("modebtn"));

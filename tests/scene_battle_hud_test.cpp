@@ -42,10 +42,7 @@ std::vector<Shown> ShownButtons(FlowGame& g) {
 // (which offers the replay button), running, nothing over it.
 void PlayInAWindow(FlowGame& g, int level) {
   g.scene().playSpeed().offered = true;
-  g.store().Set("levelInfo", level);
-  g.StartUp();
-  g.FinishBuild();
-  g.Play();
+  g.PlayAt(level);
   g.PickLevel(level);
   g.loop().Step();
 }

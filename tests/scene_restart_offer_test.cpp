@@ -12,10 +12,7 @@ bool Pressable(FlowGame& g) { return g.Find("reshbtn")->GetComponent<engine::But
 
 TEST(RestartOffer, TheReplayButtonAsksNothingOverAClearedBoardAndAsksAgainOnceABoardStands) {
   FlowGame g;
-  g.store().Set("levelInfo", 3);
-  g.StartUp();
-  g.FinishBuild();
-  g.Play();
+  g.PlayAt(3);
   g.PickLevel(2);
   ASSERT_TRUE(g.Shown("reshbtn"));
   EXPECT_TRUE(Pressable(g));
