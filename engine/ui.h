@@ -101,6 +101,13 @@ class ScrollList : public Component {
   float ContentHeight() const;
 };
 
+// Cuts the objects below it to its own rectangle, drawn and touched alike: a row of items
+// that slides inside a panel shows only within it.
+class ClipArea : public Component {};
+
+// Whether the object cuts its children to its rectangle (a scroll list or a clip area, enabled).
+bool ClipsChildren(const GameObject& object);
+
 class Scene;
 
 class Ui {
