@@ -111,12 +111,14 @@ void CorrectionFluid(Layers& l, float u, float v) {
   l.Put(Circle(u, v, 0, 0.34f, 0.1f), kWhite, 0.03f);
 }
 
+// A sharpener block with a pencil pushed into its hole from the side.
 void Sharpener(Layers& l, float u, float v) {
-  l.Put(Box(u, v, 0, 0.1f, 0.66f, 0.48f, 0.14f), {0.86f, 0.26f, 0.24f, 1});
-  l.Put(Circle(u, v, -0.26f, 0.12f, 0.22f), {0.22f, 0.16f, 0.15f, 1});
-  l.Put(Circle(u, v, -0.26f, 0.12f, 0.1f), {0.45f, 0.35f, 0.3f, 1}, 0);
-  l.Put(Box(u, v, 0.3f, -0.08f, 0.26f, 0.16f, 0.03f), kSilver);
-  l.Put(Circle(u, v, 0.3f, -0.08f, 0.055f), {0.45f, 0.47f, 0.52f, 1}, 0.02f);
+  l.Put(Box(u, v, 0.2f, 0.1f, 0.6f, 0.44f, 0.14f), {0.86f, 0.26f, 0.24f, 1});
+  l.Put(Circle(u, v, -0.08f, 0.12f, 0.21f), {0.22f, 0.16f, 0.15f, 1});
+  l.Put(Box(u, v, 0.46f, -0.1f, 0.24f, 0.15f, 0.03f), kSilver);
+  l.Put(Circle(u, v, 0.46f, -0.1f, 0.055f), {0.45f, 0.47f, 0.52f, 1}, 0.02f);
+  l.Put(Box(u, v, -0.52f, 0.12f, 0.44f, 0.12f), {0.98f, 0.8f, 0.2f, 1});
+  l.Put(Box(u, v, -0.86f, 0.12f, 0.1f, 0.13f, 0.05f), {0.95f, 0.55f, 0.6f, 1});
 }
 
 void Eraser(Layers& l, float u, float v) {
