@@ -277,18 +277,19 @@ void Ui::Process() {
       pressed_button_ = button->handle<Component>();
     }
     if (list) dragged_list_ = list->handle<Component>();
+    press_slides_ = list || Nearest<ClipArea>(ElementAt(at));
     press_position_ = last_pointer_ = at;
   } else if (input.GetMouseButton()) {
     if (list) {
       Vec2 from = ScreenToReference(last_pointer_), to = ScreenToReference(at);
       list->scroll -= to.y - from.y;
       list->Relayout();
-      Vec2 travel = to - ScreenToReference(press_position_);
-      if (button && std::hypot(travel.x, travel.y) > kDragThreshold) {
-        button->pressed_ = false;
-        pressed_button_.reset();
-        button = nullptr;
-      }
+    }
+    Vec2 travel = ScreenToReference(at) - ScreenToReference(press_position_);
+    if (press_slides_ && button && std::hypot(travel.x, travel.y) > kDragThreshold) {
+      button->pressed_ = false;
+      pressed_button_.reset();
+      button = nullptr;
     }
     // Drawn pressed only while the pointer stays on it.
     if (button) button->pressed_ = ButtonAt(*this, at) == button;
