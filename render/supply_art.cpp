@@ -184,8 +184,8 @@ Color Coins(float u, float v) {
   Layers l;
   for (int k = 0; k < 4; ++k) {
     const float cy = 0.62f - 0.17f * static_cast<float>(k);
-    l.Put(Box(u, v, -0.3f, cy + 0.05f, 0.6f, 0.05f), {0.82f, 0.6f, 0.12f, 1}, 0.035f);
-    l.Put(Length((u + 0.3f) / 0.6f, (v - cy) / 0.22f) - 1, kGold, 0.12f);
+    l.Put(Box(u, v, -0.3f, cy + 0.05f, 0.56f, 0.05f), {0.82f, 0.6f, 0.12f, 1}, 0.035f);
+    l.Put(Length((u + 0.3f) / 0.56f, (v - cy) / 0.22f) - 1, kGold, 0.12f);
   }
   l.Put(Circle(u, v, 0.42f, 0.3f, 0.5f), kGold);
   l.Put(std::fabs(Circle(u, v, 0.42f, 0.3f, 0.34f)) - 0.025f, {0.8f, 0.56f, 0.1f, 1}, 0);

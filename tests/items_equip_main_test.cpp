@@ -37,6 +37,7 @@ TEST(EquipMain, FavourFromZeroToSeventyPaysTheFirstTwoGiftsOnce) {
   screen.UpEquip();
   EXPECT_EQ(g.store().Get("NowEquip1"), 10009);
   EXPECT_EQ(PlayerData::GetInstance().GetCoinGold(), coins + 500);
+  EXPECT_EQ(TextOf(g, "coinnum"), std::to_string(coins + 500)) << "the coin display shows the gift";
   EXPECT_EQ(EndlessData::GetInstance().GetStudyPoint(), 200);
   EXPECT_TRUE(g.Shown("authorgiftinter"));
   EXPECT_EQ(TextOf(g, "gifttext"), "200学分");
