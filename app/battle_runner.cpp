@@ -147,6 +147,8 @@ BattleRunner::Result BattleRunner::Begin() {
     refusal_ = fight.refusal;
     if (!refusal_.empty()) return Result::Refused;
   } else if (options_.mode == 2) {
+    // The endless screen opens as the mode menu opens it; its start button begins the layer.
+    if (game->endless) game->endless->SetActive(true);
     scene_->events().Publish(EndlessWanted{EndlessWanted::What::Come});
   } else {
     game->initMap();
