@@ -30,7 +30,8 @@ set_target_properties(xueba PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY $
 target_link_options(xueba PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0 -lidbfs.js
   # SDL2's browser audio calls a helper of emscripten's own library that is only linked when
-  # asked for; its name starts with a dollar sign, which the build's shell quoting mangles.
+  # asked for, and the page's WebGL probe returns its text through another; their names
+  # start with a dollar sign, which the build's shell quoting mangles.
   @${PROJECT_SOURCE_DIR}/web/audio_link.rsp
   -sEXPORTED_FUNCTIONS=_main,_XuebaWebLook,_XuebaWebSetProgress,_XuebaWebSavesLoaded
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS

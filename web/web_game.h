@@ -49,6 +49,8 @@ class WebGame {
 
  private:
   bool Open();
+  // A page turned or resized gets a canvas of its new shape.
+  void FollowPageSize();
 
   std::string error_;
   engine::StreamLog log_;
@@ -65,6 +67,8 @@ class WebGame {
   GameProgress progress_;
   std::optional<ProgressScope> progress_scope_;
   std::optional<render::FontFile> font_;
+  bool drawn_on_processor_ = false;
+  engine::ScreenSize canvas_;
   std::unique_ptr<render::Display> display_;
   engine::Scene scene_;
   std::unique_ptr<render::SceneRenderer> renderer_;

@@ -17,6 +17,9 @@ import { createRequire } from 'node:module';
 const CDP = createRequire(path.join(process.env.XUEBA_WEB_NODE_MODULES || '.', 'x.js'))('chrome-remote-interface');
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
+const kMeasuredFrames = 600;
+// web/canvas_size.h: the most pixels a canvas drawn on the processor holds.
+const kProcessorDrawnPixels = 640000;
 const kStallSeconds = Number(process.env.XUEBA_WEB_STALL_SECONDS || 600);
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 
@@ -132,8 +135,9 @@ async function main() {
       await loaded;
       await load();
     };
-    // Game pixels -> page points.
-    const point = (p) => ({ x: p.x / kPhone.deviceScaleFactor, y: p.y / kPhone.deviceScaleFactor });
+    // Game pixels -> page points: the canvas fills the page.
+    let pixelsPerPoint = kPhone.deviceScaleFactor;
+    const point = (p) => ({ x: p.x / pixelsPerPoint, y: p.y / pixelsPerPoint });
     const touch = (type, at) => Input.dispatchTouchEvent({ type, touchPoints: at ? [{ ...point(at), id: 1 }] : [] });
     const tap = async (at) => {
       await touch('touchStart', at);
@@ -189,8 +193,15 @@ async function main() {
 
     await open();
     const start = await until('the start screen', (s) => button(s, 'playBtn'));
-    check(start.screen[0] === kPhone.width * 3 && start.screen[1] === kPhone.height * 3,
-      `the game draws at the phone's full resolution (${start.screen}, renderer ${start.renderer})`);
+    // The canvas keeps the page's shape; drawn on the processor it holds at most the budget
+    // of pixels (and most of it), on a graphics card at most two pixels a point.
+    const [pixelsWide, pixelsHigh] = start.screen;
+    pixelsPerPoint = pixelsWide / kPhone.width;
+    const sameShape = Math.abs(pixelsWide / pixelsHigh - kPhone.width / kPhone.height) < 0.01;
+    const inBudget = start.renderer === 'software'
+      ? pixelsWide * pixelsHigh <= kProcessorDrawnPixels && pixelsWide * pixelsHigh > 0.97 * kProcessorDrawnPixels
+      : pixelsWide <= 2 * kPhone.width && pixelsHigh <= 2 * kPhone.height;
+    check(sameShape && inBudget, `the canvas has the page's shape within its budget (${start.screen}, renderer ${start.renderer})`);
 
     if (measureLevel) {
       await evaluate(`Module._XuebaWebSetProgress(Module.xuebaGame, ${Number(measureLevel)})`);
@@ -198,16 +209,24 @@ async function main() {
       await reload();
       await until('the start screen', (s) => button(s, 'playBtn'));
       await startBattle();
-      let seen;
-      for (let i = 0; i < 6; i++) {
-        await frames(60);
-        seen = await look();
-        console.log(`  frame ${seen.frames}: steps_ms=${seen.stepsMs.toFixed(2)} (${seen.stepsPerFrame} a frame) ` +
-          `draw_ms=${seen.drawMs.toFixed(2)} interval_ms=${seen.intervalMs.toFixed(2)}`);
-      }
-      console.log(`level ${measureLevel}: forts=${seen.forts.length} renderer=${seen.renderer} ` +
+      // The page's own animation frames, timed in the page: nothing else is asked of the
+      // game while they run. The game's share is its steps and drawing, timed inside it.
+      await frames(60);
+      const before = await look();
+      const intervals = await evaluate(`new Promise((done) => {
+        const times = [];
+        const tick = (now) => { times.push(now); times.length > ${kMeasuredFrames} ? done(times.slice(1).map((t, i) => t - times[i])) : requestAnimationFrame(tick); };
+        requestAnimationFrame(tick); })`);
+      const seen = await look();
+      const sorted = [...intervals].sort((a, b) => a - b);
+      const at = (share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+      const mean = intervals.reduce((a, b) => a + b, 0) / intervals.length;
+      const late = intervals.filter((t) => t > 1000 / 50).length;
+      console.log(`level ${measureLevel}: forts=${seen.forts.length} renderer=${seen.renderer} canvas=${seen.screen} ` +
+        `frames=${intervals.length} median_interval_ms=${at(0.5).toFixed(2)} p95_interval_ms=${at(0.95).toFixed(2)} ` +
+        `mean_interval_ms=${mean.toFixed(2)} fps=${(1000 / mean).toFixed(1)} over_20ms=${late} ` +
         `steps_ms=${seen.stepsMs.toFixed(2)} draw_ms=${seen.drawMs.toFixed(2)} worst_work_ms=${seen.worstWorkMs.toFixed(2)} ` +
-        `frame_interval_ms=${seen.intervalMs.toFixed(2)} fps=${(1000 / seen.intervalMs).toFixed(1)}`);
+        `store_flushes=${seen.flushes - before.flushes} load=${os.loadavg()[0].toFixed(1)}`);
       await shot(`level${measureLevel}.png`);
       return;
     }
@@ -243,6 +262,14 @@ async function main() {
     await press('campaignbtn');
     await until('the chapter list', (s) => s.buttons.length > 2, 60);
     check((await shot('level_select.png')) >= 16, 'the level select draws');
+
+    // A page turned on its side gets a canvas of its new shape.
+    await Emulation.setDeviceMetricsOverride({ ...kPhone, width: kPhone.height, height: kPhone.width });
+    const turned = await until('the canvas turned', (s) => s.screen[0] > s.screen[1], 60);
+    check(Math.abs(turned.screen[0] / turned.screen[1] - kPhone.height / kPhone.width) < 0.01,
+      `the canvas follows the page turned on its side (${turned.screen})`);
+    await Emulation.setDeviceMetricsOverride(kPhone);
+    await until('the canvas upright again', (s) => s.screen[0] === pixelsWide && s.screen[1] === pixelsHigh, 60);
 
     // A store that is no database any more starts fresh; its bytes are kept aside. The bytes
     // are damaged while no game runs: from an empty page of the same site, in the browser's
