@@ -36,6 +36,8 @@ EM_JS(char*, PageGlRenderer, (), {
   return stringToNewUTF8(name);
 });
 EM_JS(double, SeedFromClock, (), { return Date.now() % 4294967296; });
+// The page's own tests open it as xueba.html?test.
+EM_JS(bool, OpenedForTests, (), { return new URLSearchParams(location.search).has("test"); });
 
 // The pixels the canvas draws for the size the page gives it now.
 engine::ScreenSize WantedCanvas(bool drawnOnProcessor) {
@@ -178,10 +180,12 @@ const std::string& WebGame::Look() {
   return look_;
 }
 
-void WebGame::SetProgress(int level) {
+bool WebGame::SetProgress(int level) {
+  if (!OpenedForTests()) return false;
   engine::SceneActivation battle(scene_);
   PlayerData::GetInstance().setLevelInfo(level);
   flusher_->AfterFrame();
+  return true;
 }
 
 }  // namespace web

@@ -43,9 +43,10 @@ class WebGame {
   // What the page's own script reads (tests, measurements): the screen, the forts as the
   // screen shows them, the buttons that can be pressed, progress and frame times, as JSON.
   const std::string& Look();
-  // The campaign progress as of a player who has come that far (measurements): the start
-  // screen offers that level from the next page load on.
-  void SetProgress(int level);
+  // The campaign progress as of a player who has come that far (the page's tests and
+  // measurements): the start screen offers that level from the next page load on. Only a
+  // page opened for tests (xueba.html?test) takes it; false elsewhere.
+  bool SetProgress(int level);
 
  private:
   bool Open();

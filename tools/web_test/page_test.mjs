@@ -125,8 +125,10 @@ async function main() {
       await Page.navigate({ url: `http://127.0.0.1:${server.address().port}/${name}` });
       await loaded;
     };
-    const open = async () => {
-      await visit('xueba.html');
+    // The page opened as a player opens it, or for tests: only then does it take progress
+    // from outside.
+    const open = async (page = 'xueba.html?test') => {
+      await visit(page);
       await load();
     };
     const reload = async () => {
@@ -191,6 +193,14 @@ async function main() {
       return until('our forts on the board', (s) => s.forts.some((f) => f.camp === 'Our'));
     };
 
+    if (!measureLevel) {
+      await open('xueba.html');
+      await until('the start screen', (s) => button(s, 'playBtn'));
+      const taken = await evaluate('Module._XuebaWebSetProgress(Module.xuebaGame, 5)');
+      const after = await look();
+      check(!taken && after.levelInfo === 1, `a page opened by a player takes no progress from outside (levelInfo=${after.levelInfo})`);
+    }
+
     await open();
     const start = await until('the start screen', (s) => button(s, 'playBtn'));
     // The canvas keeps the page's shape; drawn on the processor it holds at most the budget
@@ -204,7 +214,7 @@ async function main() {
     check(sameShape && inBudget, `the canvas has the page's shape within its budget (${start.screen}, renderer ${start.renderer})`);
 
     if (measureLevel) {
-      await evaluate(`Module._XuebaWebSetProgress(Module.xuebaGame, ${Number(measureLevel)})`);
+      check(await evaluate(`Module._XuebaWebSetProgress(Module.xuebaGame, ${Number(measureLevel)})`), `progress set to level ${measureLevel}`);
       await savesWritten();
       await reload();
       await until('the start screen', (s) => button(s, 'playBtn'));
@@ -250,7 +260,7 @@ async function main() {
     check((await shot('level1_battle.png')) >= 16, 'level 1 mid-battle draws');
 
     // Progress survives a reload: the store is read back from the browser's storage.
-    await evaluate('Module._XuebaWebSetProgress(Module.xuebaGame, 2)');
+    check(await evaluate('Module._XuebaWebSetProgress(Module.xuebaGame, 2)'), 'a page opened for tests takes progress from outside');
     await savesWritten();
     await reload();
     const again = await until('the start screen after the reload', (s) => button(s, 'playBtn'));
