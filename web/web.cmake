@@ -50,11 +50,14 @@ target_link_options(xueba PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
   --shell-file ${PROJECT_SOURCE_DIR}/web/shell.html
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/data@/assets/data"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/sounds@/assets/sounds"
   "SHELL:--preload-file ${web_font}@/fonts/wqy-microhei-game.ttf"
   "SHELL:--preload-file ${XUEBA_WEB_FONT_LICENCE}@/fonts/wqy-microhei-copyright.txt")
 add_dependencies(xueba xueba_web_font)
+# The data package is packed at link time: a changed map, table or sound links again.
+file(GLOB_RECURSE packed_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/data/* ${PROJECT_SOURCE_DIR}/assets/sounds/*)
 set_property(TARGET xueba APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/shell.html ${PROJECT_SOURCE_DIR}/web/audio_link.rsp
-  ${web_font})
+  ${web_font} ${packed_files})
 # The font's licence is served beside the page too.
 add_custom_command(TARGET xueba POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${XUEBA_WEB_FONT_LICENCE} ${CMAKE_BINARY_DIR}/wqy-microhei-copyright.txt)

@@ -81,8 +81,11 @@ async function main() {
     const { Page, Runtime, Input, Emulation } = client;
     await Page.enable();
     await Runtime.enable();
+    const complaints = [];
     Runtime.consoleAPICalled(({ type, args: values }) => {
-      if (type === 'error' || process.env.XUEBA_WEB_VERBOSE) console.log('page: ' + values.map((v) => v.value ?? v.description).join(' '));
+      const text = values.map((v) => v.value ?? v.description).join(' ');
+      if (type === 'error') complaints.push(text);
+      if (type === 'error' || process.env.XUEBA_WEB_VERBOSE) console.log('page: ' + text);
     });
     Runtime.exceptionThrown(({ exceptionDetails }) =>
       console.log('page: ' + (exceptionDetails.exception?.description ?? exceptionDetails.text)));
@@ -243,6 +246,8 @@ async function main() {
 
     check((await shot('start_screen.png')) >= 16, 'the start screen draws (the canvas is not blank)');
     check(start.levelInfo === 1, `a fresh browser starts at level 1 (levelInfo=${start.levelInfo})`);
+    const unheard = complaints.filter((text) => text.includes('sound file missing'));
+    check(unheard.length === 0, `the page carries the game's sounds (${unheard.length} missing)`);
 
     // Level 1: a touch drag from our strongest fort to the nearest other fort sends soldiers.
     const board = await startBattle();
