@@ -1,9 +1,12 @@
 // Plays the browser build in Debian's headless Chromium at a phone's size, through the
 // browser's own touch input, over its remote-debugging protocol:
 //   node page_test.mjs BUILD_DIR [--shots DIR] [--measure LEVEL]
-// The page loads and draws its start screen; a drag from the player's fort on level 1 sends
-// soldiers; progress survives a reload; a damaged store starts fresh with its bytes kept
-// aside. --measure plays LEVEL a while and prints the page's frame times instead.
+// The page loads and draws its start screen; a page opened as a player opens it takes no
+// progress from outside (xueba.html?test does, for these checks); the canvas keeps within
+// its pixel budget and follows the page turned; a drag from the player's fort on level 1
+// sends soldiers; progress survives a reload; a damaged store starts fresh with its bytes
+// kept aside. --measure plays LEVEL and times kMeasuredFrames of the page's animation
+// frames in the page instead.
 // Every wait counts the game's own frames; a run that has not ended after kStallSeconds
 // (a page that stopped drawing) fails.
 import { spawn } from 'node:child_process';
