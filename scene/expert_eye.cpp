@@ -9,7 +9,8 @@ constexpr double kUnwatchedGrowth = 1;  // troops a second of a camp's fort befo
 constexpr double kWatchWeight = 0.2;    // share of a new look in the watched growth
 constexpr int kLargestGrowthStep = 3;   // a rise above this between looks is soldiers arriving
 constexpr double kSoldierSpeed = 3;     // cells a second
-constexpr double kOnTheLine = 1;        // cells off a soldier's line a fort it heads for may stand
+constexpr double kOnTheLine = 1;
+constexpr int kStillLooks = 3;        // cells off a soldier's line a fort it heads for may stand
 
 engine::Vec2 Cell(engine::Vec3 world) { return {world.x, -world.z}; }
 }  // namespace
@@ -32,7 +33,13 @@ void ExpertEye::Watch(const std::vector<SeenFort>& forts, double seconds) {
     if (before != watched_.end() && before->second.camp == f.camp) {
       w.growth = before->second.growth;
       w.known = before->second.known;
+      w.limit = before->second.limit;
       const int rise = f.troops - before->second.troops;
+      // A growing fort that stands still for a few looks has reached its limit; one that
+      // grows past it had it raised.
+      w.still = rise == 0 && w.growth > 0 ? before->second.still + 1 : 0;
+      if (w.still >= kStillLooks) w.limit = f.troops;
+      if (rise > 0 && f.troops > w.limit) w.limit = 1e9;
       // A fall is a sending or an attack, a large rise soldiers arriving: neither is growth.
       if (rise >= 0 && rise <= kLargestGrowthStep && seconds > 0) {
         const double sample = rise / seconds;
@@ -65,6 +72,7 @@ PlanBoard ExpertEye::Board(const std::vector<SeenFort>& forts, const std::vector
     fort.ground = f.ground;
     auto w = watched_.find(f.object);
     fort.growth = fort.camp == 0 ? 0 : (w != watched_.end() && w->second.known ? w->second.growth : board.campGrowth[fort.camp]);
+    if (w != watched_.end()) fort.limit = w->second.limit;
     board.forts.push_back(fort);
   }
   // A soldier heads for the nearest fort ahead of it on the line it walks.

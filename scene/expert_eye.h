@@ -28,6 +28,8 @@ class ExpertEye {
     int troops = 0;
     double growth = 0;
     bool known = false;  // growth has been watched at least once
+    int still = 0;       // looks in a row the count stood still
+    double limit = 1e9;  // where the count was seen to stop growing
   };
   void Watch(const std::vector<SeenFort>& forts, double seconds);
 

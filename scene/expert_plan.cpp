@@ -43,6 +43,7 @@ class Model {
       camp_.push_back(f.camp);
       troops_.push_back(f.troops);
       growth_.push_back(f.growth);
+      limit_.push_back(f.limit);
     }
     for (const PlanSoldier& soldier : board.soldiers)
       if (soldier.target >= 0 && size_t(soldier.target) < board.forts.size())
@@ -147,12 +148,13 @@ class Model {
       troops_[fort] = -troops_[fort];
       camp_[fort] = camp;
       growth_[fort] = board_.campGrowth[camp] * (board_.forts[fort].ground ? 0.5 : 1);
+      limit_[fort] = 1e9;
     }
   }
 
   void Grow() {
     for (size_t i = 0; i < camp_.size(); ++i)
-      if (camp_[i] != 0) troops_[i] += growth_[i] * s_.tick;
+      if (camp_[i] != 0 && troops_[i] < limit_[i]) troops_[i] = std::min(limit_[i], troops_[i] + growth_[i] * s_.tick);
   }
 
   bool Streaming(int fort) const {
@@ -188,7 +190,7 @@ class Model {
   const PlanBoard& board_;
   const PlanSettings& s_;
   std::vector<int> camp_;
-  std::vector<double> troops_, growth_;
+  std::vector<double> troops_, growth_, limit_;
   std::vector<std::vector<int>> routes_;
   std::vector<Packet> packets_;
   std::vector<Stream> streams_;
@@ -204,13 +206,14 @@ double Threat(const PlanBoard& board, int fort) {
 }
 
 // A first estimate of a sending's worth, without looking ahead; none when the troops
-// sent would not take (or save) the target.
-std::optional<double> Estimate(const PlanBoard& board, const std::vector<int>& sources, int target,
+// sent would not take (or save) the target, or it lies more than `reach` cells away.
+std::optional<double> Estimate(const PlanBoard& board, const std::vector<int>& sources, int target, double reach,
                                const PlanSettings& s) {
   const PlanFort& to = board.forts[size_t(target)];
   double sent = 0;
   for (int i : sources) sent += board.forts[size_t(i)].troops;
   const double walk = PlanWalk(board.forts[size_t(sources.front())].cell, to.cell);
+  if (walk > reach) return std::nullopt;
   const double seconds = walk / s.soldierSpeed + sent / s.leavingPerSecond / 2;
   if (to.camp == 1) {
     const double threat = Threat(board, target) - to.troops - to.growth * seconds;
@@ -259,12 +262,19 @@ std::vector<PlanSend> PlanCandidates(const PlanBoard& board, const PlanSettings&
   }
 
   std::vector<std::tuple<double, size_t, PlanSend>> rated;
-  for (const std::vector<int>& group : groups)
+  for (const std::vector<int>& group : groups) {
+    // The model knows nothing of the routes' turns nor of the fights far away: a sending
+    // goes only as far as the nearest fort of another camp, or a cell further.
+    const engine::Vec2 from = board.forts[size_t(group.front())].cell;
+    double nearest = 1e9;
+    for (const PlanFort& f : board.forts)
+      if (f.camp != 1) nearest = std::min(nearest, PlanWalk(from, f.cell));
     for (size_t target = 0; target < board.forts.size(); ++target) {
       if (std::find(group.begin(), group.end(), int(target)) != group.end()) continue;
-      if (auto worth = Estimate(board, group, int(target), settings))
+      if (auto worth = Estimate(board, group, int(target), nearest + settings.frontier, settings))
         rated.push_back({-*worth, rated.size(), PlanSend{group, int(target)}});
     }
+  }
   std::sort(rated.begin(), rated.end(), [](const auto& a, const auto& b) {
     return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
   });

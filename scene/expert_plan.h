@@ -20,6 +20,7 @@ struct PlanFort {
   engine::Vec2 cell;    // board column and row
   bool ground = false;  // a region's ground tile: passed by its own camp, met by any other
   double growth = 0;    // troops per second while its camp holds it
+  double limit = 1e9;   // growth stops here
 };
 
 struct PlanSoldier {
@@ -49,6 +50,7 @@ struct PlanSettings {
   double soldierSpeed = 3;       // cells a second
   double leavingPerSecond = 15;  // soldiers leaving a sending fort
   double opponentEvery = 1;      // seconds between the opponents' moves in the model
+  double frontier = 1;           // cells past the nearest fort of another camp a sending may go
   size_t candidates = 200;       // sendings looked ahead, the likeliest by a first estimate
   // Waiting must beat the best sending by this much: a fort that waits loses what the model
   // cannot see (the growth its region's tiles would bring, the chances a fight opens).

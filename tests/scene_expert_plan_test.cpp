@@ -1,6 +1,8 @@
 // The expert's look-ahead on small boards: what it takes, what it saves, when it waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "scene/expert_plan.h"
 
 namespace {
@@ -62,4 +64,20 @@ TEST(ExpertPlan, TheSameBoardGivesTheSameSendingEveryTime) {
   for (int i = 0; i < 12; ++i) board.forts.push_back(Fort(i % 4 == 0 ? 1 : i % 3, 10 + 3 * i, float(i % 4) * 2, float(i / 4) * 2));
   const auto first = PlanNextSend(board);
   for (int run = 0; run < 3; ++run) EXPECT_EQ(PlanNextSend(board), first);
+}
+
+TEST(ExpertPlan, SendsNoFurtherThanACellPastTheNearestFortOfAnotherCamp) {
+  PlanBoard board;
+  // The weak opponent far off is worth more on the model's count, yet lies beyond the frontier.
+  board.forts = {Fort(1, 40, 0, 0), Fort(0, 10, 2, 0, 0), Fort(0, 12, 0, 3, 0), Fort(2, 2, 7, 0, 3)};
+  std::vector<int> targets;
+  for (const PlanSend& c : PlanCandidates(board)) targets.push_back(c.target);
+  EXPECT_NE(std::find(targets.begin(), targets.end(), 2), targets.end());
+  EXPECT_EQ(std::find(targets.begin(), targets.end(), 3), targets.end());
+  PlanSettings everywhere;
+  everywhere.frontier = 100;
+  const auto far = PlanNextSend(board, everywhere);
+  ASSERT_TRUE(far);
+  EXPECT_EQ(far->target, 3);
+  EXPECT_NE(PlanNextSend(board)->target, 3);
 }
