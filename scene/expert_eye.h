@@ -19,6 +19,8 @@ class ExpertEye {
   // Looks at `forts` (as seen now, `seconds` of battle after the last look) and answers the
   // best sending of them, by their places in `forts`.
   std::optional<PlanSend> Advise(engine::Scene& scene, const std::vector<SeenFort>& forts, double seconds);
+  // Watches the counts of `forts`, seen `seconds` of battle after the last look.
+  void Watch(const std::vector<SeenFort>& forts, double seconds);
   // The look-ahead's board of what is seen now (growth as watched so far).
   PlanBoard Board(const std::vector<SeenFort>& forts, const std::vector<SeenSoldier>& soldiers) const;
 
@@ -31,7 +33,6 @@ class ExpertEye {
     int still = 0;       // looks in a row the count stood still
     double limit = 1e9;  // where the count was seen to stop growing
   };
-  void Watch(const std::vector<SeenFort>& forts, double seconds);
 
   std::map<const engine::GameObject*, Watched> watched_;
   std::vector<SeenSoldier> glance_;
