@@ -12,13 +12,13 @@
 
 namespace {
 constexpr int kLookEvery = 30;     // frames between the growth watches, as the expert bot looks
-constexpr float kDashLength = 26;  // reference pixels
-constexpr float kDashGap = 16;
-constexpr float kDashThickness = 10;
-constexpr float kHeadLength = 34;
-constexpr float kHeadAngle = 0.5f;  // radians off the shaft
-constexpr float kShortOfTarget = 40;  // the head stops short of the fort's middle, its count stays readable
-const engine::Color kHintColour{1.0f, 0.62f, 0.1f, 0.95f};
+constexpr float kDashLength = 30;  // reference pixels
+constexpr float kDashGap = 14;
+constexpr float kDashThickness = 16;
+constexpr float kHeadLength = 46;
+constexpr float kHeadAngle = 0.55f;  // radians off the shaft
+constexpr float kShortOfTarget = 30;  // the head stops short of the fort's middle, its count stays readable
+const engine::Color kHintColour{0.95f, 0.42f, 0.05f, 1.0f};
 constexpr float kPi = 3.14159265f;
 
 std::string LeftText(int hints) { return "还剩" + std::to_string(hints) + "次"; }
