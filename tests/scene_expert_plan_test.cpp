@@ -40,12 +40,13 @@ TEST(ExpertPlan, SoldiersMeetTheForeignTilesOnTheirWayFirst) {
   PlanBoard board;
   // The tile between stands in the way of the fort behind it and eats the sending.
   board.forts = {Fort(1, 30, 0, 0), Fort(0, 20, 2, 0, 0, true), Fort(0, 15, 4, 0, 0)};
-  const auto candidates = PlanCandidates(board);
-  for (const PlanSend& c : candidates) EXPECT_NE(c.target, 2);
+  PlanSettings anywhere;
+  anywhere.frontier = 100;
+  for (const PlanSend& c : PlanCandidates(board, anywhere)) EXPECT_NE(c.target, 2);
   board.forts[1].camp = 1;
   board.forts[1].troops = 0;
   bool behind = false;
-  for (const PlanSend& c : PlanCandidates(board)) behind |= c.target == 2;
+  for (const PlanSend& c : PlanCandidates(board, anywhere)) behind |= c.target == 2;
   EXPECT_TRUE(behind);
 }
 
@@ -55,8 +56,9 @@ TEST(ExpertPlan, GrowthWeighsTenTroopsASecondAgainstTroops) {
   PlanSettings shortLook;
   shortLook.horizon = shortLook.tick;  // one tick: the score is what stands now, grown once
   EXPECT_DOUBLE_EQ(PlanScore(board, std::nullopt, shortLook), 30);
+  board.forts[0].growth = 1;
   board.forts[1].growth = 2;
-  EXPECT_NEAR(PlanScore(board, std::nullopt, shortLook), 30 - 2 * shortLook.tick - 20, 1e-9);
+  EXPECT_NEAR(PlanScore(board, std::nullopt, shortLook), (30 + shortLook.tick + 10) - (2 * shortLook.tick + 20), 1e-9);
 }
 
 TEST(ExpertPlan, TheSameBoardGivesTheSameSendingEveryTime) {
