@@ -7,6 +7,7 @@
 
 #include "app/battle_runner.h"
 #include "engine/input.h"
+#include "tests/player_sendings.h"
 
 namespace {
 struct Played {
@@ -29,13 +30,6 @@ Played Play(const std::string& bot, int level, uint64_t seed, double maxSeconds 
   if (pointerShut) runner.WatchFrames([&runner] { runner.scene().input().SetPointer(false, {0, 0}); }, {});
   played.result = runner.Run();
   return played;
-}
-
-int PlayerSendings(const std::vector<std::string>& trace) {
-  int sent = 0;
-  for (const std::string& line : trace)
-    sent += line.find("\"kind\":\"sent\"") != std::string::npos && line.find("\"camp\":\"Our\"") != std::string::npos;
-  return sent;
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/ui.h"
 #include "scene/battle_hint.h"
 #include "scene/board_sight.h"
+#include "tests/player_sendings.h"
 
 namespace {
 struct HintBattle {
@@ -41,12 +42,6 @@ struct HintBattle {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) runner->Step();
   }
-  int PlayerSendings() const {
-    int sent = 0;
-    for (const std::string& line : trace)
-      sent += line.find("\"kind\":\"sent\"") != std::string::npos && line.find("\"camp\":\"Our\"") != std::string::npos;
-    return sent;
-  }
 };
 }  // namespace
 
@@ -72,7 +67,7 @@ TEST(BattleHint, APressDrawsTheNextSendingForTwoSecondsAndSendsNothing) {
   EXPECT_GT(b.hint->dashesShown(), 0u);
   b.Frames(30);
   EXPECT_EQ(b.hint->dashesShown(), 0u) << "gone after two seconds";
-  EXPECT_EQ(b.PlayerSendings(), 0) << "the player still makes the drag";
+  EXPECT_EQ(PlayerSendings(b.trace), 0) << "the player still makes the drag";
 }
 
 TEST(BattleHint, ThreeHintsABattleAndAHintThatFindsNothingIsNotUsedUp) {
