@@ -53,7 +53,7 @@ TEST(BattleHint, APressDrawsTheNextSendingForTwoSecondsAndSendsNothing) {
   ASSERT_EQ(b.Press(), "");
   b.Frames(1);
   EXPECT_EQ(b.hint->hintsLeft(), 2);
-  EXPECT_GT(b.hint->dashesShown(), 3u);
+  EXPECT_GE(b.hint->dashesShown(), 3u) << "a dash of the shaft at least, and the head's two strokes";
   EXPECT_EQ(b.runner->scene().Find("HintCanvas/HintsLeft")->GetComponent<engine::Text>()->text, "还剩2次");
   // The arrow starts at a fort of the player's.
   const engine::GameObject* first = b.runner->scene().Find("HintCanvas/HintArrows")->children().front();
