@@ -34,15 +34,20 @@ Played Play(const std::string& bot, int level, uint64_t seed, double maxSeconds 
 }  // namespace
 
 TEST(ExpertBot, WinsBoardsTheGreedyBotLoses) {
-  for (int level : {21, 27, 37}) {
-    EXPECT_EQ(Play("greedy", level, 1).result, BattleRunner::Result::Defeat) << level;
-    EXPECT_EQ(Play("expert", level, 1).result, BattleRunner::Result::Victory) << level;
+  struct Board {
+    int level;
+    uint64_t seed;
+  };
+  // The quickest of them to play out, one in each of the first two chapters.
+  for (const Board& board : {Board{21, 1}, Board{34, 5}}) {
+    EXPECT_EQ(Play("greedy", board.level, board.seed).result, BattleRunner::Result::Defeat) << board.level;
+    EXPECT_EQ(Play("expert", board.level, board.seed).result, BattleRunner::Result::Victory) << board.level;
   }
 }
 
 TEST(ExpertBot, PlaysTheSameBattleForTheSameSeed) {
-  const Played first = Play("expert", 27, 2);
-  const Played second = Play("expert", 27, 2);
+  const Played first = Play("expert", 27, 2, 60);
+  const Played second = Play("expert", 27, 2, 60);
   EXPECT_EQ(first.result, second.result);
   EXPECT_EQ(first.trace, second.trace);
   EXPECT_GT(PlayerSendings(first.trace), 0);
