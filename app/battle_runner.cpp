@@ -169,8 +169,7 @@ BattleRunner::Result BattleRunner::Begin() {
     refusal_ = "map refused: " + map->lastMapError();
     return Result::Refused;
   }
-  if (options_.bot == "greedy" || options_.bot == "idle")
-    bot_ = std::make_unique<Bot>(options_.bot == "greedy" ? Bot::Kind::Greedy : Bot::Kind::Idle, *scene_);
+  if (const std::optional<Bot::Kind> kind = Bot::Named(options_.bot)) bot_ = std::make_unique<Bot>(*kind, *scene_);
   return Result::Running;
 }
 
