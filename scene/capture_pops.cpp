@@ -20,7 +20,7 @@ void BuildScorePop(engine::GameObject& pop) {
   pop.AddComponent<engine::RectTransform>().SetCentered({0, 0}, {320, 90});
   auto& text = pop.AddComponent<engine::Text>();
   text.text = kScorePopText;
-  text.fontSize = 60;
+  text.fontSize = 48;
   text.color = board_palette::kCampColours[1];
   pop.AddComponent<ScoreEffect>();
 }
@@ -61,13 +61,17 @@ void CapturePops::MarkLost(const engine::GameObject& fort) {
     mark->SetPosition(fort.position() + engine::Vec3{0, kMarkAbove, 0});
 }
 
+void RegisterCapturePopTemplates(engine::Scene& scene) {
+  scene.RegisterTemplate(kScorePopPrefab, BuildScorePop);
+  scene.RegisterTemplate(kLostMarkPrefab, BuildLostMark);
+}
+
 void AddCapturePops(engine::Scene& scene) {
   engine::GameObject* canvas = scene.Find("Canvas");
   engine::GameObject* board = scene.Find("Map");
   engine::GameObject* effects = scene.Find("Map/Effects");
   if (!canvas || !board || !effects) return;
-  scene.RegisterTemplate(kScorePopPrefab, BuildScorePop);
-  scene.RegisterTemplate(kLostMarkPrefab, BuildLostMark);
+  RegisterCapturePopTemplates(scene);
   auto& pops = board->AddComponent<CapturePops>();
   pops.pops = &MakeGroup(*canvas, "scorepops", true);
   pops.marks = effects;

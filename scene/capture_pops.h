@@ -30,6 +30,8 @@ class CapturePops : public engine::Component {
   engine::Subscription captured_;
 };
 
+// The score pop's and the lost mark's templates.
+void RegisterCapturePopTemplates(engine::Scene& scene);
 // The two templates, and the component on the board ("Map") over the canvas and the board's
 // effects holder ("Map/Effects").
 void AddCapturePops(engine::Scene& scene);
