@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "render/solid_panel.h"
 #include "render/text_cache.h"
 #include "render/token_cache.h"
+#include "tests/offscreen_display.h"
 
 namespace {
 
@@ -21,10 +21,8 @@ constexpr int kWidth = 540, kHeight = 960;
 class FastCopiesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    display = render::Display::Open({kWidth, kHeight, true}, &error);
-    ASSERT_TRUE(display) << error;
+    display = OpenOffscreenDisplay(kWidth, kHeight);
+    ASSERT_TRUE(display);
     renderer = display->renderer();
   }
 

@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/camera.h"
@@ -18,6 +18,7 @@
 #include "render/chinese_font.h"
 #include "render/display.h"
 #include "render/scene_renderer.h"
+#include "tests/offscreen_display.h"
 
 namespace {
 
@@ -61,10 +62,8 @@ TEST(WindowVibration, ASlowWindowStillShowsTheShakeOnce) {
 class ShakenPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    display = render::Display::Open({kWidth, kHeight, true}, &error);
-    ASSERT_TRUE(display) << error;
+    display = OpenOffscreenDisplay(kWidth, kHeight);
+    ASSERT_TRUE(display);
     auto font = render::FindChineseFont();
     ASSERT_TRUE(font) << render::kMissingFontMessage;
     scene.SetScreen(display->DrawableSize());

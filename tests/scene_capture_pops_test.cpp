@@ -16,12 +16,13 @@
 
 namespace {
 
-// A soldier of `camp` reaching `fort` with `strength` troops.
-void Arrive(Board& board, const std::string& camp, engine::GameObject& fort, int strength) {
-  engine::GameObject& soldier = board.scene().CreateObject("Soldier", &board.Fort(camp));
-  soldier.set_tag(camp);
-  Board::Troops(fort).SoidCome(camp, soldier, strength);
-  board.scene().DestroyImmediate(soldier);
+// The first main fort of `camp`, taken by soldiers of `by`.
+engine::GameObject& Take(Board& board, const std::string& camp, const std::string& by) {
+  engine::GameObject& fort = board.Fort(camp);
+  Board::Troops(fort).nums = 1;
+  board.Arrive(by, fort, 10);
+  EXPECT_EQ(fort.tag(), by);
+  return fort;
 }
 
 std::vector<engine::GameObject*> Live(const engine::GameObject& holder) {
@@ -43,10 +44,7 @@ std::vector<engine::GameObject*> LostMarks(Board& board) {
 
 TEST(CapturePops, AFortThePlayerTakesPopsOverItAndThePopRisesAndGoes) {
   Board board = Board::FromFixture("two_forts.csv");
-  engine::GameObject& fort = board.Fort("Fort");
-  Board::Troops(fort).nums = 3;
-  Arrive(board, "Our", fort, 10);
-  ASSERT_EQ(fort.tag(), "Our");
+  engine::GameObject& fort = Take(board, "Fort", "Our");
   auto pops = Live(Pops(board));
   ASSERT_EQ(pops.size(), 1u);
   EXPECT_EQ(pops[0]->GetComponent<engine::Text>()->text, kScorePopText);
@@ -66,17 +64,11 @@ TEST(CapturePops, AFortThePlayerTakesPopsOverItAndThePopRisesAndGoes) {
 
 TEST(CapturePops, AFortThePlayerLosesIsMarkedForTwoSecondsAndEnemyCapturesPopNothing) {
   Board board = Board::FromFixture("two_forts.csv");
-  engine::GameObject& neutral = board.Fort("Fort");
-  Board::Troops(neutral).nums = 1;
-  Arrive(board, "Enemy1", neutral, 10);
-  ASSERT_EQ(neutral.tag(), "Enemy1");
+  Take(board, "Fort", "Enemy1");
   EXPECT_TRUE(Live(Pops(board)).empty());
   EXPECT_TRUE(LostMarks(board).empty()) << "it was nobody's";
 
-  engine::GameObject& own = board.Fort("Our");
-  Board::Troops(own).nums = 1;
-  Arrive(board, "Enemy1", own, 10);
-  ASSERT_EQ(own.tag(), "Enemy1");
+  engine::GameObject& own = Take(board, "Our", "Enemy1");
   EXPECT_TRUE(Live(Pops(board)).empty());
   auto marks = LostMarks(board);
   ASSERT_EQ(marks.size(), 1u);
@@ -92,15 +84,11 @@ TEST(CapturePops, AFortThePlayerLosesIsMarkedForTwoSecondsAndEnemyCapturesPopNot
 
 TEST(CapturePops, ClearingTheBoardMidPopAndMidShakeLeavesNothingBehind) {
   Board board = Board::FromFixture("two_forts.csv");
-  engine::GameObject& fort = board.Fort("Fort");
-  Board::Troops(fort).nums = 2;
-  Arrive(board, "Our", fort, 10);  // a pop rises
-  engine::GameObject& own = board.Fort("Our");
-  Board::Troops(own).nums = 1;
-  Arrive(board, "Enemy1", own, 10);  // a mark waits for its two seconds
+  Take(board, "Fort", "Our");     // a pop rises
+  Take(board, "Our", "Enemy1");   // a mark waits for its two seconds
   engine::GameObject& enemy = board.Fort("Enemy1");
   Board::Troops(enemy).nums = 500;
-  Arrive(board, "Our", enemy, 1);  // and a fort shakes
+  board.Arrive("Our", enemy, 1);  // and a fort shakes
   board.RunFrames(20);
   ASSERT_EQ(Live(Pops(board)).size(), 1u);
   ASSERT_EQ(LostMarks(board).size(), 1u);
