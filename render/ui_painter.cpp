@@ -58,7 +58,7 @@ void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* cli
   }
   SDL_Rect inner;
   const SDL_Rect* childClip = clip;
-  if (const auto* list = object.GetComponent<engine::ScrollList>(); list && transform) {
+  if (transform && engine::ClipsChildren(object)) {
     // Items scrolled out of the list's rectangle are cut off at its edge.
     inner = ToPixels(rect);
     if (clip) SDL_IntersectRect(&inner, clip, &inner);

@@ -7,6 +7,7 @@
 #include "engine/camera.h"
 #include "scene/battle.h"
 #include "scene/battle_effects.h"
+#include "scene/battle_hint.h"
 #include "scene/battle_time_controls.h"
 #include "scene/board_palette.h"
 #include "scene/board_templates.h"
@@ -84,4 +85,5 @@ void BuildGameScene(engine::Scene& scene) {
   AddCapturePops(scene);
   AddClassItems(scene, map);
   AddBattleTimeControls(scene);
+  AddBattleHint(scene);
 }
