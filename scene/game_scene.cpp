@@ -12,6 +12,7 @@
 #include "scene/board_palette.h"
 #include "scene/board_templates.h"
 #include "scene/board_walls.h"
+#include "scene/capture_pops.h"
 #include "scene/city_panel.h"
 #include "scene/class_items.h"
 #include "scene/equip_templates.h"
@@ -81,6 +82,7 @@ void BuildGameScene(engine::Scene& scene) {
   BuildSceneAudio(scene);
   BuildMenus(scene);
   BuildCityPanel(scene);
+  AddCapturePops(scene);
   AddClassItems(scene, map);
   AddBattleTimeControls(scene);
   AddBattleHint(scene);
