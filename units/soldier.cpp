@@ -167,17 +167,18 @@ engine::Vec3 Soldier::StraightTarget() const {
 
 void Soldier::MoveTo(engine::Vec3 target) {
   engine::GameObject& self = gameObject();
-  // The source fort's place in the world, worked out once for the read and the write.
-  const engine::GameObject* source = self.parent();
-  const engine::WorldTransform up = source ? source->worldTransform() : engine::WorldTransform{};
-  engine::Vec3 here = up.TransformPoint(self.localPosition());
+  // Where the last step left it, as the world values kept since then say.
+  engine::Vec3 here = self.position();
   engine::Vec3 d{target.x - here.x, 0, target.z - here.z};
   if (float heading = GetAngle(d.z, d.x); heading != heading_)
     if (auto* rot = rot_.get()) {
       rot->SetLocalEulerAngles({0, heading, 0});
       heading_ = heading;
     }
-  self.SetLocalPosition(up.InverseTransformPoint(here + d));
+  const engine::GameObject* source = self.parent();
+  self.SetLocalPosition(source ? source->InverseTransformPoint(here + d) : here + d);
+  // Worked out now, while the soldier is at hand: the contact pass and the next step read it.
+  self.worldTransform();
 }
 
 void Soldier::Update(float dt) {
