@@ -67,6 +67,7 @@ class Component {
   bool updates_ = true;    // has an Update of its own
   bool removing_ = false;
   bool destroyed_ = false;  // OnDestroy has run (or never will: attached to a gone object)
+  bool gone_ = false;       // its liveness is cleared (a pass reads it here, not through the liveness)
   uint64_t creation_index_ = 0;
   Liveness alive_ = std::make_shared<bool>(true);
 };

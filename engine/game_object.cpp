@@ -170,7 +170,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool updates, bool
   components_.push_back(std::move(component));
   if (!*alive_) {
     // Attached to an object that is already gone: it never joins the scene.
-    c.removing_ = c.destroyed_ = true;
+    c.removing_ = c.destroyed_ = c.gone_ = true;
     *c.alive_ = false;
     return;
   }

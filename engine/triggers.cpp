@@ -236,8 +236,8 @@ void Triggers::GatherVolumes() {
   for (size_t i = 0, n = colliders_.size(); i < n; ++i) {
     // As in the update pass: start the loads of the colliders a few steps ahead.
     if (i + kPrefetchAhead < n) {
-      __builtin_prefetch(colliders_[i + kPrefetchAhead].collider);
-      __builtin_prefetch(colliders_[i + kPrefetchAhead].object);
+      PrefetchLines(colliders_[i + kPrefetchAhead].collider, 2);
+      PrefetchLines(colliders_[i + kPrefetchAhead].object, 2);
     }
     Entry& e = colliders_[i];
     Collider& c = *e.collider;
