@@ -22,6 +22,23 @@ class Soldier : public engine::Component {
   bool starttrigetime = false;  // has left the trigger volume of its source fort
   std::vector<engine::Vec3> roadCenter;
   std::vector<int> Road;        // source node first, target node last
+
+ private:
+  bool prepared_ = false;
+  // The route's step being walked: its start and its offset per hundredth of a second,
+  // worked out when the soldier enters it (the route is read once per step, not per frame).
+  int leg_ = -1;
+  float leg_speed_ = 0;
+  engine::Vec3 leg_from_{}, leg_step_{};
+  float heading_ = -1000;  // the turned model's angle; it is only touched when that changes
+  const engine::GameObject* source_parent_ = nullptr;
+  engine::Handle<NumChange> source_fort_;
+  // No flight handler on the source fort as of its hooks' change count `flight_checked_`.
+  const NumChange* flight_fort_ = nullptr;
+  uint64_t flight_checked_ = 0;
+
+ public:
+  // Read when the soldier sets off or arrives.
   int camp = 0;
   int damagenum = 1;
   float totalTime = 0;
@@ -59,18 +76,6 @@ class Soldier : public engine::Component {
   // does, the answer is no until the fort's subscriptions change.
   bool FliesStraight();
 
-  bool prepared_ = false;
-  // The route's step being walked: its start and its offset per hundredth of a second,
-  // worked out when the soldier enters it (the route is read once per step, not per frame).
-  int leg_ = -1;
-  float leg_speed_ = 0;
-  engine::Vec3 leg_from_{}, leg_step_{};
-  // No flight handler on the source fort as of its hooks' change count `flight_checked_`.
-  const NumChange* flight_fort_ = nullptr;
-  uint64_t flight_checked_ = 0;
-  float heading_ = -1000;  // the turned model's angle; it is only touched when that changes
   engine::Handle<engine::GameObject> rot_;  // the turned model, when the template has one
-  const engine::GameObject* source_parent_ = nullptr;
-  engine::Handle<NumChange> source_fort_;
   bool absorbed_ = false;  // removal waits for the frame's end; strength is handed over once
 };
