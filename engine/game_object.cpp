@@ -57,6 +57,19 @@ Vec3 WorldTransform::InverseTransformPoint(Vec3 world) const {
 
 WorldTransform GameObject::worldTransform() const { return WorldOf(*this); }
 
+bool GameObject::PositionAndScale(Vec3& position, Vec3& scale) const {
+  if (world_known_ || !parent_) {
+    const WorldTransform& world = world_known_ ? world_ : WorldOf(*this);
+    position = world.position;
+    scale = world.scale;
+    return Finite(world.rotation);
+  }
+  const WorldTransform up = WorldOf(*parent_);
+  position = up.TransformPoint(local_position_);
+  scale = Vec3::Scale(up.scale, local_scale_);
+  return Finite(up.rotation) && Finite(local_rotation_);
+}
+
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&scene), name_(std::move(name)), id_(id) {}
 
 GameObject::~GameObject() { *alive_ = false; }

@@ -77,6 +77,10 @@ class GameObject {
   Vec3 TransformPoint(Vec3 local) const;
   // All three world values from one walk up the tree (for code that needs several).
   WorldTransform worldTransform() const;
+  // The world position and scale, and whether the world rotation is made of numbers: the
+  // kept values when there are, else worked out from the parent's without the rotation
+  // and without keeping them (what a volume around the object's own point needs).
+  bool PositionAndScale(Vec3& position, Vec3& scale) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   // Counts the times this object's kept world values went stale (it or an ancestor moved):
   // whoever keeps something worked out from them knows by it when to work it out again.

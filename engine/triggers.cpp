@@ -14,7 +14,6 @@ namespace {
 
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float MaxAxis(Vec3 v) { return std::max(v.x, std::max(v.y, v.z)); }
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Takes part in contacts and ray picks: enabled, its object active and not going away.
 bool Live(const Collider& c) { return c.isActiveAndEnabled() && !c.gameObject().destroying(); }
@@ -24,19 +23,30 @@ struct WorldShape {
   float radius;
 };
 
-bool Finite(const Quat& q) { return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z); }
+// The volume of `c` around a world centre, at a world scale.
+WorldShape ShapeAround(const Collider& c, Vec3 center, Vec3 scale) {
+  if (c.shape == Collider::Shape::Box) return {center, Abs(Vec3::Scale(c.size * 0.5f, scale)), 0};
+  float r = std::fabs(c.radius) * MaxAxis(Abs(scale));
+  return {center, {r, r, r}, r};
+}
 
 WorldShape ShapeOf(const Collider& c, const WorldTransform& world) {
   // A volume around its object's own point (most are) lies at the object's position: a
   // turned and scaled zero is a zero, as long as the turn and the scale are numbers.
   const bool onPoint = c.center == Vec3{} && Finite(world.scale) && Finite(world.rotation);
-  Vec3 center = onPoint ? world.position : world.TransformPoint(c.center);
-  if (c.shape == Collider::Shape::Box) return {center, Abs(Vec3::Scale(c.size * 0.5f, world.scale)), 0};
-  float r = std::fabs(c.radius) * MaxAxis(Abs(world.scale));
-  return {center, {r, r, r}, r};
+  return ShapeAround(c, onPoint ? world.position : world.TransformPoint(c.center), world.scale);
 }
 
 WorldShape ShapeOf(const Collider& c) { return ShapeOf(c, c.gameObject().worldTransform()); }
+
+// The same as ShapeOf for a volume on a moving object, whose world rotation it seldom needs:
+// around the object's own point the volume lies at the object's position.
+WorldShape MovingShapeOf(const Collider& c, const GameObject& object) {
+  Vec3 position, scale;
+  if (c.center != Vec3{} || !object.PositionAndScale(position, scale) || !Finite(scale))
+    return ShapeOf(c, object.worldTransform());
+  return ShapeAround(c, position, scale);
+}
 
 float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
 
@@ -247,7 +257,7 @@ void Triggers::GatherVolumes() {
       continue;
     }
     e.placed = false;  // moving now: placed again should it stand still later
-    const WorldShape s = ShapeOf(c, e.object->worldTransform());
+    const WorldShape s = MovingShapeOf(c, *e.object);
     if (!Finite(s.center) || !Finite(s.half)) continue;  // lost in space: touches nothing
     moving_.push_back({s.center, s.half, s.radius, uint32_t(i), c.shape == Collider::Shape::Sphere});
   }
@@ -353,12 +363,22 @@ void Triggers::FindContacts() {
     if (x1 < grid_x_ || z1 < grid_z_ || x0 > grid_x1 || z0 > grid_z1) continue;
     int cx0 = cell_of(x0, grid_x_, grid_nx_), cx1 = cell_of(x1, grid_x_, grid_nx_);
     int cz0 = cell_of(z0, grid_z_, grid_nz_), cz1 = cell_of(z1, grid_z_, grid_nz_);
+    const Entry& me = colliders_[mv.entry];
+    if (cx0 == cx1 && cz0 == cz1) {
+      // Within one cell (most moving volumes are): each standing volume is met once, in order.
+      size_t k = size_t(cz0) * grid_nx_ + cx0;
+      for (uint32_t at = cell_start_[k]; at < cell_start_[k + 1]; ++at) {
+        const Volume& sv = standing_[cell_items_[at]];
+        if (sv.object != me.object && Overlap(mv, sv))
+          next_contacts_.push_back({me.collider, sv.collider, me.order, sv.order, false});
+      }
+      continue;
+    }
     if (++stamp_next_ == 0) {  // wrapped round: old marks could be taken for new ones
       std::fill(stamp_.begin(), stamp_.end(), 0);
       stamp_next_ = 1;
     }
     const uint32_t mark = stamp_next_;
-    const Entry& me = colliders_[mv.entry];
     found_.clear();
     for (int z = cz0; z <= cz1; ++z)
       for (int x = cx0; x <= cx1; ++x) {
