@@ -10,6 +10,11 @@ namespace engine {
 class GameObject;
 class Scene;
 
+// One per component type: its address tells the type apart without asking the run-time
+// type information (whose comparisons read the types' names).
+template <class T>
+inline constexpr char kComponentKind = 0;
+
 class Component {
  public:
   virtual ~Component();
@@ -62,6 +67,7 @@ class Component {
   bool inPass() const { return updates_ || !started_; }
 
   GameObject* object_ = nullptr;
+  const void* kind_ = nullptr;  // &kComponentKind of the type it was made as
   bool enabled_ = true;
   bool started_ = false;   // Start has run, or there is none to run
   bool updates_ = true;    // has an Update of its own

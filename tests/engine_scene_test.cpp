@@ -491,3 +491,30 @@ TEST(EngineScene, PositionAndScaleAreTheWorldValuesKeptOrNot) {
   Vec3 position, scale;
   EXPECT_FALSE(soldier.PositionAndScale(position, scale)) << "a rotation that is no number";
 }
+
+namespace {
+struct Sealed final : engine::Component {};
+struct SealedToo final : engine::Component {};
+struct Base : engine::Component {};
+struct Derived : Base {};
+}  // namespace
+
+// A final type is told by its kind, any other by what it derives from: both find the first
+// component of the type that is not being removed, and nothing of another type.
+TEST(EngineScene, ComponentsAreFoundByTheirTypeFinalOrNot) {
+  Scene scene;
+  engine::FrameLoop loop(scene);
+  GameObject& fort = scene.CreateObject("Fort");
+  Derived& derived = fort.AddComponent<Derived>();
+  EXPECT_EQ(fort.GetComponent<Sealed>(), nullptr) << "none yet";
+  Sealed& first = fort.AddComponent<Sealed>();
+  Sealed& second = fort.AddComponent<Sealed>();
+  EXPECT_EQ(fort.GetComponent<Sealed>(), &first);
+  EXPECT_EQ(fort.GetComponent<SealedToo>(), nullptr) << "another final type";
+  EXPECT_EQ(fort.GetComponent<Base>(), &derived) << "found through its base";
+  EXPECT_EQ(fort.GetComponent<Derived>(), &derived);
+  fort.RemoveComponent(first);
+  EXPECT_EQ(fort.GetComponent<Sealed>(), &second) << "the first one is going";
+  SealedToo& too = fort.AddComponent<SealedToo>();
+  EXPECT_EQ(fort.GetComponent<SealedToo>(), &too);
+}

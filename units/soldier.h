@@ -12,7 +12,7 @@
 
 class NumChange;
 
-class Soldier : public engine::Component {
+class Soldier final : public engine::Component {
  public:
   // What every frame reads comes first, so a step touches as little memory as it can.
   float m_timer = 0;            // negative while the soldier waits to start
