@@ -32,8 +32,9 @@ constexpr const char* kRewindButton = "RewindButton";
 
 }  // namespace
 
-LiveBattleRecorder::LiveBattleRecorder(engine::Scene& scene, std::function<void(const BattleRecord&)> decided)
-    : scene_(scene), decided_(std::move(decided)) {
+LiveBattleRecorder::LiveBattleRecorder(engine::Scene& scene, std::function<void(const BattleRecord&)> decided,
+                                       int rewindsPerBattle)
+    : scene_(scene), decided_(std::move(decided)), rewind_limit_(rewindsPerBattle) {
   building_ = scene_.events().Subscribe<BoardBuildBegins>(
       [this](BoardBuildBegins&) { random_at_build_ = engine::Services::Get().random->state(); });
 }
@@ -51,7 +52,7 @@ void LiveBattleRecorder::AfterFrame() {
     if (Rewind()) return;
   }
   engine::SceneActivation active(scene_);
-  pace.rewindsLeft = record_ ? kRewindsPerBattle - rewinds_ : 0;
+  pace.rewindsLeft = record_ ? rewind_limit_ - rewinds_ : 0;
   auto* map = scene_.root().GetComponentInChildren<MapScripts>();
   auto* ai = scene_.root().GetComponentInChildren<EnemyAI>();
   if (!map || !ai) return;
@@ -127,7 +128,7 @@ void LiveBattleRecorder::Listen() {
 }
 
 bool LiveBattleRecorder::Rewind() {
-  if (!record_ || rewinds_ >= kRewindsPerBattle) return false;
+  if (!record_ || rewinds_ >= rewind_limit_) return false;
   engine::SceneActivation active(scene_);
   GameManage* game = SpData::GetInstance().GetGameManage();
   if (!game) return false;
@@ -172,7 +173,7 @@ bool LiveBattleRecorder::Rewind() {
   }
   record_ = std::move(kept);
   rewinds_ = rewinds;
-  scene_.playSpeed().rewindsLeft = kRewindsPerBattle - rewinds_;
+  scene_.playSpeed().rewindsLeft = rewind_limit_ - rewinds_;
   GameData::GetInstance().tally.rewinds = rewinds_;
   AnalyticsHelp::GetInstance().ReportBattleRewound(rewinds_);
   Listen();

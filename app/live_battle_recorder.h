@@ -5,6 +5,7 @@
 // (the board rebuilt, the program closed) leaves no record.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "app/battle_record.h"
@@ -19,9 +20,12 @@ class LiveBattleRecorder {
  public:
   static constexpr uint64_t kRewindFrames = 600;  // 10 seconds
   static constexpr int kRewindsPerBattle = 3;
+  static constexpr int kNoRewindLimit = std::numeric_limits<int>::max();
 
-  // `decided` gets the record of every battle won or lost.
-  LiveBattleRecorder(engine::Scene& scene, std::function<void(const BattleRecord&)> decided);
+  // `decided` gets the record of every battle won or lost; a battle may be taken back
+  // `rewindsPerBattle` times.
+  LiveBattleRecorder(engine::Scene& scene, std::function<void(const BattleRecord&)> decided,
+                     int rewindsPerBattle = kRewindsPerBattle);
   ~LiveBattleRecorder();
   LiveBattleRecorder(const LiveBattleRecorder&) = delete;
   LiveBattleRecorder& operator=(const LiveBattleRecorder&) = delete;
@@ -51,4 +55,5 @@ class LiveBattleRecorder {
   uint64_t first_frame_ = 0;  // the scene's frame count at the end of the first running frame
   uint64_t frames_ = 0, battle_frames_ = 0;
   int rewinds_ = 0;  // in the battle being recorded
+  int rewind_limit_;
 };

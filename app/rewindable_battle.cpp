@@ -18,7 +18,7 @@ BattleRunner::Result RewindableBattle::Begin() {
 }
 
 bool RewindableBattle::CanRewind() const {
-  return recorder_ && (unlimited_ || options_.mode != 1 || rewinds_ < kCampaignRewinds);
+  return recorder_ && (unlimited_ || rewinds_ < kRewindsPerBattle);
 }
 
 bool RewindableBattle::Rewind() {
@@ -28,14 +28,16 @@ bool RewindableBattle::Rewind() {
   BattleRecord kept = recorder_->record();
   std::erase_if(kept.steps, [target](const BattleRecord::Step& s) { return s.frame >= target; });
   std::erase_if(kept.checks, [target](const BattleRecord::Check& c) { return c.frame > target; });
-  auto again = std::make_unique<BattleRunner>(ReplayOptions(kept.header, options_.dataDir));
-  if (again->Begin() == BattleRunner::Result::Refused) return false;
-  RecordFeeder feeder(kept, again->scene());
-  again->WatchFrames([&feeder] { feeder.BeforeFrame(); }, {});
-  while (again->scene().frameCount() < target) again->Step();
-  again->WatchFrames({}, {});
+  // A runner installs its services over the ones before it and puts those back when it goes,
+  // so the old battle goes before the new one is made.
   recorder_.reset();
-  runner_ = std::move(again);
+  runner_.reset();
+  runner_ = std::make_unique<BattleRunner>(ReplayOptions(kept.header, options_.dataDir));
+  if (runner_->Begin() == BattleRunner::Result::Refused) return false;
+  RecordFeeder feeder(kept, runner_->scene());
+  runner_->WatchFrames([&feeder] { feeder.BeforeFrame(); }, {});
+  while (runner_->scene().frameCount() < target) runner_->Step();
+  runner_->WatchFrames({}, {});
   recorder_ = std::make_unique<BattleRecorder>(*runner_, std::move(kept));
   ++rewinds_;
   return true;

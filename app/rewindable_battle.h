@@ -13,9 +13,9 @@
 class RewindableBattle {
  public:
   static constexpr uint64_t kRewindFrames = 600;  // 10 seconds
-  static constexpr int kCampaignRewinds = 3;
+  static constexpr int kRewindsPerBattle = 3;  // in every mode, as in the window
 
-  // `unlimited`: the setting that lifts the campaign's limit of three rewinds.
+  // `unlimited`: the setting that lifts the limit of three rewinds a battle.
   explicit RewindableBattle(BattleOptions options, bool unlimited = false);
   ~RewindableBattle();
 

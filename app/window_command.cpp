@@ -16,6 +16,7 @@
 #include "app/live_battle_recorder.h"
 #include "app/local_date.h"
 #include "app/replay_folder.h"
+#include "app/rewind_setting.h"
 #include "app/save_file.h"
 #include "app/window_size.h"
 #include "engine/kv_store.h"
@@ -113,14 +114,16 @@ int RunWindowCommand(const WindowArguments& args) {
   options.probe = probe ? &*probe : nullptr;
   // Every battle won or lost goes to the replays folder (see xueba replay).
   std::unique_ptr<LiveBattleRecorder> recorder;
-  options.build = [&audio, &recorder, &gameLog, &args](engine::Scene& scene) {
+  const RewindSetting rewinds = ReadRewindSetting(engine::ProcessEnvironment());
+  if (!rewinds.problem.empty()) gameLog.Write(rewinds.problem);
+  options.build = [&audio, &recorder, &gameLog, &args, &rewinds](engine::Scene& scene) {
     audio.UseResources(&scene.resources());
     scene.textSize().large = args.largeText;  // the start value; a stored choice of large text still holds
     BuildGameScene(scene);
     recorder = std::make_unique<LiveBattleRecorder>(scene, [&gameLog](const BattleRecord& record) {
       const std::string why = KeepReplay(record, ReplayFolder(), std::time(nullptr));
       if (!why.empty()) gameLog.Write("replay not kept: " + why);
-    });
+    }, rewinds.perBattle);
     engine::SceneActivation battle(scene);
     StartGameScene(scene);
   };

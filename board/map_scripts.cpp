@@ -156,7 +156,7 @@ void MapScripts::FrameCamera(int fields) {
   if (!camera) return;
   // The board as large as the play area allows, whatever its size; the camera then
   // looks away for the time of the build.
-  FrameBoard(*camera, {line, column, widht, height});
+  FrameBoard(*camera, {line, column, widht, height}, playArea ? playArea() : PlayArea{});
   framedSize = camera->orthographicSize;
   engine::GameObject& eye = camera->gameObject();
   framedAt = eye.position();

@@ -2,11 +2,13 @@
 // The map builder: reads a battle's map, sets its growth tables, builds the board row by
 // row behind a loading indicator, frames the camera and plays the closing camera move.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/city_list.h"
+#include "board/map_scripts_framing.h"
 #include "board/map_check.h"
 #include "board/node_manager.h"
 #include "board/region_names.h"
@@ -42,6 +44,7 @@ class MapScripts : public engine::Component {
   engine::GameObject* background = nullptr;  // board background hidden when the AI starts
   engine::GameObject* playBtn = nullptr;
   CheatGuide* CheatGuidesp = nullptr;        // the class items' unlock guide on the map root
+  std::function<PlayArea()> playArea;        // where a board may lie on screen; empty: the whole play area
 
   // When the scene starts, the equipment data reads its level table.
   void Start() override;

@@ -149,6 +149,8 @@ void CanvasUI::SetSkinbtn() {
 void CanvasUI::OpenModeSelect(int opentype) {
   if (GameData::GetInstance().isloading) return;
   SetShown(gamemodeselect, true);
+  // Over whatever mode's screen is up (the screens made after it would hide it).
+  if (gamemodeselect) gamemodeselect->SetAsLastSibling();
   if (GameMode* menu = SpData::GetInstance().gamemodesp) menu->StartJudge();
   SetShown(gamemodeselectclosebtn, opentype == 1);
 }

@@ -6,6 +6,8 @@ void ScreenNotice::Show(const std::string& message) {
   SetText(text, message);
   shown_ = 0;
   gameObject().SetActive(true);
+  // Over every screen, also one raised after the notice was made.
+  gameObject().SetAsLastSibling();
 }
 
 void ScreenNotice::Update(float dt) {

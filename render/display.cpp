@@ -14,7 +14,7 @@ namespace render {
 bool IsSoftwareRasteriser(std::string_view glRenderer) {
   std::string name(glRenderer);
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  for (const char* word : {"llvmpipe", "softpipe", "swrast"})
+  for (const char* word : {"llvmpipe", "softpipe", "swrast", "swiftshader"})
     if (name.find(word) != std::string::npos) return true;
   return false;
 }
@@ -57,7 +57,8 @@ bool Display::Create(bool software) {
   // Keep a software-drawn window's pixels in plain memory; otherwise SDL may copy every
   // frame through an emulated OpenGL surface, which costs more than drawing the frame.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : "1", SDL_HINT_OVERRIDE);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.offscreen ? SDL_WINDOW_HIDDEN : 0);
+  const Uint32 sizing = options_.pageCanvas ? 0u : Uint32(SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Uint32 flags = sizing | (options_.offscreen ? SDL_WINDOW_HIDDEN : 0);
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                              options_.height, flags);
   if (window_) {
@@ -116,6 +117,8 @@ void Display::ToggleFullscreen() {
   SDL_SetWindowSize(window_, area.w, area.h);
   filled_ = true;
 }
+
+void Display::SetPixelSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
 
 bool Display::SavePng(const std::string& path, std::string* error) const {
   engine::ScreenSize size = DrawableSize();

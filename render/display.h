@@ -23,10 +23,14 @@ struct DisplayOptions {
   bool offscreen = false;  // no visible window; software renderer
   std::string title = "学霸争夺战";
   RendererChoice renderer = RendererChoice::kAuto;
+  // A browser page's canvas: drawn at exactly width x height pixels whatever the screen's
+  // density, and resized only when asked (SetPixelSize); the page stretches it.
+  bool pageCanvas = false;
 };
 
 // Whether an OpenGL renderer name (GL_RENDERER) names a rasteriser that runs on the
-// processor: Mesa's llvmpipe, softpipe and swrast.
+// processor: Mesa's llvmpipe, softpipe and swrast, and SwiftShader (browsers without a
+// usable graphics card).
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
 class Display {
@@ -52,6 +56,8 @@ class Display {
   // window is asked for a size it really gets (no window manager needed), so what is drawn
   // always matches the window.
   void ToggleFullscreen();
+  // Gives a page canvas another size in pixels.
+  void SetPixelSize(int width, int height);
   // Writes what has been drawn (before Present) to a PNG file.
   bool SavePng(const std::string& path, std::string* error) const;
 

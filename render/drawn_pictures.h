@@ -38,6 +38,7 @@ inline DrawnPicture DrawnPictureOf(std::string_view picturePath) {
       {"Texture/UI/cheat/cheat1", TokenShape::Badge},
       {"Texture/UI/cheat/cheat2", TokenShape::Disc},
       {"Texture/UI/cheat/hand", TokenShape::Arrow},
+      {"Texture/wall", TokenShape::Wall},
   };
   for (const DrawnPicture& e : kDrawn)
     if (e.path == picturePath) return e;
@@ -48,6 +49,11 @@ inline DrawnPicture DrawnPictureOf(std::string_view picturePath) {
 inline TokenShape DrawnSpriteShape(std::string_view picturePath) {
   const TokenShape shape = DrawnPictureOf(picturePath).shape;
   return shape == TokenShape::Panel ? TokenShape::Disc : shape;
+}
+
+// A flat plate: a wall's bricks, or the plain rounded plate.
+inline TokenShape DrawnPlateShape(std::string_view picturePath) {
+  return DrawnPictureOf(picturePath).shape == TokenShape::Wall ? TokenShape::Wall : TokenShape::Plate;
 }
 
 }  // namespace render

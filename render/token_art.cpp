@@ -172,6 +172,31 @@ void PaintSkin(Canvas& c, int skin, Color tint) {
     }
 }
 
+// A low wall seen from above and in front: three courses of bricks in pale mortar on its
+// top, each course's joints half a brick along from the last, over a darker front face.
+void PaintWall(Canvas& c, Color fill, const Outline& chalk) {
+  const float w = float(c.w), h = float(c.h), small = std::min(w, h);
+  const float front = h * 0.26f, top = h - front;
+  PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w / 2, h / 2, w / 2, h / 2, small * 0.12f); },
+             Shade(fill, 0.72f), &chalk);
+  PaintShape(c, [&](float x, float y) { return RoundRectDistance(x, y, w / 2, top / 2, w / 2, top / 2, small * 0.12f); },
+             fill, nullptr);
+  constexpr int kCourses = 3;
+  const float course = top / kCourses, brick = w / 2, joint = std::max(1.0f, small * 0.05f);
+  const Color mortar = Shade(fill, 1.5f);
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      const float px = x + 0.5f, py = y + 0.5f;
+      const float inset = chalk.thickness + 0.5f;
+      if (py >= top - joint / 2 || px < inset || px > w - inset || py < inset) continue;
+      const int row = std::min(kCourses - 1, int(py / course));
+      const float alongCourse = std::fmod(px + (row % 2 ? brick / 2 : 0), brick);
+      const bool bed = row > 0 && py - row * course < joint;
+      const bool head = alongCourse < joint;
+      if (bed || head) c.Over(x, y, mortar, ChalkGrain(x, y));
+    }
+}
+
 Canvas PaintToken(const Token& t) {
   Canvas c(std::max(1, t.width), std::max(1, t.height));
   float w = float(c.w), h = float(c.h);
@@ -213,6 +238,9 @@ Canvas PaintToken(const Token& t) {
       markHalf = std::min(w, top) * 0.28f;
       break;
     }
+    case TokenShape::Wall:
+      PaintWall(c, t.fill, chalk);
+      break;
     case TokenShape::Shadow:
       for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {

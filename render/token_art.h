@@ -14,9 +14,10 @@ namespace render {
 // Hand, Gift, Coin and Spark are interface pictures: the tutorial hand pointing up with its
 // fingertip at 32% across the top, a wrapped present, a coin and a four-pointed sparkle.
 // SkinBall to SkinSyringe are the seven soldier skins in their order (render/skin_art.h).
+// Wall is a wall cell of the board: a low brick wall filling its plate, seen from above.
 enum class TokenShape : uint8_t {
   Plate, Disc, Badge, Block, Shadow, Panel, Arrow, Hand, Gift, Coin, Spark,
-  SkinBall, SkinFootball, SkinBeaker, SkinNote, SkinPi, SkinDna, SkinSyringe
+  SkinBall, SkinFootball, SkinBeaker, SkinNote, SkinPi, SkinDna, SkinSyringe, Wall
 };
 // The shape of soldier skin n (0 to 6).
 inline TokenShape SkinShape(int n) { return static_cast<TokenShape>(static_cast<int>(TokenShape::SkinBall) + n); }

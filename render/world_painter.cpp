@@ -61,7 +61,7 @@ void WorldPainter::Place(const Visual& visual, const engine::WorldTransform& wor
     case Visual::Kind::Plate:
     case Visual::Kind::Disc:
     case Visual::Kind::Shadow:
-      item.token.shape = visual.kind == Visual::Kind::Plate  ? TokenShape::Plate
+      item.token.shape = visual.kind == Visual::Kind::Plate  ? DrawnPlateShape(visual.picture)
                          : visual.kind == Visual::Kind::Disc ? DrawnSpriteShape(visual.picture)
                                                              : TokenShape::Shadow;
       item.token.width = WholePixels(std::fabs(size.x) * projection.LengthX());

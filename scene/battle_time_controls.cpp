@@ -1,14 +1,21 @@
 #include "scene/battle_time_controls.h"
 
+#include <algorithm>
 #include <string>
 
+#include "board/map_scripts.h"
+
 #include "data/game_data.h"
+#include "data/sp_data.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "scene/ui_build.h"
 
 namespace {
+// The board keeps this share of the screen's width clear of the buttons' column.
+constexpr float kBoardGap = 0.01f;
+
 void Caption(engine::GameObject* button, const std::string& text) {
   engine::GameObject* caption = button ? button->Find("Text") : nullptr;
   if (auto* label = caption ? caption->GetComponent<engine::Text>() : nullptr) label->text = text;
@@ -50,4 +57,15 @@ void AddBattleTimeControls(engine::Scene& scene) {
       &MakeButton(layer, "RewindButton", "退回10秒", {455, -200}, {150, 100}, [&pace] { pace.AskRewind(); }, false);
   // Its caption is longer than the others': a smaller letter keeps it on one line.
   if (auto* caption = controls.rewindButton->Find("Text")->GetComponent<engine::Text>()) caption->fontSize = 30;
+  // Where the buttons are offered, a board is framed left of their column, so that none of
+  // its forts lies under a button the pointer would hit first.
+  if (MapScripts* map = SpData::GetInstance().GetMapScripts()) {
+    const auto* column = controls.pauseButton->GetComponent<engine::RectTransform>();
+    map->playArea = [&scene, column] {
+      PlayArea area;
+      const float width = static_cast<float>(scene.screen().width);
+      if (scene.playSpeed().offered && width > 0) area.right = std::min(area.right, column->ScreenRect().x / width - kBoardGap);
+      return area;
+    };
+  }
 }

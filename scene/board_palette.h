@@ -31,6 +31,8 @@ constexpr std::array<engine::Color, 4> kRegionPlates{{
     {0.9f, 0.89f, 0.86f, 1},
     {0.77f, 0.78f, 0.78f, 1},
 }};
+// Wall cells: slate bricks, darker than any plate and greyer than any camp.
+constexpr engine::Color kWall{0.34f, 0.37f, 0.42f, 1};
 // A tile the player's drag would take, and the glow under an aimed-at fort.
 constexpr engine::Color kChosenTile{1.0f, 0.92f, 0.3f, 1};
 

@@ -1,6 +1,7 @@
 #include "scene/board_templates.h"
 
 #include "scene/board_palette.h"
+#include "scene/board_walls.h"
 
 #include <iterator>
 #include <string>
@@ -101,6 +102,17 @@ void BuildGround(engine::GameObject& tile, const engine::Resources& resources) {
   tile.AddComponent<GroundScript>();
 }
 
+// A wall cell's bricks: flat on the ground like the plates, so they are drawn with the
+// board's static layer; nothing stands on a wall or is aimed at it.
+void BuildWall(engine::GameObject& wall) {
+  wall.set_name("Wall");
+  auto& bricks = wall.AddComponent<engine::Visual>();
+  bricks.kind = engine::Visual::Kind::Plate;
+  bricks.size = {0.96f, 0.02f, 0.96f};
+  bricks.color = board_palette::kWall;
+  bricks.picture = "Texture/wall";
+}
+
 }  // namespace
 
 void RegisterBoardTemplates(engine::Scene& scene) {
@@ -112,4 +124,5 @@ void RegisterBoardTemplates(engine::Scene& scene) {
     scene.RegisterTemplate(camp.path, [&camp, mark, &resources](engine::GameObject& fort) { BuildFort(fort, camp, mark, resources); });
   }
   scene.RegisterTemplate(kGroundPrefab, [&resources](engine::GameObject& tile) { BuildGround(tile, resources); });
+  scene.RegisterTemplate(kWallPrefab, BuildWall);
 }

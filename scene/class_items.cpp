@@ -20,8 +20,9 @@ namespace {
 constexpr engine::Color kItem1Color{0.93f, 0.55f, 0.16f, 1};  // 抢课: a school-bell orange
 constexpr engine::Color kItem2Color{0.25f, 0.52f, 0.86f, 1};  // 拖堂: a clock-face blue
 constexpr engine::Color kHandColor{0.98f, 0.86f, 0.62f, 1};
-// The item buttons stand in the top bar, clear of the board.
+// The item buttons stand in the top bar, clear of the board, left of the replay button.
 constexpr float kButtonsY = -770;
+constexpr float kButtonsX[] = {-230, -10};
 constexpr engine::Vec2 kButtonSize{200, 140};
 
 void RegisterClassItemLooks(engine::Scene& scene) {
@@ -74,7 +75,7 @@ void BuildItemButtons(engine::GameObject& layer, CheatScript& script, CheatGuide
   const char* const captions[] = {"抢课", "拖堂"};
   for (int n = 1; n <= 2; ++n) {
     const size_t i = static_cast<size_t>(n - 1);
-    const float x = n == 1 ? -110.0f : 110.0f;
+    const float x = kButtonsX[i];
     engine::GameObject& button = MakeButton(layer, "cheatbtn" + std::to_string(n), "", {x, kButtonsY}, kButtonSize,
                                             [&script, n] { n == 1 ? script.UseCheat1() : script.UseCheat2(); });
     script.lockimag[i] = &MakeIcon(button, "lockimag", n, {-58, -22}, {64, 64});

@@ -10,6 +10,7 @@
 #include "scene/battle_time_controls.h"
 #include "scene/board_palette.h"
 #include "scene/board_templates.h"
+#include "scene/board_walls.h"
 #include "scene/city_panel.h"
 #include "scene/class_items.h"
 #include "scene/equip_templates.h"
@@ -55,6 +56,10 @@ MapScripts& BuildBoard(engine::Scene& scene, engine::Camera& camera) {
   effects.map = &map;
   effects.grounds = grounds.handle();
   effects.holder = &board.CreateChild("Effects");
+  auto& walls = board.AddComponent<BoardWalls>();
+  walls.map = &map;
+  walls.grounds = grounds.handle();
+  walls.walls = board.CreateChild("Walls").handle();
   return map;
 }
 

@@ -33,7 +33,9 @@ engine::GameObject& Panel(engine::GameObject& parent, const char* name, engine::
 
 void AddLoadingIndicator(engine::GameObject& holder, MapScripts& map) {
   engine::GameObject& canvas = holder.CreateChild("LoadingCanvas");
-  canvas.AddComponent<engine::Canvas>().sortOrder = 10;
+  // Over the board, under the screens and panels: a mode's screen shown while its board is
+  // built behind it (the endless screen, the start screen) stays whole.
+  canvas.AddComponent<engine::Canvas>().sortOrder = -1;
   engine::GameObject& card = Panel(canvas, "Card", {0, 0}, {720, 300}, {1, 0.99f, 0.95f, 0.96f});
   engine::GameObject& caption = card.CreateChild("Text");
   auto& rect = caption.AddComponent<engine::RectTransform>();

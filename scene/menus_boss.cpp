@@ -10,6 +10,7 @@
 #include "modes/boss_items.h"
 #include "modes/boss_level_message.h"
 #include "modes/boss_skill.h"
+#include "scene/list_screen.h"
 #include "scene/menus.h"
 #include "scene/ui_build.h"
 
@@ -18,13 +19,6 @@ namespace {
 constexpr const char* kBossItemPrefab = "Prefabs/UI/bossitem";
 constexpr const char* kBossSubjectPrefab = "Prefabs/UI/bosssubitem";
 constexpr const char* kBossPlacePrefab = "Prefabs/UI/bossgetitem";
-
-engine::GameObject& MakeEntryTile(engine::GameObject& entry, engine::Vec2 size, engine::Color color) {
-  entry.set_layer(5);
-  entry.AddComponent<engine::RectTransform>().SetCentered({0, 0}, size);
-  entry.AddComponent<engine::Image>().color = color;
-  return entry;
-}
 
 void RegisterBossTemplates(engine::Scene& scene) {
   scene.RegisterTemplate(kBossItemPrefab, [](engine::GameObject& entry) {
@@ -57,10 +51,8 @@ void RegisterBossTemplates(engine::Scene& scene) {
 
 void BuildBossPanel(engine::GameObject& screen, BossChoose& boss) {
   engine::GameObject& panel = MakePanel(screen, "bossinterface", {0, 25}, {1000, 1400}, menu_colors::kPaper, true);
-  MakeText(panel, "Title", "挑战BOSS", {0, -620}, {800, 120}, 64);
+  boss.bosslist = FillListPage(panel, {"Title", "挑战BOSS", "bosslist", "CloseChoose"}, [&boss] { boss.CloseChoose(); }).list;
   MakeText(panel, "Note", "每个BOSS每天可挑战3次，伤害累计", {0, -520}, {900, 70}, 38);
-  boss.bosslist = &MakeGroup(panel, "bosslist", true);
-  MakeButton(panel, "CloseChoose", "返回", {0, 630}, {300, 110}, [&boss] { boss.CloseChoose(); });
   boss.bossinterface = &panel;
   boss.bossitem = kBossItemPrefab;
   // Bosses stacked from the upper third.
@@ -134,7 +126,8 @@ BossChoose& BuildBossScreen(engine::Scene& scene, engine::GameObject& canvas) {
   // The stage display over the top of the board, and the boss stages for its boss forts.
   if (engine::GameObject* board = scene.Find("Map")) {
     auto& stages = board->AddComponent<BossLevelMessage>();
-    stages.bossmessage = &MakeText(canvas, "bossmessage", "", {0, -700}, {1000, 130}, 40, menu_colors::kInk);
+    // Under the top bar's buttons, left of the battle's time controls, over the board's top.
+    stages.bossmessage = &MakeText(canvas, "bossmessage", "", {0, -640}, {740, 110}, 36, menu_colors::kInk);
     stages.bossmessage->SetActive(false);
     board->AddComponent<BossSkillAttacher>();
     registry.bossmessp = &stages;

@@ -9,6 +9,7 @@
 #include "meta/canvas_ui.h"
 #include "meta/coin_resh.h"
 #include "meta/guide_show.h"
+#include "scene/home_screen.h"
 #include "scene/menus.h"
 #include "scene/ui_build.h"
 
@@ -81,7 +82,7 @@ engine::GameObject& BuildMainCanvas(engine::Scene& scene) {
   canvasui.allgold->GetComponent<engine::Image>()->picture = "Texture/UI/coin";
   coins.coinnum = &MakeText(canvas, "coinnum", "0", {440, -880}, {160, 80}, 44);
   canvasui.modebtn = &MakeButton(canvas, "modebtn", "模式", {-420, 860}, {180, 110}, [&canvasui] { canvasui.OpenModeSelect(1); });
-  canvasui.homebtn = &MakeButton(canvas, "homebtn", "主页", {-210, 860}, {180, 110}, {});
+  canvasui.homebtn = &MakeButton(canvas, "homebtn", "主页", {-210, 860}, {180, 110}, [] { ShowHomeScreen(); });
   canvasui.subjectbtn = &MakeButton(canvas, "subjectbtn", "学科", {0, 860}, {180, 110}, [&canvasui] { canvasui.OpenSubInterface(); });
   canvasui.skinbtn = &MakeButton(canvas, "skinbtn", "皮肤", {210, 860}, {180, 110}, [&canvasui] { canvasui.OpenSkinInterface(); });
   canvasui.guidebtn = &MakeButton(canvas, "guidebtn", "说明", {420, 860}, {180, 110}, [&canvasui] { canvasui.OpenShowInterface(); });

@@ -9,6 +9,7 @@
 #include "modes/endless_mode.h"
 #include "modes/endless_science.h"
 #include "modes/science_item.h"
+#include "scene/list_screen.h"
 #include "scene/menus.h"
 #include "scene/menus_equip.h"
 #include "scene/ui_build.h"
@@ -86,9 +87,7 @@ void BuildSettlement(engine::GameObject& screen, EndlessMode& endless) {
 
 void RegisterScienceItem(engine::Scene& scene) {
   scene.RegisterTemplate(kScienceItemPrefab, [](engine::GameObject& entry) {
-    entry.set_layer(5);
-    entry.AddComponent<engine::RectTransform>().SetCentered({0, 0}, {130, 170});
-    entry.AddComponent<engine::Image>().color = menu_colors::kChalk;
+    MakeEntryTile(entry, {130, 170});
     auto& item = entry.AddComponent<ScienceItem>();
     entry.AddComponent<engine::Button>().AddListener([&item] { item.SelectThis(); });
     MakeText(entry, "Text1", "", {0, -20}, {130, 90}, 56, menu_colors::kWhiteInk);

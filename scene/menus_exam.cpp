@@ -4,6 +4,7 @@
 #include "engine/ui.h"
 #include "flow/item_click.h"
 #include "modes/sub_choose.h"
+#include "scene/list_screen.h"
 #include "scene/menus.h"
 #include "scene/ui_build.h"
 
@@ -11,9 +12,7 @@ namespace {
 
 // A pressable tile that hands its number to the screen three levels up.
 ItemClick& MakeExamEntry(engine::GameObject& entry, int itemtype, engine::Vec2 size) {
-  entry.set_layer(5);
-  entry.AddComponent<engine::RectTransform>().SetCentered({0, 0}, size);
-  entry.AddComponent<engine::Image>().color = menu_colors::kChalk;
+  MakeEntryTile(entry, size);
   auto& click = entry.AddComponent<ItemClick>();
   click.itemtype = itemtype;
   entry.AddComponent<engine::Button>().AddListener([&click] { click.CheckThis(); });
@@ -48,19 +47,10 @@ SubChoose& BuildExamSelect(engine::Scene& scene, engine::GameObject& parent) {
   engine::GameObject& screen = MakePanel(parent, "subchooselist", {0, 25}, {1000, 1400}, menu_colors::kPaper, false);
   auto& exams = screen.AddComponent<SubChoose>();
 
-  engine::GameObject& chapters = MakeGroup(screen, "chapterinterface", true);
-  MakeText(chapters, "Title", "会考", {0, -620}, {800, 120}, 64);
-  exams.chapterlist = &MakeGroup(chapters, "chapterlist", true);
-  MakeButton(chapters, "CloseChoose", "返回", {0, 630}, {300, 110}, [&exams] { exams.CloseChoose(); });
-  exams.chapterinterface = &chapters;
-
-  engine::GameObject& stage = MakeGroup(screen, "levelinterface", false);
-  exams.chaptername = &MakeText(stage, "chaptername", "", {0, -620}, {800, 120}, 64);
+  engine::GameObject& stage = MakeChapterPages(screen, exams, "会考");
+  // The exam's subject and its skill, under the chapter's name, clear of the levels.
   exams.chaptermessage1 = &MakeText(stage, "chaptermessage1", "", {0, -480}, {900, 70}, 40);
   exams.chaptermessage2 = &MakeText(stage, "chaptermessage2", "", {0, -330}, {900, 200}, 34);
-  exams.levellist = &MakeGroup(stage, "levellist", true);
-  MakeButton(stage, "ReturnChapter", "返回", {0, 630}, {300, 110}, [&exams] { exams.ReturnChapter(); });
-  exams.levelinterface = &stage;
 
   exams.chapteritem = kExamChapterItemPrefab;
   exams.levelitem = kExamLevelItemPrefab;

@@ -6,6 +6,7 @@
 #include "engine/ui.h"
 #include "flow/choose_level.h"
 #include "flow/item_click.h"
+#include "scene/list_screen.h"
 #include "scene/menus.h"
 #include "scene/ui_build.h"
 
@@ -34,9 +35,7 @@ void MakeDifficultyBars(engine::GameObject& entry) {
 // An entry: a pressable tile that hands its number to the list three levels up. Its lock
 // cover, shown while the entry is locked, takes the press and asks what opens it.
 engine::GameObject& MakeEntry(engine::GameObject& entry, int itemtype, engine::Vec2 size) {
-  entry.set_layer(5);
-  entry.AddComponent<engine::RectTransform>().SetCentered({0, 0}, size);
-  entry.AddComponent<engine::Image>().color = menu_colors::kChalk;
+  MakeEntryTile(entry, size);
   auto& click = entry.AddComponent<ItemClick>();
   click.itemtype = itemtype;
   entry.AddComponent<engine::Button>().AddListener([&click] { click.CheckThis(); });
@@ -74,17 +73,7 @@ ChooseLevel& BuildLevelSelect(engine::Scene& scene, engine::GameObject& canvas) 
   engine::GameObject& list = MakePanel(screen, "chooselist", {0, 25}, {1000, 1400}, menu_colors::kPaper, true);
   auto& levels = list.AddComponent<ChooseLevel>();
 
-  engine::GameObject& chapters = MakeGroup(list, "chapterinterface", true);
-  MakeText(chapters, "Title", "选择章节", {0, -620}, {800, 120}, 64);
-  levels.chapterlist = &MakeGroup(chapters, "chapterlist", true);
-  MakeButton(chapters, "CloseChoose", "返回", {0, 630}, {300, 110}, [&levels] { levels.CloseChoose(); });
-  levels.chapterinterface = &chapters;
-
-  engine::GameObject& stage = MakeGroup(list, "levelinterface", false);
-  levels.chaptername = &MakeText(stage, "chaptername", "", {0, -620}, {800, 120}, 64);
-  levels.levellist = &MakeGroup(stage, "levellist", true);
-  MakeButton(stage, "ReturnChapter", "返回", {0, 630}, {300, 110}, [&levels] { levels.ReturnChapter(); });
-  levels.levelinterface = &stage;
+  MakeChapterPages(list, levels, "选择章节");
 
   // What opens a locked entry, over the list's title (clear of every entry) when one is pressed.
   engine::GameObject& lockplate = MakePanel(list, "lockplate", {0, -620}, {760, 120}, menu_colors::kCover, false);

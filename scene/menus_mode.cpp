@@ -10,6 +10,7 @@
 #include "flow/game_mode.h"
 #include "meta/canvas_ui.h"
 #include "scene/menus.h"
+#include "scene/restart_offer.h"
 #include "scene/ui_build.h"
 
 namespace {
@@ -44,7 +45,7 @@ GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSel
   ModeButton(panel, "bossbtn", "挑战模式", 150, [&menu] { menu.ChangMode4(); });
   engine::GameObject& scuffle = MakeGroup(canvas, "scufflechoose", false);
   BuildScuffleChoose(canvas.scene(), scuffle);
-  menu.scufflebtn = &ModeButton(panel, "scufflebtn", "混战模式", 320, [&menu, &scuffle] { menu.ChangMode5(&scuffle); });
+  menu.scufflebtn = &ModeButton(panel, "scufflebtn", "乱斗模式", 320, [&menu, &scuffle] { menu.ChangMode5(&scuffle); });
   menu.scufflepromote = &LockNote(*menu.scufflebtn, "第30关解锁");
   engine::GameObject& close = MakeButton(panel, "close", "关闭", {0, 520}, {300, 110}, [&menu] { menu.CloseThis(); });
 
@@ -70,6 +71,9 @@ GameMode& BuildModeMenu(engine::GameObject& canvas, engine::GameObject& levelSel
     GameData::GetInstance().isstop = true;
     ask.SetActive(true);
   }, false);
+  auto& offer = canvas.AddComponent<RestartOffer>();
+  offer.button = menu.reshbtn;
+  if (engine::GameObject* grounds = canvas.scene().Find("Map/Grounds")) offer.grounds = grounds->handle();
   menu.bosschoose = menu.modeinterface[3];
 
   SpData::GetInstance().gamemodesp = &menu;

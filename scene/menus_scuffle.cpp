@@ -8,6 +8,7 @@
 #include "modes/scu_item.h"
 #include "modes/scuffle_choose.h"
 #include "scene/item_grid.h"
+#include "scene/list_screen.h"
 #include "scene/menus.h"
 #include "scene/ui_build.h"
 
@@ -18,10 +19,7 @@ constexpr const char* kScuLevelPrefab = "Prefabs/UI/sculevelitem";
 
 // A pressable tile of a list, sized and coloured as the campaign's.
 engine::Button& MakeTile(engine::GameObject& item, engine::Vec2 size) {
-  item.set_layer(5);
-  item.AddComponent<engine::RectTransform>().SetCentered({0, 0}, size);
-  item.AddComponent<engine::Image>().color = menu_colors::kChalk;
-  return item.AddComponent<engine::Button>();
+  return MakeEntryTile(item, size).AddComponent<engine::Button>();
 }
 
 void RegisterScuffleItems(engine::Scene& scene) {

@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "meta/canvas_ui.h"
+#include "scene/list_screen.h"
 #include "scene/menus.h"
 #include "scene/ui_build.h"
 #include "skills/get_skin.h"
@@ -40,9 +41,7 @@ void MakeLockBadge(engine::GameObject& cover) {
 // the chosen entry and the one under the cursor and a lock cover "Ad".
 template <class Item>
 Item& MakeListEntry(engine::GameObject& entry) {
-  entry.set_layer(5);
-  entry.AddComponent<engine::RectTransform>().SetCentered({0, 0}, kEntrySize);
-  entry.AddComponent<engine::Image>().color = menu_colors::kChalk;
+  MakeEntryTile(entry, kEntrySize);
   auto& item = entry.AddComponent<Item>();
   item.isselect = &MakeOverlay(entry, "isselect", {0, 92}, {130, 12}, menu_colors::kNow, false);
   item.ischoosed = &MakeOverlay(entry, "ischoosed", {0, -62}, {120, 40}, menu_colors::kWon, false);
@@ -63,9 +62,7 @@ void RegisterSubjectTemplates(engine::Scene& scene) {
     entry.AddComponent<engine::Button>().AddListener([&item] { item.CheckThis(); });
   });
   scene.RegisterTemplate(kKnowledgeItemPrefab, [](engine::GameObject& entry) {
-    entry.set_layer(5);
-    entry.AddComponent<engine::RectTransform>().SetCentered({0, 0}, kEntrySize);
-    entry.AddComponent<engine::Image>().color = menu_colors::kChalk;
+    MakeEntryTile(entry, kEntrySize);
     auto& item = entry.AddComponent<KnowledgeItem>();
     entry.AddComponent<engine::Button>().AddListener([&item] { item.OpenUnlckMessage(); });
     MakeText(entry, "Text1", "", {0, -35}, {130, 80}, 52, menu_colors::kWhiteInk);

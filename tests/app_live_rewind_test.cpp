@@ -35,12 +35,14 @@ const std::string kData = XUEBA_ASSETS_DATA_DIR;
 class WindowLikeGame {
  public:
   // `trialsTaken` 0: the level-3 skill trial is offered first.
-  explicit WindowLikeGame(int trialsTaken = 1) : services_(kData, 5) {
+  explicit WindowLikeGame(int trialsTaken = 1, int rewindsPerBattle = LiveBattleRecorder::kRewindsPerBattle)
+      : services_(kData, 5) {
     progress_.player.setLevelInfo(3);  // no explanation opens over the battle
     services_.store.Set("SkillTrialNum", trialsTaken);
     BuildGameScene(scene_);
     active_ = std::make_unique<engine::SceneActivation>(scene_);
-    recorder_ = std::make_unique<LiveBattleRecorder>(scene_, [this](const BattleRecord& r) { decided_ = r; });
+    recorder_ = std::make_unique<LiveBattleRecorder>(
+        scene_, [this](const BattleRecord& r) { decided_ = r; }, rewindsPerBattle);
     loop_.SetAfterStep([this] { recorder_->AfterFrame(); });
     StartGameScene(scene_);
   }
@@ -78,6 +80,7 @@ class WindowLikeGame {
 
 TEST(LiveRewind, TheBattleGoesBackTenSecondsExactlyAndStillReplaysToItsEnd) {
   WindowLikeGame g;
+  g.progress_.funnel.SetNewPeoplePoint(1);  // a new player's first battle is reported when it starts
   ASSERT_TRUE(g.Play());
   for (int frame = 0; frame < 600 && !g.recorder_->recording(); ++frame) g.loop_.Step();
   ASSERT_TRUE(g.recorder_->recording());
@@ -87,7 +90,16 @@ TEST(LiveRewind, TheBattleGoesBackTenSecondsExactlyAndStillReplaysToItsEnd) {
   const BattleRecord::Check then = before.checks[before.checks.size() - 11];  // the check of frame 1200
   ASSERT_EQ(then.frame, 1200u);
   const size_t ordersBefore = before.steps.size();
+  // The board built again is the same battle, not a new one: analytics hear only the rewind.
+  engine::RecordingAnalytics heard;
+  engine::Services listening = engine::Services::Get();
+  listening.analytics = &heard;
+  const engine::Services previous = engine::Services::Install(listening);
   ASSERT_TRUE(g.recorder_->Rewind());
+  engine::Services::Install(previous);
+  ASSERT_EQ(heard.events.size(), 1u);
+  EXPECT_EQ(heard.events[0].id, "rewound");
+  EXPECT_EQ(heard.events[0].value, "1");
   EXPECT_EQ(CheckBattle(g.scene_).hash, then.hash) << "the board as it stood ten seconds before";
   const BattleRecord& after = *g.recorder_->record();
   EXPECT_EQ(after.checks.back().frame, 1200u);
@@ -104,6 +116,26 @@ TEST(LiveRewind, TheBattleGoesBackTenSecondsExactlyAndStillReplaysToItsEnd) {
   ASSERT_TRUE(g.decided_);
   const ReplayOutcome outcome = ReplayBattle(*g.decided_, kData);
   EXPECT_EQ(outcome.verdict, ReplayOutcome::Verdict::Same) << outcome.message;
+}
+
+TEST(LiveRewind, TheSettingSetsHowManyRewindsABattleAllows) {
+  struct Case {
+    int perBattle;
+    int rewinds;  // that succeed, of five asked
+  };
+  for (const Case c : {Case{0, 0}, Case{LiveBattleRecorder::kNoRewindLimit, 5}}) {
+    WindowLikeGame g(1, c.perBattle);
+    g.scene_.playSpeed().offered = true;
+    ASSERT_TRUE(g.Play());
+    for (int frame = 0; frame < 600 && !g.recorder_->recording(); ++frame) g.loop_.Step();
+    g.PlayFrames(60 * 12);
+    g.loop_.Step();
+    EXPECT_EQ(g.Shown("RewindButton"), c.rewinds > 0) << c.perBattle;
+    int done = 0;
+    for (int i = 0; i < 5; ++i) done += g.recorder_->Rewind() ? 1 : 0;
+    EXPECT_EQ(done, c.rewinds) << c.perBattle;
+    EXPECT_EQ(g.recorder_->rewinds(), c.rewinds);
+  }
 }
 
 TEST(LiveRewind, TheRewindButtonAsksThroughThePaceAndIsNotRecorded) {

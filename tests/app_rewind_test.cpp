@@ -6,6 +6,7 @@
 
 #include "app/rewindable_battle.h"
 #include "engine/scene.h"
+#include "engine/services.h"
 #include "units/order_dispatcher.h"
 
 namespace {
@@ -65,13 +66,13 @@ TEST(Rewind, TheSameOrdersAfterGoingBackGiveTheSameBattle) {
   EXPECT_EQ(back.rewinds(), 1);
 }
 
-TEST(Rewind, ACampaignBattleGoesBackThreeTimesUnlessTheSettingLiftsTheLimit) {
+TEST(Rewind, ABattleGoesBackThreeTimesUnlessTheSettingLiftsTheLimit) {
   struct Case {
     int mode;
     bool unlimited;
     int allowed;
   };
-  for (auto c : {Case{1, false, 3}, Case{1, true, 5}, Case{2, false, 5}}) {
+  for (auto c : {Case{1, false, 3}, Case{1, true, 5}, Case{2, false, 3}}) {
     RewindableBattle battle(FixtureBattle(c.mode), c.unlimited);
     ASSERT_EQ(battle.Begin(), BattleRunner::Result::Running);
     int done = 0;
@@ -89,4 +90,19 @@ TEST(Rewind, EarlyInTheBattleItGoesBackToTheStart) {
   At(battle, 250);
   ASSERT_TRUE(battle.Rewind());
   EXPECT_EQ(battle.runner().scene().frameCount(), 0u);
+}
+
+TEST(Rewind, TheServicesInUseBeforeTheBattleAreBackOnceItGoes) {
+  const engine::Services before = engine::Services::Get();
+  {
+    RewindableBattle battle(FixtureBattle());
+    ASSERT_EQ(battle.Begin(), BattleRunner::Result::Running);
+    At(battle, 700);
+    ASSERT_TRUE(battle.Rewind());
+    At(battle, 800);
+  }
+  const engine::Services& after = engine::Services::Get();
+  EXPECT_EQ(after.store, before.store);
+  EXPECT_EQ(after.random, before.random);
+  EXPECT_EQ(after.log, before.log);
 }

@@ -110,6 +110,20 @@ class FlowGame {
       EXPECT_TRUE(Press(Find("guideshow")->Find("Close")));
     }
   }
+  // A player whose campaign progress is `progress` past the start screen, in the battle
+  // of that level.
+  void PlayAt(int progress) {
+    store().Set("levelInfo", progress);
+    StartUp();
+    FinishBuild();
+    Play();
+  }
+  // Whether the topmost interface element at the middle of the screen belongs to `panel`.
+  bool OnTop(const std::string& panel) {
+    const engine::ScreenSize screen = scene_->screen();
+    engine::GameObject* top = scene_->ui().ElementAt({static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2});
+    return top && top->IsChildOf(*Find(panel));
+  }
   // A level of chapter 1 chosen through the menus as a player would, its board built.
   void PickLevel(int level) {
     EXPECT_TRUE(Press("modebtn"));

@@ -16,6 +16,7 @@
 #include "render/chinese_font.h"
 #include "render/display.h"
 #include "render/scene_renderer.h"
+#include "scene/board_palette.h"
 
 namespace {
 
@@ -149,6 +150,34 @@ TEST(RenderBoard, LabelsFollowTheScenesTextSizeFromTheNextFrame) {
   EXPECT_EQ(sizes(), normal);
 }
 
+TEST(RenderBoard, AWallCellShowsBricksAndAnOpenCellThePaper) {
+  Board board = Board::FromFixture("wall_kinds.csv");
+  Drawn drawn(board.scene());
+  drawn.Draw(board.scene());
+  const engine::Vec3 origin = board.grounds().position();
+  const engine::Camera& camera = *board.scene().mainCamera();
+  // Pixels of the wall's slate and of its paler mortar in the middle of cell (col, row).
+  auto bricks = [&](int col, int row) {
+    const engine::Vec3 centre = origin + board.map().CellPosition(col, row);
+    const engine::Vec3 mid = camera.WorldToScreenPoint(centre);
+    const int half = int(std::fabs(camera.WorldToScreenPoint(centre + engine::Vec3{0.3f, 0, 0}).x - mid.x));
+    int slate = 0, mortar = 0;
+    for (int dy = -half; dy <= half; ++dy)
+      for (int dx = -half; dx <= half; ++dx) {
+        const SDL_Color c = drawn.At(int(mid.x) + dx, int(mid.y) + dy);
+        slate += Near(c, board_palette::kWall, 10);
+        mortar += c.b > c.r + 8 && c.r > 120 && c.r < 215;  // a pale blue-grey, not the paper
+      }
+    return std::pair{slate, mortar};
+  };
+  for (int col : {2, 3}) {  // "0:03" and "0:00"
+    const auto [slate, mortar] = bricks(col, 0);
+    EXPECT_GT(slate, 100) << col;
+    EXPECT_GT(mortar, 10) << col << ": the joints between the bricks show";
+  }
+  EXPECT_EQ(bricks(1, 0).first, 0) << "the plain 0 is open ground";
+}
+
 TEST(RenderBoard, TheLoadingCardShowsWhileTheRowsAreBuilt) {
   Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
   Drawn drawn(board.scene());
@@ -164,6 +193,21 @@ TEST(RenderBoard, TheLoadingCardShowsWhileTheRowsAreBuilt) {
   board.FinishBuild();
   drawn.Draw(board.scene());
   EXPECT_FALSE(Near(atReference(300, -120), card, 4));
+}
+
+TEST(RenderBoard, AScreenShownWhileTheRowsAreBuiltCoversTheLoadingCard) {
+  Board board = Board::Prepare(ReadFixture("twelve_rows.csv"));
+  Drawn drawn(board.scene());
+  board.RunSeconds(1.1);
+  ASSERT_TRUE(board.map().startup);
+  engine::GameObject* settings = board.scene().FindDeep("SettingUI");
+  ASSERT_TRUE(settings);
+  settings->SetActive(true);  // a full-screen shade with its panel
+  drawn.Draw(board.scene());
+  const engine::Color card{1, 0.99f, 0.95f, 1};
+  const float k = kWidth / 1080.0f;
+  EXPECT_FALSE(Near(drawn.At(int(kWidth / 2 + 300 * k), int(kHeight / 2 - 120 * k)), card, 12))
+      << "the loading card shows through the screen over it";
 }
 
 TEST(RenderBoard, APressDragReleaseInTheWindowSendsSoldiers) {

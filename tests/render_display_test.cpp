@@ -13,6 +13,7 @@ TEST(Display, OpenGlOnTheProcessorIsToldFromAGraphicsCard) {
   struct Case { const char* glRenderer; bool software; };
   for (auto c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, {"softpipe", true},
                  {"Software Rasterizer (swrast)", true}, {"Mesa LLVMPIPE", true},
+                 {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", true},
                  {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
                  {"NVIDIA GeForce GTX 1650/PCIe/SSE2", false}, {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
                  {"", false}})

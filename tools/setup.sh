@@ -6,6 +6,7 @@ XUEBA_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev fonts-wqy-microhei sqlite3
+  python3-fonttools   # the page's font is checked against the game's texts (tests/web_font_test.py)
   desktop-file-utils appstream   # the validators of the desktop entry and metainfo
 )
 # Building the Debian package also needs dpkg-shlibdeps, which names its dependencies.

@@ -4,7 +4,7 @@
 # per emscripten version and one stamp per library version, so only a new version builds
 # again. Nothing is fetched but Debian's source packages.
 
-XUEBA_WEB_PACKAGES=(emscripten chromium fonts-wqy-microhei dpkg-dev tcl cmake ninja-build gcc make)
+XUEBA_WEB_PACKAGES=(emscripten chromium fonts-wqy-microhei python3-fonttools dpkg-dev tcl cmake ninja-build gcc make)
 
 XUEBA_WEB_SOURCES=(freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3)
 declare -A XUEBA_WEB_VERSIONS=()

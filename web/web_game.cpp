@@ -1,8 +1,10 @@
 #include "web/web_game.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "app/bot.h"
@@ -13,14 +15,36 @@
 #include "scene/escape_action.h"
 #include "scene/game_scene.h"
 #include "scene/menus.h"
+#include "web/canvas_size.h"
 #include "web/web_paths.h"
 
 namespace web {
 namespace {
 
-EM_JS(int, PageWidth, (), { return Math.max(1, Math.floor(window.innerWidth)); });
-EM_JS(int, PageHeight, (), { return Math.max(1, Math.floor(window.innerHeight)); });
+// The name of what draws the page's WebGL ("" without WebGL), from a canvas of its own
+// that is let go at once.
+EM_JS(char*, PageGlRenderer, (), {
+  let name = "";
+  const canvas = document.createElement("canvas");
+  const gl = canvas.getContext("webgl");
+  if (gl) {
+    const named = gl.getExtension("WEBGL_debug_renderer_info");
+    name = String(gl.getParameter(named ? named.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || "");
+    const lose = gl.getExtension("WEBGL_lose_context");
+    if (lose) lose.loseContext();
+  }
+  return stringToNewUTF8(name);
+});
 EM_JS(double, SeedFromClock, (), { return Date.now() % 4294967296; });
+// The page's own tests open it as xueba.html?test.
+EM_JS(bool, OpenedForTests, (), { return new URLSearchParams(location.search).has("test"); });
+
+// The pixels the canvas draws for the size the page gives it now.
+engine::ScreenSize WantedCanvas(bool drawnOnProcessor) {
+  double width = 0, height = 0;
+  emscripten_get_element_css_size("#canvas", &width, &height);
+  return CanvasPixels(width, height, emscripten_get_device_pixel_ratio(), drawnOnProcessor);
+}
 
 // Every button a finger could press now: shown, interactive and not covered.
 void CollectButtons(engine::Scene& scene, engine::GameObject& object, std::string& out) {
@@ -75,8 +99,16 @@ bool WebGame::Open() {
     error_ = "缺少中文字体";
     return false;
   }
+  // Without a graphics card SDL's own drawing into the canvas beats WebGL on the processor.
+  char* glRenderer = PageGlRenderer();
+  drawn_on_processor_ = *glRenderer == 0 || render::IsSoftwareRasteriser(glRenderer);
+  free(glRenderer);
+  canvas_ = WantedCanvas(drawn_on_processor_);
   std::string why;
-  display_ = render::Display::Open({PageWidth(), PageHeight(), false, "学霸争夺战", render::RendererChoice::kAccelerated}, &why);
+  render::DisplayOptions options{canvas_.width, canvas_.height, false, "学霸争夺战",
+                                 drawn_on_processor_ ? render::RendererChoice::kSoftware : render::RendererChoice::kAccelerated};
+  options.pageCanvas = true;
+  display_ = render::Display::Open(options, &why);
   if (!display_) {
     error_ = "无法绘制: " + why;
     return false;
@@ -103,6 +135,7 @@ void WebGame::Frame() {
   const double start = emscripten_get_now();
   const double now = start / 1000;
   session_->HandleEvents();
+  FollowPageSize();
   session_->SyncScreen();
   const int due = clock_.Due(now - last_seconds_);
   render::RunDueFrames(*loop_, scene_.playSpeed(), due, {});
@@ -112,6 +145,13 @@ void WebGame::Frame() {
   times_.Add({stepped - start, emscripten_get_now() - stepped, (now - last_seconds_) * 1000, due});
   last_seconds_ = now;
   ++frames_;
+}
+
+void WebGame::FollowPageSize() {
+  const engine::ScreenSize wanted = WantedCanvas(drawn_on_processor_);
+  if (wanted.width == canvas_.width && wanted.height == canvas_.height) return;
+  canvas_ = wanted;
+  display_->SetPixelSize(wanted.width, wanted.height);
 }
 
 const std::string& WebGame::Look() {
@@ -140,10 +180,12 @@ const std::string& WebGame::Look() {
   return look_;
 }
 
-void WebGame::SetProgress(int level) {
+bool WebGame::SetProgress(int level) {
+  if (!OpenedForTests()) return false;
   engine::SceneActivation battle(scene_);
   PlayerData::GetInstance().setLevelInfo(level);
   flusher_->AfterFrame();
+  return true;
 }
 
 }  // namespace web

@@ -43,12 +43,15 @@ class WebGame {
   // What the page's own script reads (tests, measurements): the screen, the forts as the
   // screen shows them, the buttons that can be pressed, progress and frame times, as JSON.
   const std::string& Look();
-  // The campaign progress as of a player who has come that far (measurements): the start
-  // screen offers that level from the next page load on.
-  void SetProgress(int level);
+  // The campaign progress as of a player who has come that far (the page's tests and
+  // measurements): the start screen offers that level from the next page load on. Only a
+  // page opened for tests (xueba.html?test) takes it; false elsewhere.
+  bool SetProgress(int level);
 
  private:
   bool Open();
+  // A page turned or resized gets a canvas of its new shape.
+  void FollowPageSize();
 
   std::string error_;
   engine::StreamLog log_;
@@ -65,6 +68,8 @@ class WebGame {
   GameProgress progress_;
   std::optional<ProgressScope> progress_scope_;
   std::optional<render::FontFile> font_;
+  bool drawn_on_processor_ = false;
+  engine::ScreenSize canvas_;
   std::unique_ptr<render::Display> display_;
   engine::Scene scene_;
   std::unique_ptr<render::SceneRenderer> renderer_;

@@ -27,7 +27,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* XuebaWebLook(web::WebGame* game) { return game->Look().c_str(); }
 
-EMSCRIPTEN_KEEPALIVE void XuebaWebSetProgress(web::WebGame* game, int level) { game->SetProgress(level); }
+EMSCRIPTEN_KEEPALIVE bool XuebaWebSetProgress(web::WebGame* game, int level) { return game->SetProgress(level); }
 
 }  // extern "C"
 

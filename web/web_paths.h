@@ -5,7 +5,7 @@ namespace web {
 
 constexpr const char* kAssetsDir = "/assets";
 constexpr const char* kDataDir = "/assets/data";
-constexpr const char* kFontPath = "/fonts/wqy-microhei.ttc";
+constexpr const char* kFontPath = "/fonts/wqy-microhei-game.ttf";
 constexpr const char* kSaveDir = "/xueba";
 constexpr const char* kSavePath = "/xueba/progress.db";
 

@@ -14,18 +14,12 @@ constexpr int kExamStreams = 10000;
 // The chapter's ramp, before its subject shapes it: the first levels against one
 // opponent holding one fort, from level 4 holding two, from level 8 a second opponent.
 LevelPlan ExamRamp(int subject, int level) {
-  const double t = (level - 1) / double(kExamLevels - 1);
+  static constexpr ChapterRamp kRamp{{6, 9}, {9, 13}, {1, 3}, 2, {3, 6}, {0.04, 0.08},
+                                     {{1, 1}, {0.1, 0.4}, {0.3, 0.8}}, {{70, 50}, {20, 35}, {30, 60}}};
   LevelPlan plan;
   plan.level = kExamStreams + subject * 100 + level;
-  plan.width = Step(6, 9, t);
-  plan.height = Step(9, 13, t);
+  ApplyRamp(kRamp, (level - 1) / double(kExamLevels - 1), plan);
   plan.enemyForts = level <= 3 ? std::vector<int>{1} : level <= 7 ? std::vector<int>{2} : std::vector<int>{2, 1};
-  plan.neutralForts = Step(1, 3, t);
-  plan.tilesMin = 2;
-  plan.tilesMax = Step(3, 6, t);
-  plan.wallShare = Lerp(0.04, 0.08, t);
-  plan.growth = {1, Tenths(Lerp(0.1, 0.4, t)), Tenths(Lerp(0.3, 0.8, t))};
-  plan.limit = {std::round(Lerp(70, 50, t)), std::round(Lerp(20, 35, t)), std::round(Lerp(30, 60, t))};
   return plan;
 }
 

@@ -36,44 +36,19 @@ LevelPlan CampaignPlan(int level) {
   Locate(level, &chapter, &t);
   LevelPlan plan;
   plan.level = level;
+  // The chapters' figures, first level to last.
+  static constexpr ChapterRamp kRamps[] = {
+      {{6, 8}, {9, 12}, {1, 3}, 2, {3, 5}, {0.04, 0.08}, {{1, 1}, {0.2, 0.4}, {0.4, 0.7}}, {{50, 60}, {25, 30}, {40, 50}}},
+      {{8, 9}, {11, 14}, {2, 4}, 3, {5, 7}, {0.06, 0.10}, {{1.5, 1.5}, {0.3, 0.5}, {0.6, 0.9}}, {{55, 70}, {30, 35}, {50, 60}}},
+      {{9, 10}, {12, 15}, {3, 5}, 4, {6, 9}, {0.08, 0.12}, {{1.6, 1.6}, {0.4, 0.6}, {0.8, 1.1}}, {{60, 80}, {30, 40}, {60, 70}}},
+  };
+  ApplyRamp(kRamps[chapter], t, plan);
+  if (chapter == 0 && level > kOpponentsQuickenAfter) plan.growth.player = 1.4;
   // A second enemy joins in chapter 2 and a third in chapter 3; in the second half of
   // every chapter the first enemy holds two forts.
-  const bool strongHalf = t >= 0.5;
-  switch (chapter) {
-    case 0:
-      plan.width = Step(6, 8, t);
-      plan.height = Step(9, 12, t);
-      plan.enemyForts = {strongHalf ? 2 : 1};
-      plan.neutralForts = Step(1, 3, t);
-      plan.tilesMin = 2;
-      plan.tilesMax = Step(3, 5, t);
-      plan.wallShare = Lerp(0.04, 0.08, t);
-      plan.growth = {level > kOpponentsQuickenAfter ? 1.4 : 1, Tenths(Lerp(0.2, 0.4, t)), Tenths(Lerp(0.4, 0.7, t))};
-      plan.limit = {std::round(Lerp(50, 60, t)), std::round(Lerp(25, 30, t)), std::round(Lerp(40, 50, t))};
-      break;
-    case 1:
-      plan.width = Step(8, 9, t);
-      plan.height = Step(11, 14, t);
-      plan.enemyForts = {strongHalf ? 2 : 1, 1};
-      plan.neutralForts = Step(2, 4, t);
-      plan.tilesMin = 3;
-      plan.tilesMax = Step(5, 7, t);
-      plan.wallShare = Lerp(0.06, 0.10, t);
-      plan.growth = {1.5, Tenths(Lerp(0.3, 0.5, t)), Tenths(Lerp(0.6, 0.9, t))};
-      plan.limit = {std::round(Lerp(55, 70, t)), std::round(Lerp(30, 35, t)), std::round(Lerp(50, 60, t))};
-      break;
-    default:
-      plan.width = Step(9, 10, t);
-      plan.height = Step(12, 15, t);
-      plan.enemyForts = {strongHalf ? 2 : 1, 1, 1};
-      plan.neutralForts = Step(3, 5, t);
-      plan.tilesMin = 4;
-      plan.tilesMax = Step(6, 9, t);
-      plan.wallShare = Lerp(0.08, 0.12, t);
-      plan.growth = {1.6, Tenths(Lerp(0.4, 0.6, t)), Tenths(Lerp(0.8, 1.1, t))};
-      plan.limit = {std::round(Lerp(60, 80, t)), std::round(Lerp(30, 40, t)), std::round(Lerp(60, 70, t))};
-      break;
-  }
+  const int strongFirst = t >= 0.5 ? 2 : 1;
+  plan.enemyForts.assign(static_cast<size_t>(chapter + 1), 1);
+  plan.enemyForts[0] = strongFirst;
   return plan;
 }
 

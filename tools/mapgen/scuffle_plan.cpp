@@ -13,20 +13,14 @@ constexpr int kStreamBase = 5000;
 // What every scene shares: one enemy at first, a second from level 4, a third from level 8;
 // the enemies grow faster and hold more as the levels rise.
 LevelPlan CommonPlan(int scene, int level) {
-  const double t = (level - 1) / double(kScuffleLevels - 1);
+  static constexpr ChapterRamp kRamp{{7, 9}, {10, 13}, {2, 4}, 2, {3, 6}, {0.04, 0.08},
+                                     {{2.0, 1.4}, {0.2, 0.5}, {0.2, 1.0}}, {{70, 60}, {20, 35}, {30, 60}}};
   LevelPlan plan;
   plan.level = kStreamBase + scene * 100 + level;
-  plan.width = Step(7, 9, t);
-  plan.height = Step(10, 13, t);
+  ApplyRamp(kRamp, (level - 1) / double(kScuffleLevels - 1), plan);
   const int enemies = level < 4 ? 1 : level < 8 ? 2 : 3;
   plan.enemyForts.assign(enemies, 1);
   if (level >= 6) plan.enemyForts[0] = 2;
-  plan.neutralForts = Step(2, 4, t);
-  plan.tilesMin = 2;
-  plan.tilesMax = Step(3, 6, t);
-  plan.wallShare = Lerp(0.04, 0.08, t);
-  plan.growth = {Tenths(Lerp(2.0, 1.4, t)), Tenths(Lerp(0.2, 0.5, t)), Tenths(Lerp(0.2, 1.0, t))};
-  plan.limit = {std::round(Lerp(70, 60, t)), std::round(Lerp(20, 35, t)), std::round(Lerp(30, 60, t))};
   return plan;
 }
 

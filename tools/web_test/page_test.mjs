@@ -1,9 +1,12 @@
 // Plays the browser build in Debian's headless Chromium at a phone's size, through the
 // browser's own touch input, over its remote-debugging protocol:
 //   node page_test.mjs BUILD_DIR [--shots DIR] [--measure LEVEL]
-// The page loads and draws its start screen; a drag from the player's fort on level 1 sends
-// soldiers; progress survives a reload; a damaged store starts fresh with its bytes kept
-// aside. --measure plays LEVEL a while and prints the page's frame times instead.
+// The page loads and draws its start screen; a page opened as a player opens it takes no
+// progress from outside (xueba.html?test does, for these checks); the canvas keeps within
+// its pixel budget and follows the page turned; a drag from the player's fort on level 1
+// sends soldiers; progress survives a reload; a damaged store starts fresh with its bytes
+// kept aside. --measure plays LEVEL and times kMeasuredFrames of the page's animation
+// frames in the page instead.
 // Every wait counts the game's own frames; a run that has not ended after kStallSeconds
 // (a page that stopped drawing) fails.
 import { spawn } from 'node:child_process';
@@ -17,6 +20,9 @@ import { createRequire } from 'node:module';
 const CDP = createRequire(path.join(process.env.XUEBA_WEB_NODE_MODULES || '.', 'x.js'))('chrome-remote-interface');
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
+const kMeasuredFrames = 600;
+// web/canvas_size.h: the most pixels a canvas drawn on the processor holds.
+const kProcessorDrawnPixels = 640000;
 const kStallSeconds = Number(process.env.XUEBA_WEB_STALL_SECONDS || 600);
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 
@@ -78,8 +84,11 @@ async function main() {
     const { Page, Runtime, Input, Emulation } = client;
     await Page.enable();
     await Runtime.enable();
+    const complaints = [];
     Runtime.consoleAPICalled(({ type, args: values }) => {
-      if (type === 'error' || process.env.XUEBA_WEB_VERBOSE) console.log('page: ' + values.map((v) => v.value ?? v.description).join(' '));
+      const text = values.map((v) => v.value ?? v.description).join(' ');
+      if (type === 'error') complaints.push(text);
+      if (type === 'error' || process.env.XUEBA_WEB_VERBOSE) console.log('page: ' + text);
     });
     Runtime.exceptionThrown(({ exceptionDetails }) =>
       console.log('page: ' + (exceptionDetails.exception?.description ?? exceptionDetails.text)));
@@ -122,8 +131,10 @@ async function main() {
       await Page.navigate({ url: `http://127.0.0.1:${server.address().port}/${name}` });
       await loaded;
     };
-    const open = async () => {
-      await visit('xueba.html');
+    // The page opened as a player opens it, or for tests: only then does it take progress
+    // from outside.
+    const open = async (page = 'xueba.html?test') => {
+      await visit(page);
       await load();
     };
     const reload = async () => {
@@ -132,8 +143,9 @@ async function main() {
       await loaded;
       await load();
     };
-    // Game pixels -> page points.
-    const point = (p) => ({ x: p.x / kPhone.deviceScaleFactor, y: p.y / kPhone.deviceScaleFactor });
+    // Game pixels -> page points: the canvas fills the page.
+    let pixelsPerPoint = kPhone.deviceScaleFactor;
+    const point = (p) => ({ x: p.x / pixelsPerPoint, y: p.y / pixelsPerPoint });
     const touch = (type, at) => Input.dispatchTouchEvent({ type, touchPoints: at ? [{ ...point(at), id: 1 }] : [] });
     const tap = async (at) => {
       await touch('touchStart', at);
@@ -187,33 +199,58 @@ async function main() {
       return until('our forts on the board', (s) => s.forts.some((f) => f.camp === 'Our'));
     };
 
+    if (!measureLevel) {
+      await open('xueba.html');
+      await until('the start screen', (s) => button(s, 'playBtn'));
+      const taken = await evaluate('Module._XuebaWebSetProgress(Module.xuebaGame, 5)');
+      const after = await look();
+      check(!taken && after.levelInfo === 1, `a page opened by a player takes no progress from outside (levelInfo=${after.levelInfo})`);
+    }
+
     await open();
     const start = await until('the start screen', (s) => button(s, 'playBtn'));
-    check(start.screen[0] === kPhone.width * 3 && start.screen[1] === kPhone.height * 3,
-      `the game draws at the phone's full resolution (${start.screen}, renderer ${start.renderer})`);
+    // The canvas keeps the page's shape; drawn on the processor it holds at most the budget
+    // of pixels (and most of it), on a graphics card at most two pixels a point.
+    const [pixelsWide, pixelsHigh] = start.screen;
+    pixelsPerPoint = pixelsWide / kPhone.width;
+    const sameShape = Math.abs(pixelsWide / pixelsHigh - kPhone.width / kPhone.height) < 0.01;
+    const inBudget = start.renderer === 'software'
+      ? pixelsWide * pixelsHigh <= kProcessorDrawnPixels && pixelsWide * pixelsHigh > 0.97 * kProcessorDrawnPixels
+      : pixelsWide <= 2 * kPhone.width && pixelsHigh <= 2 * kPhone.height;
+    check(sameShape && inBudget, `the canvas has the page's shape within its budget (${start.screen}, renderer ${start.renderer})`);
 
     if (measureLevel) {
-      await evaluate(`Module._XuebaWebSetProgress(Module.xuebaGame, ${Number(measureLevel)})`);
+      check(await evaluate(`Module._XuebaWebSetProgress(Module.xuebaGame, ${Number(measureLevel)})`), `progress set to level ${measureLevel}`);
       await savesWritten();
       await reload();
       await until('the start screen', (s) => button(s, 'playBtn'));
       await startBattle();
-      let seen;
-      for (let i = 0; i < 6; i++) {
-        await frames(60);
-        seen = await look();
-        console.log(`  frame ${seen.frames}: steps_ms=${seen.stepsMs.toFixed(2)} (${seen.stepsPerFrame} a frame) ` +
-          `draw_ms=${seen.drawMs.toFixed(2)} interval_ms=${seen.intervalMs.toFixed(2)}`);
-      }
-      console.log(`level ${measureLevel}: forts=${seen.forts.length} renderer=${seen.renderer} ` +
+      // The page's own animation frames, timed in the page: nothing else is asked of the
+      // game while they run. The game's share is its steps and drawing, timed inside it.
+      await frames(60);
+      const before = await look();
+      const intervals = await evaluate(`new Promise((done) => {
+        const times = [];
+        const tick = (now) => { times.push(now); times.length > ${kMeasuredFrames} ? done(times.slice(1).map((t, i) => t - times[i])) : requestAnimationFrame(tick); };
+        requestAnimationFrame(tick); })`);
+      const seen = await look();
+      const sorted = [...intervals].sort((a, b) => a - b);
+      const at = (share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+      const mean = intervals.reduce((a, b) => a + b, 0) / intervals.length;
+      const late = intervals.filter((t) => t > 1000 / 50).length;
+      console.log(`level ${measureLevel}: forts=${seen.forts.length} renderer=${seen.renderer} canvas=${seen.screen} ` +
+        `frames=${intervals.length} median_interval_ms=${at(0.5).toFixed(2)} p95_interval_ms=${at(0.95).toFixed(2)} ` +
+        `mean_interval_ms=${mean.toFixed(2)} fps=${(1000 / mean).toFixed(1)} over_20ms=${late} ` +
         `steps_ms=${seen.stepsMs.toFixed(2)} draw_ms=${seen.drawMs.toFixed(2)} worst_work_ms=${seen.worstWorkMs.toFixed(2)} ` +
-        `frame_interval_ms=${seen.intervalMs.toFixed(2)} fps=${(1000 / seen.intervalMs).toFixed(1)}`);
+        `store_flushes=${seen.flushes - before.flushes} load=${os.loadavg()[0].toFixed(1)}`);
       await shot(`level${measureLevel}.png`);
       return;
     }
 
     check((await shot('start_screen.png')) >= 16, 'the start screen draws (the canvas is not blank)');
     check(start.levelInfo === 1, `a fresh browser starts at level 1 (levelInfo=${start.levelInfo})`);
+    const unheard = complaints.filter((text) => text.includes('sound file missing'));
+    check(unheard.length === 0, `the page carries the game's sounds (${unheard.length} missing)`);
 
     // Level 1: a touch drag from our strongest fort to the nearest other fort sends soldiers.
     const board = await startBattle();
@@ -231,7 +268,7 @@ async function main() {
     check((await shot('level1_battle.png')) >= 16, 'level 1 mid-battle draws');
 
     // Progress survives a reload: the store is read back from the browser's storage.
-    await evaluate('Module._XuebaWebSetProgress(Module.xuebaGame, 2)');
+    check(await evaluate('Module._XuebaWebSetProgress(Module.xuebaGame, 2)'), 'a page opened for tests takes progress from outside');
     await savesWritten();
     await reload();
     const again = await until('the start screen after the reload', (s) => button(s, 'playBtn'));
@@ -243,6 +280,14 @@ async function main() {
     await press('campaignbtn');
     await until('the chapter list', (s) => s.buttons.length > 2, 60);
     check((await shot('level_select.png')) >= 16, 'the level select draws');
+
+    // A page turned on its side gets a canvas of its new shape.
+    await Emulation.setDeviceMetricsOverride({ ...kPhone, width: kPhone.height, height: kPhone.width });
+    const turned = await until('the canvas turned', (s) => s.screen[0] > s.screen[1], 60);
+    check(Math.abs(turned.screen[0] / turned.screen[1] - kPhone.height / kPhone.width) < 0.01,
+      `the canvas follows the page turned on its side (${turned.screen})`);
+    await Emulation.setDeviceMetricsOverride(kPhone);
+    await until('the canvas upright again', (s) => s.screen[0] === pixelsWide && s.screen[1] === pixelsHigh, 60);
 
     // A store that is no database any more starts fresh; its bytes are kept aside. The bytes
     // are damaged while no game runs: from an empty page of the same site, in the browser's
