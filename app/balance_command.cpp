@@ -182,7 +182,7 @@ void AddBalanceCommand(CLI::App& app) {
   command->add_option("--subject", args->subject, "In exams: the one subject to play")->check(CLI::Range(1, 17));
   command->add_option("--scene", args->scene, "In scuffles: the one scene to play (1 to 5)")->check(CLI::Range(1, 5));
   command->add_option("--seeds", args->seeds, "Battles per level, with seeds 1 to K")->check(CLI::Range(1, 1000));
-  command->add_option("--bot", args->battle.bot, "Who plays the player's side")->check(CLI::IsMember({"greedy", "idle"}));
+  command->add_option("--bot", args->battle.bot, "Who plays the player's side")->check(CLI::IsMember({"greedy", "expert", "idle"}));
   command->add_option("--jobs", args->jobs, "Battles played at once (default: one per processor)")
       ->check(CLI::Range(1, 256));
   command->add_option("--max-seconds", args->battle.maxSeconds, "Battle seconds before a timeout")

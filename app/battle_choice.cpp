@@ -42,9 +42,9 @@ void AddBattleChoiceOptions(CLI::App& command, BattleChoice& choice) {
   command.add_option("--subject", choice.subject, "The player's subject (1 to 17; in exams the exam subject)")
       ->check(CLI::Range(1, 17));
   command.add_option("--seed", choice.seed, "Random seed");
-  command.add_option("--bot", choice.bot, "Who plays the player's side: greedy attacks, idle sends nothing")
+  command.add_option("--bot", choice.bot, "Who plays the player's side: greedy attacks, expert looks ahead, idle sends nothing")
       ->capture_default_str()
-      ->check(CLI::IsMember({"greedy", "idle"}));
+      ->check(CLI::IsMember({"greedy", "expert", "idle"}));
   command.add_option("--data", choice.dataDir, "Data folder")->check(CLI::ExistingDirectory);
   command.add_option("--save", choice.save, "Save file (default: kept in memory)");
   command.add_option("--layers", choice.layers, "Endless layers to play through the endless screen")

@@ -147,6 +147,8 @@ BattleRunner::Result BattleRunner::Begin() {
     refusal_ = fight.refusal;
     if (!refusal_.empty()) return Result::Refused;
   } else if (options_.mode == 2) {
+    // The endless screen opens as the mode menu opens it; its start button begins the layer.
+    if (game->endless) game->endless->SetActive(true);
     scene_->events().Publish(EndlessWanted{EndlessWanted::What::Come});
   } else {
     game->initMap();
@@ -167,8 +169,7 @@ BattleRunner::Result BattleRunner::Begin() {
     refusal_ = "map refused: " + map->lastMapError();
     return Result::Refused;
   }
-  if (options_.bot == "greedy" || options_.bot == "idle")
-    bot_ = std::make_unique<Bot>(options_.bot == "greedy" ? Bot::Kind::Greedy : Bot::Kind::Idle, *scene_);
+  if (const std::optional<Bot::Kind> kind = Bot::Named(options_.bot)) bot_ = std::make_unique<Bot>(*kind, *scene_);
   return Result::Running;
 }
 

@@ -21,7 +21,7 @@ class DeviceServices;
 struct BattleOptions {
   int level = 1;
   int mode = 1;                // 1 campaign, 2 endless, 3 exam, 4 boss, 5 scuffle
-  std::string bot = "greedy";  // "greedy", "idle" (sends nothing) or "" for no player at all
+  std::string bot = "greedy";  // "greedy", "expert", "idle" (sends nothing) or "" for no player at all
   uint64_t seed = 1;
   double maxSeconds = 1200;    // battle seconds before a timeout
   std::string dataDir;         // the data folder

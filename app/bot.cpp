@@ -19,27 +19,6 @@ constexpr float kSoldierCellsPerSecond = 3;
 constexpr float kSoldiersLeavingPerSecond = 15;
 constexpr int kHoldFrames = 2;    // frames the pointer rests on each fort of a drag
 
-int LabelTroops(const engine::GameObject& fort) {
-  for (auto* child : fort.children())
-    if (auto* label = child->GetComponent<engine::Label>()) {
-      int troops = Bot::ReadTroops(label->text);
-      if (troops >= 0) return troops;
-    }
-  return -1;
-}
-
-void CollectForts(const engine::GameObject& object, std::vector<const engine::GameObject*>& out) {
-  for (auto* child : object.children()) {
-    if (!child->activeInHierarchy()) continue;
-    // Forts and tiles are what shows a troop count; the tiles' holder shows none.
-    bool fort = child->name() == "Fort" || child->name().find("Ground") != std::string::npos;
-    if (fort && LabelTroops(*child) >= 0)
-      out.push_back(child);
-    else
-      CollectForts(*child, out);
-  }
-}
-
 bool IsCloseButton(const engine::GameObject& o) {
   const std::string& n = o.name();
   return n.find("Close") != std::string::npos || n.find("close") != std::string::npos ||
@@ -59,33 +38,11 @@ const engine::GameObject* FindCloseButton(const engine::GameObject& object) {
 float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
-int Bot::ReadTroops(const std::string& label) {
-  if (label.empty()) return -1;
-  int value = 0;
-  size_t i = 0;
-  for (; i < label.size() && label[i] >= '0' && label[i] <= '9'; ++i) value = value * 10 + (label[i] - '0');
-  if (i == 0) return -1;
-  if (i == label.size()) return value;
-  if (i + 1 == label.size() && label[i] == 'K') return value * 1000;
-  return -1;
-}
-
-std::vector<Bot::SeenFort> Bot::Look() const {
-  std::vector<SeenFort> seen;
-  const engine::Camera* camera = scene_.mainCamera();
-  if (!camera) return seen;
-  std::vector<const engine::GameObject*> forts;
-  CollectForts(scene_.root(), forts);
-
-  for (const auto* fort : forts) {
-    int troops = LabelTroops(*fort);
-    if (troops < 0) continue;
-    // Aim at the middle of the fort as it stands, not at its foot, which a nearer fort may hide.
-    engine::Vec3 p = camera->WorldToScreenPoint(fort->position() + engine::Vec3{0, 0.5f, 0});
-    bool ground = fort->name() != "Fort";
-    seen.push_back({const_cast<engine::GameObject*>(fort), fort->tag(), troops, {p.x, p.y}, ground});
-  }
-  return seen;
+std::optional<Bot::Kind> Bot::Named(const std::string& name) {
+  if (name == "greedy") return Kind::Greedy;
+  if (name == "expert") return Kind::Expert;
+  if (name == "idle") return Kind::Idle;
+  return std::nullopt;
 }
 
 void Bot::Drag(const std::vector<engine::Vec2>& sources, engine::Vec2 target) {
@@ -128,7 +85,7 @@ int Bot::TilesOnTheWay(const std::vector<SeenFort>& forts, const SeenFort& from,
   return troops;
 }
 
-bool Bot::Defend(const std::vector<SeenFort>& forts) {
+std::optional<Bot::Sending> Bot::Defend(const std::vector<SeenFort>& forts) const {
   for (const auto& fort : forts) {
     if (fort.camp != "Our" || fort.ground) continue;
     auto before = last_troops_.find(fort.object);
@@ -139,12 +96,9 @@ bool Bot::Defend(const std::vector<SeenFort>& forts) {
       if (other.camp == "Our" && !other.ground && other.object != fort.object && other.troops > 25 &&
           (!helper || Distance(other.screen, fort.screen) < Distance(helper->screen, fort.screen)))
         helper = &other;
-    if (helper) {
-      Drag({helper->screen}, fort.screen);
-      return true;
-    }
+    if (helper) return Sending{{helper}, &fort};
   }
-  return false;
+  return std::nullopt;
 }
 
 bool Bot::LaserInTheWay(const SeenFort& from, const SeenFort& to) const {
@@ -154,15 +108,15 @@ bool Bot::LaserInTheWay(const SeenFort& from, const SeenFort& to) const {
   return laser_.InTheWay(a.x, b.x, seconds);
 }
 
-bool Bot::Attack(const std::vector<SeenFort>& forts) {
+std::optional<Bot::Sending> Bot::Attack(const std::vector<SeenFort>& forts) const {
   std::vector<const SeenFort*> own;
   for (const auto& f : forts)
     if (f.camp == "Our" && !f.ground && f.troops >= 10) own.push_back(&f);
   std::sort(own.begin(), own.end(), [](const SeenFort* a, const SeenFort* b) { return a->troops > b->troops; });
   const SeenFort* bestTarget = nullptr;
-  std::vector<engine::Vec2> bestSources;
+  std::vector<const SeenFort*> bestSources;
   int bestCost = 0;
-  if (own.empty()) return false;
+  if (own.empty()) return std::nullopt;
   const float cell = CellPixels();
   for (const auto& target : forts) {
     if (target.camp == "Our") continue;
@@ -170,38 +124,56 @@ bool Bot::Attack(const std::vector<SeenFort>& forts) {
     // Enemy forts grow while the soldiers walk, neutral ones barely.
     int margin = target.ground ? 1 : (target.camp == "Fort" ? 3 : 10);
     int needed = target.troops + margin + TilesOnTheWay(forts, *own.front(), target);
-    std::vector<engine::Vec2> sources;
+    std::vector<const SeenFort*> sources;
     int sum = 0;
     for (const auto* s : own) {
       if (sum * 9 / 10 > needed || sources.size() == 3) break;
-      sources.push_back(s->screen);
+      sources.push_back(s);
       sum += s->troops;
     }
     if (sum * 9 / 10 <= needed) continue;
-    int cost = needed + static_cast<int>(2 * Distance(sources.front(), target.screen) / cell);
+    int cost = needed + static_cast<int>(2 * Distance(sources.front()->screen, target.screen) / cell);
     if (!bestTarget || cost < bestCost) {
       bestTarget = &target;
       bestSources = sources;
       bestCost = cost;
     }
   }
-  if (!bestTarget) return false;
-  Drag(bestSources, bestTarget->screen);
-  return true;
+  if (!bestTarget) return std::nullopt;
+  return Sending{bestSources, bestTarget};
+}
+
+void Bot::Drag(const Sending& sending) {
+  std::vector<engine::Vec2> sources;
+  for (const SeenFort* fort : sending.sources) sources.push_back(fort->screen);
+  Drag(sources, sending.target->screen);
+}
+
+std::optional<Bot::Sending> Bot::Expert(const std::vector<SeenFort>& forts) {
+  const double seconds = frames_since_look_ * static_cast<double>(engine::kFrameStep);
+  frames_since_look_ = 0;
+  const std::optional<PlanSend> best = eye_.Advise(scene_, forts, seconds);
+  if (!best) return std::nullopt;
+  Sending sending{{}, &forts[static_cast<size_t>(best->target)]};
+  for (int i : best->sources) sending.sources.push_back(&forts[static_cast<size_t>(i)]);
+  return sending;
 }
 
 void Bot::Decide() {
   if (ClosePanel()) return;
-  if (kind_ != Kind::Greedy) return;
+  if (kind_ == Kind::Idle) return;
   std::vector<SeenFort> forts = Look();
   laser_.Look(scene_, kThinkEvery * engine::kFrameStep);
-  if (!Defend(forts)) Attack(forts);
+  std::optional<Sending> sending = kind_ == Kind::Expert ? Expert(forts) : Defend(forts);
+  if (!sending && kind_ == Kind::Greedy) sending = Attack(forts);
+  if (sending) Drag(*sending);
   last_troops_.clear();
   for (const auto& f : forts) last_troops_[f.object] = f.troops;
 }
 
 void Bot::BeforeFrame() {
   engine::Input& input = scene_.input();
+  ++frames_since_look_;
   if (!gesture_.empty()) {
     PointerStep step = gesture_.front();
     gesture_.pop_front();
@@ -210,7 +182,8 @@ void Bot::BeforeFrame() {
     return;
   }
   if (wait_ > 0) {
-    --wait_;
+    // The expert reads the soldiers' ways from where they stood a frame before it looks.
+    if (--wait_ == 0 && kind_ == Kind::Expert) eye_.Glance(scene_);
     return;
   }
   Decide();

@@ -1,15 +1,19 @@
 #pragma once
 // A player that plays only through the pointer and sees only what is on screen: camps,
-// troop labels and where forts stand. `Greedy` attacks the weakest fort it can take with
-// its strongest forts and backs up forts that are being worn down; `Idle` sends nothing.
-// Both close panels that wait for the player, by pressing their close buttons.
+// troop labels, where forts stand and soldiers walk. `Greedy` attacks the weakest fort it
+// can take with its strongest forts and backs up forts that are being worn down; `Expert`
+// sends what a look-ahead of the seen board finds best; `Idle` sends nothing. All close
+// panels that wait for the player, by pressing their close buttons.
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/laser_watch.h"
 #include "engine/math.h"
+#include "scene/board_sight.h"
+#include "scene/expert_eye.h"
 
 namespace engine {
 class GameObject;
@@ -18,33 +22,35 @@ class Scene;
 
 class Bot {
  public:
-  enum class Kind { Idle, Greedy };
+  enum class Kind { Idle, Greedy, Expert };
   Bot(Kind kind, engine::Scene& scene) : kind_(kind), scene_(scene) {}
   // Feeds this frame's pointer; call before every frame.
   void BeforeFrame();
 
-  struct SeenFort {
-    engine::GameObject* object;
-    std::string camp;
-    int troops;
-    engine::Vec2 screen;
-    bool ground;  // a region's ground tile
-  };
+  using SeenFort = ::SeenFort;
   // The forts and ground tiles as the screen shows them.
-  std::vector<SeenFort> Look() const;
-  // "123" -> 123, "10K" -> 10000; -1 for a text that is not a troop count.
-  static int ReadTroops(const std::string& label);
+  std::vector<SeenFort> Look() const { return SeeForts(scene_); }
+  // "greedy", "expert", "idle" -> the kind; none for another name.
+  static std::optional<Kind> Named(const std::string& name);
 
  private:
   struct PointerStep {
     bool down;
     engine::Vec2 at;
   };
+  // Forts of the same look: the forts that send, strongest first, and the one they go to.
+  struct Sending {
+    std::vector<const SeenFort*> sources;
+    const SeenFort* target;
+  };
   void Drag(const std::vector<engine::Vec2>& sources, engine::Vec2 target);
+  void Drag(const Sending& sending);
+  // The sending the expert's look-ahead finds best.
+  std::optional<Sending> Expert(const std::vector<SeenFort>& forts);
   bool ClosePanel();
   void Decide();
-  bool Defend(const std::vector<SeenFort>& forts);
-  bool Attack(const std::vector<SeenFort>& forts);
+  std::optional<Sending> Defend(const std::vector<SeenFort>& forts) const;
+  std::optional<Sending> Attack(const std::vector<SeenFort>& forts) const;
   // Troops of foreign tiles lying on the way from `from` to `to` (which is left out).
   int TilesOnTheWay(const std::vector<SeenFort>& forts, const SeenFort& from, const SeenFort& to) const;
   float CellPixels() const;
@@ -57,4 +63,6 @@ class Bot {
   int wait_ = 0;
   std::map<const engine::GameObject*, int> last_troops_;
   LaserWatch laser_;  // in a scuffle with a laser, sends wait until it is out of the way
+  ExpertEye eye_;
+  int frames_since_look_ = 0;
 };

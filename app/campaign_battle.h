@@ -7,7 +7,7 @@
 #include "app/battle_pool.h"
 
 struct CampaignBattleSettings {
-  std::string bot = "greedy";  // "greedy" or "idle"
+  std::string bot = "greedy";  // "greedy", "expert" or "idle"
   double maxSeconds = 900;
   std::string dataDir;
   std::string recordDir;  // each battle's record goes here as level<L>-seed<S>.xrp when set

@@ -61,7 +61,7 @@ class EndlessPlayer {
     const int layer = run.GetEndlessmessage(1);
     const int map = run.GetEndlessmessage(4);
     if (!screen_.Press("playbtn")) return false;
-    Bot bot(options_.bot == "idle" ? Bot::Kind::Idle : Bot::Kind::Greedy, screen_.scene());
+    Bot bot(Bot::Named(options_.bot).value_or(Bot::Kind::Greedy), screen_.scene());
     EnemyAI* ai = SpData::GetInstance().GetEnemyAI();
     if (!ai) return screen_.Fail("the scene has no enemy AI");
     const uint64_t limit = static_cast<uint64_t>(options_.maxSeconds * 60);

@@ -12,7 +12,7 @@
 struct EndlessOptions {
   int layers = 1;
   bool settle = false;
-  std::string bot = "greedy";  // "greedy" or "idle"
+  std::string bot = "greedy";  // "greedy", "expert" or "idle"
   uint64_t seed = 1;
   std::string dataDir;
   double maxSeconds = 1200;  // battle seconds before a layer counts as timed out

@@ -26,6 +26,7 @@
 #include "render/display_size.h"
 #include "render/front_end.h"
 #include "render/sdl_audio.h"
+#include "render/window_vibration.h"
 #include "scene/escape_action.h"
 #include "scene/game_scene.h"
 #include "scene/menus.h"
@@ -97,7 +98,7 @@ int RunWindowCommand(const WindowArguments& args) {
   engine::DataFolder data(dataDir);
   engine::Random random(uint64_t(std::time(nullptr)));
   LocalDate date;
-  engine::RecordingVibration vibration;  // desktops do not vibrate
+  render::WindowVibration vibration;  // a rumble, or the picture shakes
   render::SdlAudio audio(assets);
   // The game's own lines go to the file; what the player must read stays on the terminal.
   FileLog gameLog(GameLogPath(savePath), log);
@@ -112,6 +113,7 @@ int RunWindowCommand(const WindowArguments& args) {
   options.height = args.height ? args.height : fitted.height;
   options.renderer = args.renderer;
   options.probe = probe ? &*probe : nullptr;
+  options.vibration = &vibration;
   // Every battle won or lost goes to the replays folder (see xueba replay).
   std::unique_ptr<LiveBattleRecorder> recorder;
   const RewindSetting rewinds = ReadRewindSetting(engine::ProcessEnvironment());

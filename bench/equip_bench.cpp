@@ -35,8 +35,15 @@ struct SaveWithBag {
   ProgressScope active{progress};
 };
 
+// Commits to the file per iteration: one for a bag change, one per set outside a batch.
+void CountCommits(benchmark::State& state, const SaveWithBag& save, uint64_t before) {
+  state.counters["commits"] =
+      benchmark::Counter(static_cast<double>(save.store->commits() - before), benchmark::Counter::kAvgIterations);
+}
+
 void BM_BagChangeRewritingFiftyPlacesOnASave(benchmark::State& state) {
   SaveWithBag save;
+  const uint64_t before = save.store->commits();
   bool add = true;
   for (auto _ : state) {
     if (add)
@@ -45,17 +52,20 @@ void BM_BagChangeRewritingFiftyPlacesOnASave(benchmark::State& state) {
       EquipData::GetInstance().DelBagList(0);
     add = !add;
   }
+  CountCommits(state, save, before);
 }
 BENCHMARK(BM_BagChangeRewritingFiftyPlacesOnASave)->Unit(benchmark::kMillisecond);
 
 void BM_FiftySeparateSetsOnASave(benchmark::State& state) {
   SaveWithBag save;
+  const uint64_t before = save.store->commits();
   int round = 0;
   for (auto _ : state) {
     ++round;
     for (int place = 0; place < EquipData::kBagPlaces; ++place)
       save.store->Set("BagEquip" + std::to_string(place), 1000 + (place + round) % 50 + 1);
   }
+  CountCommits(state, save, before);
 }
 BENCHMARK(BM_FiftySeparateSetsOnASave)->Unit(benchmark::kMillisecond);
 

@@ -6,8 +6,8 @@
 
 #include "bench/built_board.h"
 #include "bench/region_map.h"
+#include "bench/shake_load.h"
 #include "engine/frame_loop.h"
-#include "units/shake.h"
 
 namespace {
 
@@ -15,23 +15,14 @@ void BM_BattleFrameShaking(benchmark::State& state) {
   static const std::string data = region_map::Write("xueba_feedback_bench", "feedback map", "rise,1,0.5,1");
   BuiltBoard board(data);
   board.scene.root().GetComponentInChildren<EnemyAI>()->SetStartAI(false);
-  int forts = 0, shaking = 0;
-  for (engine::GameObject* object : board.scene.root().FindDeep("Grounds")->children()) {
-    Shake* shake = object->GetComponent<Shake>();
-    if (!shake) continue;
-    ++forts;
-    if (state.range(0) == 0) {
-      object->RemoveComponent(*shake);
-    } else if (forts % 3 == 0) {
-      shake->stopTime = 1e9f;  // shakes for the whole run
-      shake->SetShaking(true);
-      ++shaking;
-    }
-  }
+  ShakeLoad shakes(board.scene.root().FindDeep("Grounds")->children(), state.range(0) == 1);
   board.loop.RunFrames(2);
-  for (auto _ : state) board.loop.Step();
-  state.counters["forts"] = forts;
-  state.counters["shaking"] = shaking;
+  for (auto _ : state) {
+    shakes.Keep();
+    board.loop.Step();
+  }
+  state.counters["shakes"] = shakes.carrying();
+  state.counters["shaking"] = shakes.kept();
 }
 BENCHMARK(BM_BattleFrameShaking)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

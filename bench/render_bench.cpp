@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/feedback_overlay.h"
 #include "bench/render_load_scene.h"
 #include "engine/services.h"
 #include "render/chinese_font.h"
@@ -71,6 +72,26 @@ void DrawFullLoad(benchmark::State& state) {
   state.counters["ground_redraws"] = double(renderer.groundRedraws());
 }
 BENCHMARK(DrawFullLoad)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The full-HD full-load drawing with the game's canvas: 0 as a battle mostly shows it, 1
+// with ten score pops rising and the fort information panel shown.
+void DrawFullLoadWithFeedback(benchmark::State& state) {
+  LoadedDisplay loaded(state, 1080, 1920);
+  if (!loaded.ready) return;
+  engine::Scene& scene = loaded.scene;
+  const std::vector<engine::RectTransform*> pops = render_bench::AddFeedbackOverlay(scene, state.range(0) >= 1, state.range(0) == 2 ? 0 : 10);
+  loaded.renderer->Draw(scene);
+  auto soldiers = scene.root().children();
+  int tick = 0;
+  for (auto _ : state) {
+    ++tick;
+    MoveSoldiers(soldiers, tick);
+    for (engine::RectTransform* pop : pops) pop->anchoredPosition.y += (tick % 60) ? -6.0f : 354.0f;
+    loaded.Draw();
+  }
+  state.counters["pops"] = double(pops.size());
+}
+BENCHMARK(DrawFullLoadWithFeedback)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 4000 of the player's soldiers at full-HD portrait, wearing skin 0 (the ball with the
 // camp's coat) or a skin drawn as its own picture: each skin is one cached texture.

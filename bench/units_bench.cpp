@@ -8,6 +8,7 @@
 
 #include "bench/built_board.h"
 #include "bench/region_map.h"
+#include "bench/shake_load.h"
 #include "board/a_star.h"
 #include "board/map_scripts.h"
 #include "board/node_manager.h"
@@ -108,27 +109,31 @@ struct HeldForts {
   }
 };
 
-// The second argument 1 adds the scuffle laser (scene 5) sweeping the board.
+// The second argument 1 adds the scuffle laser (scene 5) sweeping the board; 2 takes every
+// main fort's shake off, 3 keeps a third of them shaking.
 void BM_FullLoadFrame(benchmark::State& state) {
   static const std::string data = region_map::Write("xueba_units_bench", "load map", "rise,1,0,1");
   LoadedBoard board(data, static_cast<int>(state.range(0)));
   if (state.range(1) == 1) board.scene.Instantiate("Prefabs/scuskill/scuskill5", board.scene.Find("Map/scuskill"));
+  ShakeLoad shakes(state.range(1) >= 2 ? board.forts : std::vector<engine::GameObject*>{}, state.range(1) == 3);
   HeldForts held(board.forts);
   held.Hold();
   board.TopUp();
   board.loop.RunFrames(30);  // soldiers leave their forts, contacts settle
   const engine::Triggers& triggers = board.scene.triggers();
   int frames = 0, counts = 0;
-  long long soldierFrames = 0, walking = 0, contacts = 0, begins = 0;
+  long long soldierFrames = 0, walking = 0, contacts = 0, begins = 0, shaking = 0;
   for (auto _ : state) {
     if (frames++ % 60 == 0) {
       state.PauseTiming();
       walking += board.CountSoldiers();  // before the top-up: those still on their way
+      shaking += shakes.shakingNow();
       ++counts;
       board.TopUp();
       state.ResumeTiming();
     }
     held.Hold();
+    shakes.Keep();
     board.loop.Step();
     contacts += static_cast<long long>(triggers.contactCount());
     begins += static_cast<long long>(triggers.beginCount());
@@ -139,6 +144,7 @@ void BM_FullLoadFrame(benchmark::State& state) {
   state.counters["contacts_per_step"] = static_cast<double>(contacts) / frames;
   state.counters["begins_per_step"] = static_cast<double>(begins) / frames;
   state.counters["battle_live"] = GameData::GetInstance().GetGameIsStart();
+  if (state.range(1) >= 2) state.counters["shaking_per_step"] = static_cast<double>(shaking) / counts;
   int running = 0;
   for (int n : board.scene.root().GetComponentInChildren<EnemyAI>()->actionNum) running += n;
   state.counters["ai_orders_running"] = running;
@@ -150,6 +156,8 @@ BENCHMARK(BM_FullLoadFrame)
     ->Args({1000, 0})
     ->Args({4000, 0})
     ->Args({4000, 1})
+    ->Args({4000, 2})
+    ->Args({4000, 3})
     ->Args({16000, 0})
     ->Iterations(600)
     ->Unit(benchmark::kMicrosecond);

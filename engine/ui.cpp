@@ -74,13 +74,12 @@ bool TakesPointer(const GameObject& object) {
 
 // The element drawn last at the point within this subtree: children are drawn after
 // their parent and later siblings after earlier ones. An element needs a rectangle to
-// be hit in, and a scroll list hides whatever lies outside its own.
+// be hit in, and a scroll list or a clip area hides whatever lies outside its own.
 GameObject* TopmostIn(GameObject& object, Vec2 point) {
   if (!Shown(object)) return nullptr;
   const auto* frame = object.GetComponent<RectTransform>();
   auto inside = [&] { return frame && frame->ScreenRect().Contains(point); };
-  const auto* list = object.GetComponent<ScrollList>();
-  if (list && Usable(*list) && frame && !inside()) return nullptr;
+  if (frame && ClipsChildren(object) && !inside()) return nullptr;
   for (size_t i = object.childCount(); i-- > 0;)
     if (GameObject* hit = TopmostIn(*object.GetChild(i), point)) return hit;
   return frame && TakesPointer(object) && inside() ? &object : nullptr;
@@ -126,6 +125,12 @@ bool Holds(const GameObject& ancestor, const GameObject* target) {
 }
 
 }  // namespace
+
+bool ClipsChildren(const GameObject& object) {
+  const auto* list = object.GetComponent<ScrollList>();
+  const auto* area = object.GetComponent<ClipArea>();
+  return (list && Usable(*list)) || (area && Usable(*area));
+}
 
 void RectTransform::SetCentered(Vec2 offset, Vec2 size) {
   anchorMin = anchorMax = pivot = {0.5f, 0.5f};
@@ -272,18 +277,19 @@ void Ui::Process() {
       pressed_button_ = button->handle<Component>();
     }
     if (list) dragged_list_ = list->handle<Component>();
+    press_slides_ = list || Nearest<ClipArea>(ElementAt(at));
     press_position_ = last_pointer_ = at;
   } else if (input.GetMouseButton()) {
     if (list) {
       Vec2 from = ScreenToReference(last_pointer_), to = ScreenToReference(at);
       list->scroll -= to.y - from.y;
       list->Relayout();
-      Vec2 travel = to - ScreenToReference(press_position_);
-      if (button && std::hypot(travel.x, travel.y) > kDragThreshold) {
-        button->pressed_ = false;
-        pressed_button_.reset();
-        button = nullptr;
-      }
+    }
+    Vec2 travel = ScreenToReference(at) - ScreenToReference(press_position_);
+    if (press_slides_ && button && std::hypot(travel.x, travel.y) > kDragThreshold) {
+      button->pressed_ = false;
+      pressed_button_.reset();
+      button = nullptr;
     }
     // Drawn pressed only while the pointer stays on it.
     if (button) button->pressed_ = ButtonAt(*this, at) == button;

@@ -101,6 +101,13 @@ class ScrollList : public Component {
   float ContentHeight() const;
 };
 
+// Cuts the objects below it to its own rectangle, drawn and touched alike: a row of items
+// that slides inside a panel shows only within it.
+class ClipArea : public Component {};
+
+// Whether the object cuts its children to its rectangle (a scroll list or a clip area, enabled).
+bool ClipsChildren(const GameObject& object);
+
 class Scene;
 
 class Ui {
@@ -112,8 +119,8 @@ class Ui {
   // click played again lands in the same part of its frame as the player's did).
   void QueueClick(Button& button) { queued_clicks_.push_back(button.handle<Component>()); }
   // Handles this frame's pointer: a press on an interactable button followed by a
-  // release on it clicks it; drags inside a scroll list scroll it (and a drag that goes
-  // further than a finger's wobble no longer clicks).
+  // release on it clicks it; drags inside a scroll list scroll it (and a drag there or in a
+  // clip area that goes further than a finger's wobble no longer clicks).
   void Process();
   // The topmost interface element that takes the pointer (raycastTarget images and
   // texts, buttons, input fields, scroll lists; each on an object with a RectTransform,
@@ -141,6 +148,7 @@ class Ui {
   std::vector<Canvas*> canvases_;
   Handle<Component> pressed_button_;
   Handle<Component> dragged_list_;
+  bool press_slides_ = false;  // the press began in a scroll list or a clip area
   std::vector<Handle<Component>> queued_clicks_;
   Vec2 last_pointer_{};
   Vec2 press_position_{};

@@ -119,6 +119,8 @@ void GameManage::cleanMap() {
   EndVictoryCamera();
   if (map) ClearHolder(map->Find("scuskill"));
   if (canvas) ClearHolder(canvas->Find("arrowlist"));
+  if (canvas) ClearHolder(canvas->Find("scorepops"));
+  if (map) ClearHolder(map->Find("Effects"));
   if (map) ClearHolder(map->Find("Grounds"));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui.h"
 #include "engine/ui_shortcuts.h"
 #include "items/cheat_data.h"
+#include "skills/subject_screen_events.h"
 
 namespace {
 
@@ -237,6 +238,8 @@ void EquipMain::GetLift(int num) {
     case 5: PlayerData::GetInstance().AddCoinGold(2000); break;
     default: EndlessData::GetInstance().AddStudyPoint(1000); break;
   }
+  // The coin display shows what a gift of coins paid.
+  if (n == 1 || n == 5) scene().events().Publish(CoinsChanged{});
 }
 
 void EquipMain::DecomposeEquip() {

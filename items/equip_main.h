@@ -37,7 +37,7 @@ class EquipChooseitem : public engine::Component {
 class EquipMain : public engine::Component {
  public:
   static constexpr float kListX = -321;
-  static constexpr float kListY = 310;
+  static constexpr float kListY = 170;  // the middle row at the middle of the bag's window
 
   int equipnum = 4;
   std::vector<EquipData::Piece>* baglist = nullptr;

@@ -1,10 +1,12 @@
 #include "items/equip_skill1.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "board/node_manager.h"
 #include "board/num_change.h"
 #include "data/equip_data.h"
+#include "engine/camera.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -14,6 +16,30 @@
 namespace {
 
 constexpr engine::Vec3 kDropFrom{3, 5, 6};  // above the target, where the projectile starts
+// Kept clear at the screen's edges, in shares of its width and height: the bars at the top
+// of the battle screen cover about a seventh of it.
+constexpr float kSideMargin = 0.04f;
+constexpr float kTopAndBottomMargin = 0.15f;
+
+// Where the drop starts: (3, 5, 6) above the target, or as far along that way as the view
+// still shows it, so the projectile is on screen from its first frame.
+engine::Vec3 DropStart(const engine::Scene& scene, engine::Vec3 target) {
+  const engine::Camera* camera = scene.mainCamera();
+  const engine::ScreenSize screen = scene.screen();
+  if (!camera || screen.width <= 0 || screen.height <= 0) return target + kDropFrom;
+  const engine::Vec3 from = camera->WorldToScreenPoint(target), to = camera->WorldToScreenPoint(target + kDropFrom);
+  float share = 1;
+  // The screen point moves in a straight line from `from` to `to`: on each axis, the share of
+  // the way that stays short of the edge it heads for (none when the target is past it).
+  const auto keepWithin = [&share](float start, float end, float size, float margin) {
+    const float low = margin * size, high = size - margin * size;
+    if (end > high) share = std::min(share, start >= high ? 0.0f : (high - start) / (end - start));
+    if (end < low) share = std::min(share, start <= low ? 0.0f : (start - low) / (start - end));
+  };
+  keepWithin(from.x, to.x, static_cast<float>(screen.width), kSideMargin);
+  keepWithin(from.y, to.y, static_cast<float>(screen.height), kTopAndBottomMargin);
+  return target + kDropFrom * share;
+}
 
 }  // namespace
 
@@ -59,7 +85,7 @@ engine::Sequence EquipSkill1::Strike(engine::Handle<engine::GameObject> target) 
   engine::GameObject* projectile = scene().Instantiate(kProjectile, &gameObject());
   engine::Handle<engine::GameObject> dropped = projectile ? projectile->handle() : engine::Handle<engine::GameObject>{};
   if (projectile) {
-    projectile->SetPosition(at + kDropFrom);
+    projectile->SetPosition(DropStart(scene(), at));
     scene().tweens().MoveTo(*projectile, at, kDropSeconds);
   }
   co_await engine::Wait(kDropSeconds);

@@ -1,7 +1,7 @@
 #pragma once
 // The pencil strike of worn equipment: at a fixed interval of running time, a projectile
-// drops onto a random main fort the player does not hold and, after a short hit effect,
-// takes a tenth of its troops. It lives on the object the map builder makes under
+// drops onto a random main fort the player does not hold (from above it and to the back
+// right, starting within the view) and, after a short hit effect, takes a tenth of its troops. It lives on the object the map builder makes under
 // "scuskill", so clearing the board ends it and every strike under way.
 #include <array>
 #include <string>

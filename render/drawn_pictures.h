@@ -1,16 +1,22 @@
 #pragma once
 // Pictures the game draws in code instead of loading a file: which shape stands for which
 // picture path, in what tint over the image's colour. Paths not listed are plain rounded panels.
+#include <algorithm>
 #include <string_view>
 
 #include "engine/math.h"
 #include "render/skin_art.h"
+#include "render/supply_art.h"
 #include "render/token_art.h"
 
 namespace render {
 
 // "Texture/Skin/skin" + n names soldier skin n's picture.
 inline constexpr std::string_view kSkinPicturePrefix = "Texture/Skin/skin";
+// "Texture/UI/endless/" + n names equipment kind n's picture, 0 an empty slot's.
+inline constexpr std::string_view kEquipPicturePrefix = "Texture/UI/endless/";
+inline constexpr std::string_view kEquipKindNames[kSupplyKinds + 1] = {"0", "1", "2", "3", "4", "5",
+                                                                       "6", "7", "8", "9", "10"};
 
 struct DrawnPicture {
   std::string_view path;
@@ -22,6 +28,11 @@ inline DrawnPicture DrawnPictureOf(std::string_view picturePath) {
   if (picturePath.size() == kSkinPicturePrefix.size() + 1 && picturePath.substr(0, kSkinPicturePrefix.size()) == kSkinPicturePrefix) {
     const char n = picturePath.back();
     if (n >= '0' && n < '0' + kSkinArts) return {picturePath, SkinShape(n - '0')};
+  }
+  if (picturePath.substr(0, std::min(picturePath.size(), kEquipPicturePrefix.size())) == kEquipPicturePrefix) {
+    const std::string_view kind = picturePath.substr(kEquipPicturePrefix.size());
+    for (int n = 0; n <= kSupplyKinds; ++n)
+      if (kind == kEquipKindNames[n]) return {picturePath, SupplyShape(n)};
   }
   // The six level gifts are presents in six wrappings.
   static constexpr DrawnPicture kDrawn[] = {
@@ -38,6 +49,8 @@ inline DrawnPicture DrawnPictureOf(std::string_view picturePath) {
       {"Texture/UI/cheat/cheat1", TokenShape::Badge},
       {"Texture/UI/cheat/cheat2", TokenShape::Disc},
       {"Texture/UI/cheat/hand", TokenShape::Arrow},
+      {"Texture/jinb_00", SupplyShape(kSupplyCoins)},
+      {"Texture/guanqia_06", SupplyShape(kSupplyStudyPoints)},
       {"Texture/wall", TokenShape::Wall},
   };
   for (const DrawnPicture& e : kDrawn)

@@ -61,10 +61,14 @@ int RunWindow(const WindowOptions& options) {
     }
     session.SyncScreen();
     Uint64 now = SDL_GetPerformanceCounter();
-    const int due = clock.Due(double(now - last) / frequency);
+    const double elapsed = double(now - last) / frequency;
+    const int due = clock.Due(elapsed);
     RunDueFrames(loop, scene.playSpeed(), due, options.step);
     last = now;
-    session.DrawFrame();
+    {
+      ShakenPicture shaken(display->renderer(), options.vibration, elapsed);
+      session.DrawFrame();
+    }
     // Without vsync (the software renderer) do not spin a core while waiting.
     SDL_Delay(Uint32(clock.UntilNext() * 1000 * 0.5));
   }

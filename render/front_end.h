@@ -11,6 +11,7 @@
 #include "render/display.h"
 #include "render/escape_key.h"
 #include "render/gl_probe.h"
+#include "render/window_vibration.h"
 
 namespace render {
 
@@ -29,6 +30,7 @@ struct WindowOptions {
   std::function<void()> step;
   std::function<void()> afterStep;  // at the end of every frame the loop steps (not paused ones)
   std::function<void()> closing;    // once the window has closed, while the scene still stands
+  WindowVibration* vibration = nullptr;  // its shakes move the drawn picture
 };
 
 // Runs the frames due now at the battle's pace: `step` once each, or else the loop's own

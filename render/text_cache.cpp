@@ -41,6 +41,16 @@ const CachedTexture* TextCache::Keep(SDL_Surface* surface) {
 }
 
 const CachedTexture* TextCache::Get(std::string_view text, int pixelSize, int wrapWidth) {
+  return GetIn(text, pixelSize, wrapWidth, SDL_Color{255, 255, 255, 255});
+}
+
+const CachedTexture* TextCache::GetInked(std::string_view text, int pixelSize, int wrapWidth, engine::Color ink) {
+  SDL_Color colour = ToSdl(ink);
+  colour.a = 255;
+  return GetIn(text, pixelSize, wrapWidth, colour);
+}
+
+const CachedTexture* TextCache::GetIn(std::string_view text, int pixelSize, int wrapWidth, SDL_Color ink) {
   if (text.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   key_.assign(text);
@@ -48,10 +58,13 @@ const CachedTexture* TextCache::Get(std::string_view text, int pixelSize, int wr
   key_ += std::to_string(pixelSize);
   key_ += '/';
   key_ += std::to_string(wrapWidth);
+  // White runs keep the key they always had; an inked run adds its three colour bytes.
+  if (ink.r != 255 || ink.g != 255 || ink.b != 255)
+    for (Uint8 byte : {ink.r, ink.g, ink.b}) key_ += char(byte);
   if (auto* run = runs_.Find(key_)) return run;
   TTF_Font* font = FontAt(pixelSize, 0);
   if (!font) return nullptr;
-  return Keep(Render(font, text, SDL_Color{255, 255, 255, 255}, wrapWidth));
+  return Keep(Render(font, text, ink, wrapWidth));
 }
 
 const CachedTexture* TextCache::GetHaloed(std::string_view text, int pixelSize, int outline, engine::Color ink,
@@ -88,6 +101,10 @@ void DrawTinted(SDL_Renderer* renderer, const CachedTexture& texture, float x, f
   SDL_SetTextureAlphaMod(texture.texture, c.a);
   SDL_FRect dst{std::round(x), std::round(y), float(texture.width), float(texture.height)};
   SDL_RenderCopyF(renderer, texture.texture, nullptr, &dst);
+}
+
+void DrawInked(SDL_Renderer* renderer, const CachedTexture& texture, float x, float y, float alpha) {
+  DrawTinted(renderer, texture, x, y, {1, 1, 1, alpha});
 }
 
 }  // namespace render

@@ -24,6 +24,9 @@ class TextCache {
   // The run for a text at a letter height in pixels, white for tinting; wrapWidth > 0
   // breaks lines to fit. nullptr for an empty text or a font that cannot be opened.
   const CachedTexture* Get(std::string_view text, int pixelSize, int wrapWidth = 0);
+  // The same run in `ink`'s colour (its alpha aside): drawn untinted, the software renderer
+  // copies it several times faster than a tinted white one.
+  const CachedTexture* GetInked(std::string_view text, int pixelSize, int wrapWidth, engine::Color ink);
   // The run in `ink` already laid over its halo in `halo` (outline pixels thick; it keeps
   // labels readable on any colour): one texture, drawn in one go.
   const CachedTexture* GetHaloed(std::string_view text, int pixelSize, int outline, engine::Color ink,
@@ -38,6 +41,7 @@ class TextCache {
   TTF_Font* FontAt(int pixelSize, int outline);
   SDL_Surface* Render(TTF_Font* font, std::string_view text, SDL_Color color, int wrapWidth);
   const CachedTexture* Keep(SDL_Surface* surface);
+  const CachedTexture* GetIn(std::string_view text, int pixelSize, int wrapWidth, SDL_Color ink);
 
   SDL_Renderer* renderer_;
   FontFile font_file_;
@@ -48,5 +52,7 @@ class TextCache {
 
 // Draws a texture with its top-left corner at (x, y), tinted.
 void DrawTinted(SDL_Renderer* renderer, const CachedTexture& texture, float x, float y, engine::Color color);
+// Draws an inked run with its top-left corner at (x, y), only faded by `alpha`.
+void DrawInked(SDL_Renderer* renderer, const CachedTexture& texture, float x, float y, float alpha);
 
 }  // namespace render

@@ -5,6 +5,7 @@
 
 #include "render/color_convert.h"
 #include "render/skin_art.h"
+#include "render/supply_art.h"
 
 namespace render {
 namespace {
@@ -155,8 +156,9 @@ size_t TokenKeyHash::operator()(const TokenKey& key) const {
 
 namespace {
 
-// A skin's picture, four by four samples a pixel, tinted by the token's colour.
-void PaintSkin(Canvas& c, int skin, Color tint) {
+// A picture drawn in code (a skin's, a supply's), four by four samples a pixel, tinted by the
+// token's colour.
+void PaintArt(Canvas& c, Color (*artAt)(int, float, float), int art, Color tint) {
   constexpr int kSamples = 4;
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) {
@@ -164,7 +166,7 @@ void PaintSkin(Canvas& c, int skin, Color tint) {
       for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx) {
           const float u = (x + (sx + 0.5f) / kSamples) / c.w * 2 - 1, v = (y + (sy + 0.5f) / kSamples) / c.h * 2 - 1;
-          const Color at = SkinArtAt(skin, u, v);
+          const Color at = artAt(art, u, v);
           r += at.r * at.a, g += at.g * at.a, b += at.b * at.a, a += at.a;
         }
       if (a <= 0) continue;
@@ -265,7 +267,10 @@ Canvas PaintToken(const Token& t) {
     case TokenShape::SkinPi:
     case TokenShape::SkinDna:
     case TokenShape::SkinSyringe:
-      PaintSkin(c, static_cast<int>(t.shape) - static_cast<int>(TokenShape::SkinBall), t.fill);
+      PaintArt(c, SkinArtAt, static_cast<int>(t.shape) - static_cast<int>(TokenShape::SkinBall), t.fill);
+      break;
+    default:
+      PaintArt(c, SupplyArtAt, static_cast<int>(t.shape) - static_cast<int>(TokenShape::SupplyFirst), t.fill);
       break;
     case TokenShape::Arrow: {
       // A chalk arrow pointing right: a rounded shaft and a head filling the height.

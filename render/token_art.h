@@ -15,12 +15,15 @@ namespace render {
 // fingertip at 32% across the top, a wrapped present, a coin and a four-pointed sparkle.
 // SkinBall to SkinSyringe are the seven soldier skins in their order (render/skin_art.h).
 // Wall is a wall cell of the board: a low brick wall filling its plate, seen from above.
+// From SupplyFirst on come the pictures of render/supply_art.h in their order.
 enum class TokenShape : uint8_t {
   Plate, Disc, Badge, Block, Shadow, Panel, Arrow, Hand, Gift, Coin, Spark,
-  SkinBall, SkinFootball, SkinBeaker, SkinNote, SkinPi, SkinDna, SkinSyringe, Wall
+  SkinBall, SkinFootball, SkinBeaker, SkinNote, SkinPi, SkinDna, SkinSyringe, Wall, SupplyFirst
 };
 // The shape of soldier skin n (0 to 6).
 inline TokenShape SkinShape(int n) { return static_cast<TokenShape>(static_cast<int>(TokenShape::SkinBall) + n); }
+// The shape of supply picture n (0 to kSupplyArts - 1).
+constexpr TokenShape SupplyShape(int n) { return static_cast<TokenShape>(static_cast<int>(TokenShape::SupplyFirst) + n); }
 
 // Every field of a token as whole numbers: equal keys mean equal pictures.
 using TokenKey = std::array<uint32_t, 13>;

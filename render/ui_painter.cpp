@@ -7,6 +7,7 @@
 #include "render/art_style.h"
 #include "render/color_convert.h"
 #include "render/drawn_pictures.h"
+#include "render/solid_panel.h"
 
 namespace render {
 namespace {
@@ -57,7 +58,7 @@ void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* cli
   }
   SDL_Rect inner;
   const SDL_Rect* childClip = clip;
-  if (const auto* list = object.GetComponent<engine::ScrollList>(); list && transform) {
+  if (transform && engine::ClipsChildren(object)) {
     // Items scrolled out of the list's rectangle are cut off at its edge.
     inner = ToPixels(rect);
     if (clip) SDL_IntersectRect(&inner, clip, &inner);
@@ -92,6 +93,9 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
     drawn.radius = int(std::lround(std::min({18.0f * scale_, dst.w * 0.25f, dst.h * 0.25f})));
     texture = tokens_.Get(drawn);
     if (!texture) return;
+    if (drawn.shape == TokenShape::Panel && fill >= 1 && std::fabs(turn) < 0.01 &&
+        DrawSolidPanel(renderer_, *texture, dst, drawn.radius, color))
+      return;
   } else {
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);
@@ -127,9 +131,9 @@ void UiPainter::DrawText(const engine::Text& text, engine::Rect rect, float obje
   if (size < 1) return;
   // A text of several lines is laid out at the box's width, where its line feeds break it.
   const bool lines = text.text.find('\n') != std::string::npos && rect.w >= size;
-  const CachedTexture* run = texts_.Get(text.text, size, lines ? int(rect.w) : 0);
+  const CachedTexture* run = texts_.GetInked(text.text, size, lines ? int(rect.w) : 0, text.color);
   // Too wide for its box: break into lines at the box's width.
-  if (run && !lines && run->width > rect.w && rect.w >= size) run = texts_.Get(text.text, size, int(rect.w));
+  if (run && !lines && run->width > rect.w && rect.w >= size) run = texts_.GetInked(text.text, size, int(rect.w), text.color);
   if (!run) return;
   float x = rect.x + (rect.w - run->width) / 2, y = rect.y + (rect.h - run->height) / 2;
   switch (text.alignment) {
@@ -152,7 +156,7 @@ void UiPainter::DrawText(const engine::Text& text, engine::Rect rect, float obje
     case engine::TextAnchor::MiddleCenter:
       break;
   }
-  DrawTinted(renderer_, *run, x, y, text.color);
+  DrawInked(renderer_, *run, x, y, text.color.a);
 }
 
 }  // namespace render

@@ -1,6 +1,6 @@
 #pragma once
 // Draws interface trees over the board: images (plain panels or pictures, filled from the
-// left), texts, buttons with pressed and disabled looks, scroll lists clipped to their
+// left), texts, buttons with pressed and disabled looks, scroll lists and clip areas cut to their
 // rectangles. Canvases with a higher sort order draw later.
 #include <SDL.h>
 

@@ -188,7 +188,8 @@ void BattleEffects::Fade(float dt) {
   for (auto it = fading_.begin(); it != fading_.end();) {
     it->left -= dt;
     engine::GameObject* object = it->object.get();
-    if (!object || it->left <= 0) {
+    // Gone, or going with the board that was cleared under it.
+    if (!object || object->destroying() || it->left <= 0) {
       if (object) scene().Destroy(*object);
       it = fading_.erase(it);
       continue;

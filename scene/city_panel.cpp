@@ -2,6 +2,7 @@
 
 #include "data/sp_data.h"
 #include "engine/scene.h"
+#include "scene/endless_fort_notes.h"
 #include "scene/ui_build.h"
 #include "units/city_message.h"
 
@@ -17,5 +18,11 @@ void BuildCityPanel(engine::Scene& scene) {
   MakeText(panel, "limitcaption", "上限", {150, 0}, {260, 50}, 32);
   message.speed = &MakeText(panel, "speed", "", {-150, 60}, {260, 60}, 44);
   message.limit = &MakeText(panel, "limit", "", {150, 60}, {260, 60}, 44);
+  // One line under the endless layer labels, above the board.
+  message.endmessage1 = &MakeText(*canvas, "endmessage1", "", {-300, -660}, {400, 50}, 36);
+  message.endmessage2 = &MakeText(*canvas, "endmessage2", "", {120, -660}, {400, 50}, 36);
+  message.endmessage1->SetActive(false);
+  message.endmessage2->SetActive(false);
+  canvas->AddComponent<EndlessFortNotes>().panel = &message;
   SpData::GetInstance().citysp = &message;
 }

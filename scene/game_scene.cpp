@@ -7,10 +7,12 @@
 #include "engine/camera.h"
 #include "scene/battle.h"
 #include "scene/battle_effects.h"
+#include "scene/battle_hint.h"
 #include "scene/battle_time_controls.h"
 #include "scene/board_palette.h"
 #include "scene/board_templates.h"
 #include "scene/board_walls.h"
+#include "scene/capture_pops.h"
 #include "scene/city_panel.h"
 #include "scene/class_items.h"
 #include "scene/equip_templates.h"
@@ -80,6 +82,8 @@ void BuildGameScene(engine::Scene& scene) {
   BuildSceneAudio(scene);
   BuildMenus(scene);
   BuildCityPanel(scene);
+  AddCapturePops(scene);
   AddClassItems(scene, map);
   AddBattleTimeControls(scene);
+  AddBattleHint(scene);
 }

@@ -12,6 +12,10 @@ constexpr const char* kSlotPrefab = "Prefabs/UI/equipitem";
 constexpr const char* kBagPrefab = "Prefabs/UI/bagitem";
 constexpr const char* kAddPrefab = "Prefabs/UI/addequipitem";
 constexpr engine::Vec2 kTile{150, 150};
+// Three rows of the bag and the inner edges of its outer columns: the list's range keeps
+// its first and last columns inside.
+constexpr engine::Vec2 kBagWindowAt{0, -20};
+constexpr engine::Vec2 kBagWindowSize{820, 520};
 
 engine::GameObject& Tile(engine::GameObject& entry, engine::Color color) {
   entry.set_layer(5);
@@ -61,9 +65,13 @@ EquipMain& BuildEquipScreen(engine::Scene& scene, engine::GameObject& panel, std
   main.grantChanged = std::move(grantChanged);
   main.equiplistinter = &MakeGroup(panel, "equiplistinter", true);
   if (auto* rect = main.equiplistinter->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {-255, -560};
-  main.baglistinter = &MakeGroup(panel, "baglistinter", true);
-  main.equipmestext = &MakeText(panel, "equipmestext", "", {0, -350}, {900, 80}, 32);
-  main.bagfulltext = &MakeText(panel, "bagfulltext", "背包已满，请先分解神器", {0, -280}, {900, 60}, 32, menu_colors::kNow);
+  // The bag's columns slide sideways inside a window of their own and show only there.
+  engine::GameObject& bagwindow = MakeGroup(panel, "bagwindow", true);
+  bagwindow.GetComponent<engine::RectTransform>()->SetCentered(kBagWindowAt, kBagWindowSize);
+  bagwindow.AddComponent<engine::ClipArea>();
+  main.baglistinter = &MakeGroup(bagwindow, "baglistinter", true);
+  main.equipmestext = &MakeText(panel, "equipmestext", "", {0, -420}, {900, 70}, 32);
+  main.bagfulltext = &MakeText(panel, "bagfulltext", "背包已满，请先分解神器", {0, -345}, {900, 50}, 32, menu_colors::kNow);
   const char* captions[4] = {"解锁", "卸下", "装备", "分解"};
   const std::function<void()> actions[4] = {[&main] { main.ADUnlock(); }, [&main] { main.DownEquip(); },
                                             [&main] { main.UpEquip(); }, [&main] { main.DecomposeEquip(); }};
@@ -83,13 +91,13 @@ EquipMain& BuildEquipScreen(engine::Scene& scene, engine::GameObject& panel, std
   main.beforeaddinter = &MakeGroup(*main.getequipinter, "beforeaddinter", true);
   MakeButton(*main.beforeaddinter, "addbtn", "获取神器", {0, 0}, {360, 110}, [&main] { main.ADAddEquip(); });
   main.afteraddinter = &MakeGroup(*main.getequipinter, "afteraddinter", false);
-  main.addequipicon = &MakePanel(*main.afteraddinter, "addequipicon", {0, -80}, {160, 160}, menu_colors::kChalk, true);
+  main.addequipicon = &MakePanel(*main.afteraddinter, "addequipicon", {0, -80}, {160, 160}, menu_colors::kWhiteInk, true);
   main.addequipnname = &MakeText(*main.afteraddinter, "addequipnname", "", {0, 60}, {600, 70}, 40);
   MakeButton(*main.getequipinter, "closebtn", "关闭", {0, 220}, {300, 100}, [&main] { main.CloseAddEquip(); });
 
   main.authorgiftinter = &MakePanel(panel, "authorgiftinter", {0, 0}, {760, 600}, menu_colors::kPaper, false);
   main.lovenum = &MakeText(*main.authorgiftinter, "lovenum", "", {0, -200}, {700, 70}, 40);
-  main.gifticon = &MakePanel(*main.authorgiftinter, "gifticon", {0, -50}, {160, 160}, menu_colors::kChalk, true);
+  main.gifticon = &MakePanel(*main.authorgiftinter, "gifticon", {0, -50}, {160, 160}, menu_colors::kWhiteInk, true);
   main.gifttext = &MakeText(*main.authorgiftinter, "gifttext", "", {0, 90}, {600, 70}, 44);
   MakeButton(*main.authorgiftinter, "closebtn", "关闭", {0, 220}, {300, 100}, [&main] { main.CloseGetLift(); });
   return main;

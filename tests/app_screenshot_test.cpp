@@ -125,6 +125,10 @@ TEST(XuebaScreenshot, TakesTheModeAndSubjectAsSimDoes) {
   EXPECT_NE(boss.out.find("bosslevel/map1.csv"), std::string::npos) << boss.out;
   const ProgramRun subject = RunXueba("screenshot --mode campaign --subject 18 --out " + (folder / "x.png"));
   EXPECT_EQ(subject.code, 2) << subject.out;
+  // An endless layer begins from the endless screen's start button, as a player begins it.
+  const ProgramRun endless = RunXueba("screenshot --mode endless --at 1 --out " + (folder / "e.png"), "timeout 60");
+  EXPECT_EQ(endless.code, 0) << endless.out;
+  EXPECT_NE(endless.out.find("at battle_seconds=1"), std::string::npos) << endless.out;
 }
 
 }  // namespace

@@ -93,6 +93,13 @@ class Board {
   std::vector<engine::GameObject*> Tiles(const std::string& tag) { return Objects("Ground", tag); }
   engine::GameObject& Fort(const std::string& tag, size_t index = 0) { return *Forts(tag).at(index); }
   static NumChange& Troops(engine::GameObject& object) { return *object.GetComponent<NumChange>(); }
+  // A soldier of `camp` reaching `fort` with `strength` troops.
+  void Arrive(const std::string& camp, engine::GameObject& fort, int strength) {
+    engine::GameObject& soldier = scene_->CreateObject("Soldier", &Fort(camp));
+    soldier.set_tag(camp);
+    Troops(fort).SoidCome(camp, soldier, strength);
+    scene_->DestroyImmediate(soldier);
+  }
 
   // Where the middle of an object shows on screen, as a player aims at it.
   engine::Vec2 Screen(const engine::GameObject& object) {

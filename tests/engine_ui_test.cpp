@@ -351,3 +351,23 @@ TEST(EngineUi, InputFieldKeepsAWholeNumber) {
     EXPECT_EQ(ended, std::vector<std::string>{c.kept}) << c.typed;
   }
 }
+
+TEST(EngineUi, ASlideInAClipAreaIsNoClickButATapIs) {
+  struct Case {
+    const char* what;
+    bool inArea;
+    Vec2 to;
+    int clicks;
+  };
+  // The button covers (340..740, 860..1060) on the 1080x1920 screen.
+  for (const Case& c : {Case{"a tap in the area", true, {545, 965}, 1}, Case{"a slide in the area", true, {640, 960}, 0},
+                        Case{"a slide elsewhere", false, {640, 960}, 1}}) {
+    Screen s;
+    GameObject& holder = s.Panel(s.canvas, "holder", {0, 0}, {800, 400});
+    if (c.inArea) holder.AddComponent<engine::ClipArea>();
+    int clicks = 0;
+    s.MakeButton(holder, "piece", {0, 0}, {400, 200}, &clicks);
+    s.Tap({540, 960}, c.to);
+    EXPECT_EQ(clicks, c.clicks) << c.what;
+  }
+}

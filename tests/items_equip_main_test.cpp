@@ -37,6 +37,7 @@ TEST(EquipMain, FavourFromZeroToSeventyPaysTheFirstTwoGiftsOnce) {
   screen.UpEquip();
   EXPECT_EQ(g.store().Get("NowEquip1"), 10009);
   EXPECT_EQ(PlayerData::GetInstance().GetCoinGold(), coins + 500);
+  EXPECT_EQ(TextOf(g, "coinnum"), std::to_string(coins + 500)) << "the coin display shows the gift";
   EXPECT_EQ(EndlessData::GetInstance().GetStudyPoint(), 200);
   EXPECT_TRUE(g.Shown("authorgiftinter"));
   EXPECT_EQ(TextOf(g, "gifttext"), "200学分");
@@ -143,4 +144,57 @@ TEST(EquipMain, DraggingMovesTheBagListByTwiceTheDistanceWithinItsRange) {
   step(false, 1000);
   step(false, 0);
   EXPECT_FALSE(screen.isdrag);
+}
+
+namespace {
+
+engine::Rect ScreenRectOf(engine::GameObject& object) {
+  return object.GetComponent<engine::RectTransform>()->ScreenRect();
+}
+
+bool Overlap(engine::Rect a, engine::Rect b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+engine::Vec2 Centre(engine::Rect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+// Whether the touch at the tile's centre reaches the tile (its picture or caption included).
+bool TouchReaches(FlowGame& g, engine::GameObject& tile) {
+  for (engine::GameObject* o = g.scene().ui().ElementAt(Centre(ScreenRectOf(tile))); o; o = o->parent())
+    if (o == &tile) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(EquipMain, TheBagsWindowKeepsClearOfTheSlotsTextsAndButtons) {
+  FlowGame g;
+  StoredValues stored = FullBag();
+  stored.emplace_back("NowEquip1", 1002);
+  EquipMain& screen = OpenEquipment(g, stored);
+  screen.ChooseBag(0);  // the piece's text and its buttons show
+  const engine::Rect window = ScreenRectOf(*g.Find("bagwindow"));
+  std::vector<engine::GameObject*> others = {g.Find("equipmestext"), g.Find("bagfulltext"), g.Find("artifactpanel/closebtn")};
+  for (engine::GameObject* button : screen.btnlist) others.push_back(button);
+  for (engine::GameObject* slot : g.Find("equiplistinter")->children()) others.push_back(slot);
+  for (engine::GameObject* other : others)
+    EXPECT_FALSE(Overlap(window, ScreenRectOf(*other))) << other->name() << " lies over the bag";
+  for (engine::GameObject* tile : g.Find("baglistinter")->children()) {
+    const engine::Rect r = ScreenRectOf(*tile);
+    EXPECT_TRUE(r.y >= window.y && r.y + r.h <= window.y + window.h) << "bag place " << tile->name() << " sticks out";
+  }
+  const engine::Rect panel = ScreenRectOf(*g.Find("artifactpanel"));
+  EXPECT_TRUE(window.x >= panel.x && window.x + window.w <= panel.x + panel.w) << "the window is wider than its panel";
+}
+
+TEST(EquipMain, BagPiecesSlidOutOfTheWindowCannotBeTouched) {
+  FlowGame g;
+  OpenEquipment(g, FullBag());
+  const engine::Rect window = ScreenRectOf(*g.Find("bagwindow"));
+  engine::GameObject& first = *g.Entry("baglistinter", 0);
+  engine::GameObject& last = *g.Entry("baglistinter", 49);
+  ASSERT_TRUE(window.Contains(Centre(ScreenRectOf(first))));
+  ASSERT_FALSE(window.Contains(Centre(ScreenRectOf(last))));
+  EXPECT_TRUE(TouchReaches(g, first));
+  EXPECT_FALSE(TouchReaches(g, last)) << "a piece outside the window took the touch";
 }

@@ -8,6 +8,7 @@
 #include "board_fixture.h"
 #include "data/equip_data.h"
 #include "data/game_data.h"
+#include "engine/camera.h"
 
 namespace {
 
@@ -106,4 +107,33 @@ TEST(EquipSkill1, ClearingTheBoardMidStrikeLeavesNothing) {
   EXPECT_EQ(b.board.scene().FindDeep("skill1"), nullptr);
   EXPECT_EQ(b.board.scene().FindDeep("equiphit"), nullptr);
   EXPECT_EQ(Board::Troops(enemy).GetNum(), 80);
+}
+
+TEST(EquipSkill1, TheProjectileStartsAboveItsTargetWithinTheViewFromItsFirstFrame) {
+  struct Case { float viewHalfHeight; bool wholeWay; };
+  // The board's own framing leaves no room for the whole way above most forts; a camera
+  // that sees far enough shows the drop from (3, 5, 6) above.
+  for (const Case c : {Case{0, false}, Case{60, true}}) {
+    StrikeBoard b;
+    b.board.scene().SetScreen({1080, 1920});
+    engine::Camera& camera = *b.board.scene().mainCamera();
+    if (c.viewHalfHeight > 0) camera.orthographicSize = c.viewHalfHeight;
+    b.board.RunFrames(1);
+    GameData::GetInstance().isstop = true;
+    for (engine::GameObject* target : b.Targets()) {
+      b.skill().Release(*target);
+      const engine::GameObject& projectile = *b.strikeObject->GetChild(b.InFlight() - 1);
+      const engine::Vec3 on = camera.WorldToScreenPoint(projectile.position());
+      // On screen, below the bars at its top.
+      EXPECT_TRUE(on.x > 0 && on.x < 1080 && on.y > 1920 / 7.0f && on.y < 1920) << "starts out of sight at " << on.x << "," << on.y;
+      const engine::Vec3 way = projectile.position() - target->position();
+      EXPECT_GT(way.y, 0.1f) << "the drop starts above its fort";
+      EXPECT_NEAR(way.x * 5, way.y * 3, 1e-3f);
+      EXPECT_NEAR(way.z * 5, way.y * 6, 1e-3f);
+      if (c.wholeWay) {
+        EXPECT_NEAR(way.y, 5, 1e-4f);
+      }
+      b.board.RunSeconds(1.5);
+    }
+  }
 }

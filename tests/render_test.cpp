@@ -513,6 +513,25 @@ TEST_F(RenderUiTest, ImagesFillFromTheLeftAndScrollListsClipTheirItems) {
   EXPECT_FALSE(Near(Pixel(display->renderer(), int(below.x), int(below.y)), {0.9f, 0.3f, 0.3f, 1}, 30));
 }
 
+TEST_F(RenderUiTest, AClipAreaCutsARowThatSlidesPastItsEdgeDrawnAndTouchedAlike) {
+  auto& area = scene.Find("Canvas")->CreateChild("Window");
+  area.AddComponent<engine::RectTransform>().SetCentered({0, -400}, {400, 200});
+  area.AddComponent<engine::ClipArea>();
+  auto& row = area.CreateChild("Row");
+  row.AddComponent<engine::RectTransform>().SetCentered({150, 0}, {700, 150});  // past the right edge
+  const Color red{0.9f, 0.3f, 0.3f, 1};
+  row.AddComponent<engine::Image>().color = red;
+  row.AddComponent<engine::Button>();
+  const engine::Rect window = area.GetComponent<engine::RectTransform>()->ScreenRect();
+  const Vec2 inside{window.x + window.w * 0.75f, window.y + window.h / 2};
+  const Vec2 beyond{window.x + window.w + 20, inside.y};
+  renderer->Draw(scene);
+  EXPECT_TRUE(Near(Pixel(display->renderer(), int(inside.x), int(inside.y)), red));
+  EXPECT_FALSE(Near(Pixel(display->renderer(), int(beyond.x), int(beyond.y)), red, 30));
+  EXPECT_EQ(scene.ui().ElementAt(inside), &row);
+  EXPECT_EQ(scene.ui().ElementAt(beyond), nullptr);
+}
+
 TEST_F(RenderUiTest, AGrowingPanelsLettersGrowWithIt) {
   // The white caption's pixels inside the button's full-size rectangle, drawn at a scale.
   auto inkAt = [&](float scale) {

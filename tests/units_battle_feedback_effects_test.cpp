@@ -4,6 +4,7 @@
 
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "fresh_state.h"
 
 namespace {
@@ -41,6 +42,23 @@ TEST(ScoreEffect, EndsExactlyRiseHigherKeepingXAndZ) {
   EXPECT_FLOAT_EQ(pop.position().y, 360);
   EXPECT_FLOAT_EQ(pop.position().x, 2);
   EXPECT_FLOAT_EQ(pop.position().z, 3);
+}
+
+TEST(ScoreEffect, APopOnTheInterfaceRisesUpTheScreenInReferencePixels) {
+  EffectScene s;
+  engine::GameObject& canvas = s.scene.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  engine::GameObject& pop = canvas.CreateChild("ScorePop");
+  auto& rect = pop.AddComponent<engine::RectTransform>();
+  rect.SetCentered({-120, 300}, {200, 80});
+  pop.AddComponent<ScoreEffect>();
+  auto alive = pop.handle();
+  s.loop.RunFrames(59);
+  ASSERT_TRUE(alive);
+  EXPECT_NEAR(rect.anchoredPosition.y, 300 - 350.0f, 0.5f) << "nearly at the top after 59 of 60 frames";
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, -120);
+  s.loop.RunFrames(1);
+  EXPECT_FALSE(alive);
 }
 
 TEST(DestoryEffect, AnEffectCopyIsGoneAfterTwoSeconds) {

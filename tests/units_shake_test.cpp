@@ -10,14 +10,6 @@
 
 namespace {
 
-// A soldier of `camp` reaching `fort` with `strength` troops.
-void Arrive(Board& board, const std::string& camp, engine::GameObject& fort, int strength) {
-  engine::GameObject& soldier = board.scene().CreateObject("Soldier", &board.Fort(camp));
-  soldier.set_tag(camp);
-  Board::Troops(fort).SoidCome(camp, soldier, strength);
-  board.scene().DestroyImmediate(soldier);
-}
-
 struct ShakeWatch {
   explicit ShakeWatch(engine::GameObject& fort) : shake(*fort.GetComponent<Shake>()) {}
   Shake& shake;
@@ -57,7 +49,7 @@ TEST(Shake, OneHostileSoldierShakesTheFortForHalfASecond) {
   Board board = Board::FromFixture("two_forts.csv");
   engine::GameObject& fort = NeutralFort(board, 50);
   ShakeWatch watch(fort);
-  Arrive(board, "Our", fort, 1);
+  board.Arrive("Our", fort, 1);
   bool moved = false;
   for (int frame = 0; frame < 30; ++frame) {
     board.RunFrames(1);
@@ -73,7 +65,7 @@ TEST(Shake, AStreamKeepsItShakingAndReinforcementsNever) {
   engine::GameObject& fort = NeutralFort(board, 500);
   ShakeWatch watch(fort);
   for (int wave = 0; wave < 8; ++wave) {
-    Arrive(board, "Our", fort, 1);
+    board.Arrive("Our", fort, 1);
     board.RunFrames(24);  // 0.4 s between soldiers
     EXPECT_TRUE(watch.shake.isshake) << wave;
   }
@@ -83,7 +75,7 @@ TEST(Shake, AStreamKeepsItShakingAndReinforcementsNever) {
   engine::GameObject& own = board.Fort("Our");
   ShakeWatch ownWatch(own);
   for (int wave = 0; wave < 3; ++wave) {
-    Arrive(board, "Our", own, 5);
+    board.Arrive("Our", own, 5);
     board.RunFrames(10);
     EXPECT_FALSE(ownWatch.shake.isshake) << wave;
     EXPECT_TRUE(ownWatch.AtRest());
@@ -94,10 +86,10 @@ TEST(Shake, AFortThatChangesCampStopsWithinAStepAndRestsAgain) {
   Board board = Board::FromFixture("two_forts.csv");
   engine::GameObject& fort = NeutralFort(board, 10);
   ShakeWatch watch(fort);
-  Arrive(board, "Our", fort, 1);
+  board.Arrive("Our", fort, 1);
   board.RunFrames(9);
   ASSERT_TRUE(watch.shake.isshake);
-  Arrive(board, "Our", fort, 20);
+  board.Arrive("Our", fort, 20);
   ASSERT_EQ(fort.tag(), "Our");
   EXPECT_FALSE(watch.shake.on_off);
   watch.ExpectStillAfter(board, 6);  // 0.1 s
@@ -106,7 +98,7 @@ TEST(Shake, AFortThatChangesCampStopsWithinAStepAndRestsAgain) {
 TEST(Shake, ClearingTheBoardMidShakeLeavesNothingRunning) {
   Board board = Board::FromFixture("two_forts.csv");
   engine::GameObject& fort = NeutralFort(board, 50);
-  Arrive(board, "Our", fort, 1);
+  board.Arrive("Our", fort, 1);
   board.RunFrames(3);
   ASSERT_TRUE(fort.GetComponent<Shake>()->isshake);
   SpData::GetInstance().GetGameManage()->cleanMap();

@@ -5,17 +5,27 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/ui.h"
 
 void ScoreEffect::Start() {
   gameObject().SetActive(true);
-  from_ = gameObject().position();
+  if (const auto* rect = gameObject().GetComponent<engine::RectTransform>()) {
+    from_ = {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
+  } else {
+    from_ = gameObject().position();
+  }
 }
 
 void ScoreEffect::Update(float dt) {
   elapsed_ += dt;
   const float t = static_cast<float>(std::min(1.0, elapsed_ / kSeconds));
-  const float eased = std::sin(t * 3.14159265f / 2);  // out-sine
-  gameObject().SetPosition({from_.x, from_.y + kRise * eased, from_.z});
+  const float rise = kRise * std::sin(t * 3.14159265f / 2);  // out-sine
+  // A pop on the interface rises up the screen, whose y runs downward.
+  if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) {
+    rect->anchoredPosition = {from_.x, from_.y - rise};
+  } else {
+    gameObject().SetPosition({from_.x, from_.y + rise, from_.z});
+  }
   if (t >= 1) scene().Destroy(gameObject());
 }
 

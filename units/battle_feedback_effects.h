@@ -6,6 +6,7 @@
 #include "engine/math.h"
 #include "engine/sequence.h"
 
+// On the interface the rise is in reference pixels up the screen, elsewhere in world units.
 class ScoreEffect : public engine::Component {
  public:
   static constexpr float kRise = 350;

@@ -17,6 +17,14 @@ constexpr Chapter kChapters[] = {{6, 30}, {31, 50}, {51, 70}};  // chapter 1 sta
 // wins most of chapter 1, about half of chapter 2 and over a third of chapter 3.
 constexpr int kOpponentsQuickenAfter = 20;
 
+// Levels whose board, as the chapter's ramp lays it out, is lost by the expert bot in most
+// seeds (docs/balance.md): there the player's forts grow faster than the ramp gives.
+struct PlayerGrowthRaise {
+  int level;
+  double growth;
+};
+constexpr PlayerGrowthRaise kPlayerGrowthRaises[] = {{59, 1.8}};
+
 // Chapter index 0..2 and how far into it the level lies, 0..1.
 void Locate(int level, int* chapter, double* t) {
   for (int c = 0; c < 3; ++c) {
@@ -49,6 +57,8 @@ LevelPlan CampaignPlan(int level) {
   const int strongFirst = t >= 0.5 ? 2 : 1;
   plan.enemyForts.assign(static_cast<size_t>(chapter + 1), 1);
   plan.enemyForts[0] = strongFirst;
+  for (const PlayerGrowthRaise& raise : kPlayerGrowthRaises)
+    if (raise.level == level) plan.growth.player = raise.growth;
   return plan;
 }
 
