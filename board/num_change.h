@@ -10,7 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/resources.h"
 
-class NumChange : public engine::Component {
+class NumChange final : public engine::Component {
  public:
   int nums = 0;           // troops
   float riseSpeed = 0;    // troops per second

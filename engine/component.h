@@ -10,6 +10,11 @@ namespace engine {
 class GameObject;
 class Scene;
 
+// One per component type: its address tells the type apart without asking the run-time
+// type information (whose comparisons read the types' names).
+template <class T>
+inline constexpr char kComponentKind = 0;
+
 class Component {
  public:
   virtual ~Component();
@@ -62,11 +67,13 @@ class Component {
   bool inPass() const { return updates_ || !started_; }
 
   GameObject* object_ = nullptr;
+  const void* kind_ = nullptr;  // &kComponentKind of the type it was made as
   bool enabled_ = true;
   bool started_ = false;   // Start has run, or there is none to run
   bool updates_ = true;    // has an Update of its own
   bool removing_ = false;
   bool destroyed_ = false;  // OnDestroy has run (or never will: attached to a gone object)
+  bool gone_ = false;       // its liveness is cleared (a pass reads it here, not through the liveness)
   uint64_t creation_index_ = 0;
   Liveness alive_ = std::make_shared<bool>(true);
 };

@@ -12,6 +12,7 @@ bool EventHub::Core::Subscribed(std::type_index type, uint64_t id) const {
 }
 
 void EventHub::Core::Add(std::type_index type, Entry entry) {
+  ++changes;
   auto& slot = handlers[type];
   auto list = slot ? std::make_shared<std::vector<Entry>>(*slot) : std::make_shared<std::vector<Entry>>();
   list->push_back(std::move(entry));
@@ -21,6 +22,7 @@ void EventHub::Core::Add(std::type_index type, Entry entry) {
 void EventHub::Core::Remove(std::type_index type, uint64_t id) {
   auto found = handlers.find(type);
   if (found == handlers.end()) return;
+  ++changes;
   auto list = std::make_shared<std::vector<Entry>>(*found->second);
   list->erase(std::remove_if(list->begin(), list->end(), [id](const Entry& e) { return e.id == id; }), list->end());
   if (list->empty())

@@ -39,6 +39,10 @@ class EventHub {
     return event;
   }
 
+  // Counts every subscription made or ended on this hub: while it stays the same, so does
+  // who hears what (a publisher may keep what it learnt from the handlers' presence).
+  uint64_t changes() const { return core_->changes; }
+
   template <class Event>
   bool HasSubscribers() const {
     auto found = core_->handlers.find(typeid(Event));
@@ -55,6 +59,7 @@ class EventHub {
     // Each list is replaced, never changed in place, while a run may be reading it.
     std::map<std::type_index, std::shared_ptr<const std::vector<Entry>>> handlers;
     uint64_t next_id = 1;
+    uint64_t changes = 0;
     bool Subscribed(std::type_index type, uint64_t id) const;
     void Add(std::type_index type, Entry entry);
     void Remove(std::type_index type, uint64_t id);

@@ -57,6 +57,19 @@ Vec3 WorldTransform::InverseTransformPoint(Vec3 world) const {
 
 WorldTransform GameObject::worldTransform() const { return WorldOf(*this); }
 
+bool GameObject::PositionAndScale(Vec3& position, Vec3& scale) const {
+  if (world_known_ || !parent_) {
+    const WorldTransform& world = world_known_ ? world_ : WorldOf(*this);
+    position = world.position;
+    scale = world.scale;
+    return Finite(world.rotation);
+  }
+  const WorldTransform up = WorldOf(*parent_);
+  position = up.TransformPoint(local_position_);
+  scale = Vec3::Scale(up.scale, local_scale_);
+  return Finite(up.rotation) && Finite(local_rotation_);
+}
+
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&scene), name_(std::move(name)), id_(id) {}
 
 GameObject::~GameObject() { *alive_ = false; }
@@ -170,7 +183,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool updates, bool
   components_.push_back(std::move(component));
   if (!*alive_) {
     // Attached to an object that is already gone: it never joins the scene.
-    c.removing_ = c.destroyed_ = true;
+    c.removing_ = c.destroyed_ = c.gone_ = true;
     *c.alive_ = false;
     return;
   }

@@ -77,6 +77,10 @@ class GameObject {
   Vec3 TransformPoint(Vec3 local) const;
   // All three world values from one walk up the tree (for code that needs several).
   WorldTransform worldTransform() const;
+  // The world position and scale, and whether the world rotation is made of numbers: the
+  // kept values when there are, else worked out from the parent's without the rotation
+  // and without keeping them (what a volume around the object's own point needs).
+  bool PositionAndScale(Vec3& position, Vec3& scale) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   // Counts the times this object's kept world values went stale (it or an ancestor moved):
   // whoever keeps something worked out from them knows by it when to work it out again.
@@ -109,17 +113,24 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    ref.kind_ = &kComponentKind<T>;
     // Only components with a Start or an Update of their own join the frame's update pass.
     constexpr bool updates = !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
     constexpr bool starts = !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
     Attach(std::move(component), updates, starts);
     return ref;
   }
+  // A type nothing derives from (declared final) is told by its kind, others by a cast.
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (!c->removing())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (!c->removing()) {
+        if constexpr (std::is_final_v<T>) {
+          if (c->kind_ == &kComponentKind<T>) return static_cast<T*>(c.get());
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+          return t;
+        }
+      }
     return nullptr;
   }
   template <class T>

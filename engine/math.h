@@ -70,6 +70,12 @@ inline Vec3 Quat::Rotate(Vec3 v) const {
   return v + t * w + Vec3::Cross(u, t);
 }
 
+// Made of numbers: no infinity, no NaN.
+inline bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool Finite(const Quat& q) {
+  return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+}
+
 // Colour with components 0..1.
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

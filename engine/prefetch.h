@@ -7,4 +7,10 @@ namespace engine {
 
 inline constexpr size_t kPrefetchAhead = 8;
 
+// Asks for the first `lines` cache lines of an object (a component's or an object's
+// fields that a pass reads usually span more than one).
+inline void PrefetchLines(const void* object, int lines) {
+  for (int k = 0; k < lines; ++k) __builtin_prefetch(static_cast<const char*>(object) + 64 * k);
+}
+
 }  // namespace engine

@@ -120,7 +120,10 @@ void Scene::RunOnDestroy(GameObject& object) {
 void Scene::Unregister(GameObject& object) {
   auto markGone = [](GameObject& o, auto& self) -> void {
     *o.alive_ = false;
-    for (auto& c : o.components_) *c->alive_ = false;
+    for (auto& c : o.components_) {
+      *c->alive_ = false;
+      c->gone_ = true;
+    }
     for (auto& child : o.children_) self(*child, self);
   };
   markGone(object, markGone);
@@ -142,7 +145,7 @@ void Scene::RemoveNow(GameObject& object) {
 
 void Scene::CompactOrder() {
   if (!order_has_dead_ || defer_compaction_) return;
-  std::erase_if(ordered_, [](Component* c) { return !c->inPass() || !*c->liveness(); });
+  std::erase_if(ordered_, [](Component* c) { return !c->inPass() || c->gone_; });
   order_has_dead_ = false;
 }
 
@@ -153,7 +156,9 @@ void Scene::UpdateComponents(float dt) {
   for (size_t i = 0, n = ordered_.size(); i < n; ++i) {
     // Components lie all over the heap: ask for the ones a few steps ahead early, so
     // their loads overlap instead of waiting one after the other.
-    if (i + kPrefetchAhead < n) __builtin_prefetch(ordered_[i + kPrefetchAhead]);
+    // Two steps: the component well ahead, then the object of one whose fields are in by now.
+    if (i + 2 * kPrefetchAhead < n) PrefetchLines(ordered_[i + 2 * kPrefetchAhead], 3);
+    if (i + kPrefetchAhead < n) PrefetchLines(ordered_[i + kPrefetchAhead]->object_, 2);
     Component& c = *ordered_[i];
     if (!c.isActiveAndEnabled()) continue;
     if (!c.started_) {
@@ -192,6 +197,7 @@ void Scene::FinishRemovals() {
       c->destroyed_ = true;
       c->OnDestroy();
       *c->alive_ = false;
+      c->gone_ = true;
       order_has_dead_ = true;
       auto& list = c->object_->components_;
       auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });

@@ -14,7 +14,6 @@ namespace {
 
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float MaxAxis(Vec3 v) { return std::max(v.x, std::max(v.y, v.z)); }
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Takes part in contacts and ray picks: enabled, its object active and not going away.
 bool Live(const Collider& c) { return c.isActiveAndEnabled() && !c.gameObject().destroying(); }
@@ -24,14 +23,30 @@ struct WorldShape {
   float radius;
 };
 
-WorldShape ShapeOf(const Collider& c, const WorldTransform& world) {
-  Vec3 center = world.TransformPoint(c.center);
-  if (c.shape == Collider::Shape::Box) return {center, Abs(Vec3::Scale(c.size * 0.5f, world.scale)), 0};
-  float r = std::fabs(c.radius) * MaxAxis(Abs(world.scale));
+// The volume of `c` around a world centre, at a world scale.
+WorldShape ShapeAround(const Collider& c, Vec3 center, Vec3 scale) {
+  if (c.shape == Collider::Shape::Box) return {center, Abs(Vec3::Scale(c.size * 0.5f, scale)), 0};
+  float r = std::fabs(c.radius) * MaxAxis(Abs(scale));
   return {center, {r, r, r}, r};
 }
 
+WorldShape ShapeOf(const Collider& c, const WorldTransform& world) {
+  // A volume around its object's own point (most are) lies at the object's position: a
+  // turned and scaled zero is a zero, as long as the turn and the scale are numbers.
+  const bool onPoint = c.center == Vec3{} && Finite(world.scale) && Finite(world.rotation);
+  return ShapeAround(c, onPoint ? world.position : world.TransformPoint(c.center), world.scale);
+}
+
 WorldShape ShapeOf(const Collider& c) { return ShapeOf(c, c.gameObject().worldTransform()); }
+
+// The same as ShapeOf for a volume on a moving object, whose world rotation it seldom needs:
+// around the object's own point the volume lies at the object's position.
+WorldShape MovingShapeOf(const Collider& c, const GameObject& object) {
+  Vec3 position, scale;
+  if (c.center != Vec3{} || !object.PositionAndScale(position, scale) || !Finite(scale))
+    return ShapeOf(c, object.worldTransform());
+  return ShapeAround(c, position, scale);
+}
 
 float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
 
@@ -68,9 +83,16 @@ std::optional<float> HitSphere(const Ray& ray, Vec3 center, float radius, float 
   return t;
 }
 
-// Closed volumes: touching counts. (A template only because the volume type is private.)
-template <class V>
-bool Overlap(const V& a, const V& b) {
+bool BoxTouchesBall(Vec3 boxCenter, Vec3 half, Vec3 ballCenter, float radius) {
+  Vec3 lo = boxCenter - half, hi = boxCenter + half;
+  Vec3 nearest{Clamp(ballCenter.x, lo.x, hi.x), Clamp(ballCenter.y, lo.y, hi.y), Clamp(ballCenter.z, lo.z, hi.z)};
+  Vec3 gap = ballCenter - nearest;
+  return Vec3::Dot(gap, gap) <= radius * radius;
+}
+
+// Closed volumes: touching counts. (A template only because the volume types are private.)
+template <class A, class B>
+bool Overlap(const A& a, const B& b) {
   Vec3 d = a.center - b.center;
   if (a.sphere && b.sphere) {
     float r = a.radius + b.radius;
@@ -79,12 +101,7 @@ bool Overlap(const V& a, const V& b) {
   if (!a.sphere && !b.sphere)
     return std::fabs(d.x) <= a.half.x + b.half.x && std::fabs(d.y) <= a.half.y + b.half.y &&
            std::fabs(d.z) <= a.half.z + b.half.z;
-  const V& box = a.sphere ? b : a;
-  const V& ball = a.sphere ? a : b;
-  Vec3 lo = box.center - box.half, hi = box.center + box.half;
-  Vec3 nearest{Clamp(ball.center.x, lo.x, hi.x), Clamp(ball.center.y, lo.y, hi.y), Clamp(ball.center.z, lo.z, hi.z)};
-  Vec3 gap = ball.center - nearest;
-  return Vec3::Dot(gap, gap) <= ball.radius * ball.radius;
+  return a.sphere ? BoxTouchesBall(b.center, b.half, a.center, a.radius) : BoxTouchesBall(a.center, a.half, b.center, b.radius);
 }
 
 // The grid cell of a coordinate, clamped to the grid (clamped before the conversion,
@@ -193,64 +210,119 @@ bool Triggers::Place(const GameObject& object, WorldTransform& world) const {
   return object.activeInHierarchy();
 }
 
+bool Triggers::PlaceStanding(Entry& e, const Collider& c) {
+  const bool sphere = c.shape == Collider::Shape::Sphere;
+  const bool kept = e.placed && e.placedAt == e.object->worldChanges() && e.localCenter == c.center &&
+                    e.size == c.size && e.localRadius == c.radius && e.sphere == sphere;
+  if (!kept) {
+    const WorldShape s = ShapeOf(c, e.object->worldTransform());
+    e.center = s.center;
+    e.half = s.half;
+    e.radius = s.radius;
+    e.placed = true;
+    e.placedAt = e.object->worldChanges();
+    e.localCenter = c.center;
+    e.size = c.size;
+    e.localRadius = c.radius;
+    e.sphere = sphere;
+    standing_changed_ = true;
+  }
+  return Finite(e.center) && Finite(e.half);
+}
+
+void Triggers::KeepStanding(size_t index, const Entry& e, Collider& c) {
+  if (!standing_changed_ && index < standing_.size() && standing_[index].order == e.order) return;
+  standing_changed_ = true;
+  const Volume v{&c, e.object, e.order, e.sphere, e.center, e.half, e.radius, 0, 0, 0, 0};
+  if (index < standing_.size())
+    standing_[index] = v;
+  else
+    standing_.push_back(v);
+}
+
 void Triggers::GatherVolumes() {
   moving_.clear();
-  standing_.clear();
+  size_t standing = 0;
   for (size_t i = 0, n = colliders_.size(); i < n; ++i) {
     // As in the update pass: start the loads of the colliders a few steps ahead.
     if (i + kPrefetchAhead < n) {
-      __builtin_prefetch(colliders_[i + kPrefetchAhead].collider);
-      __builtin_prefetch(colliders_[i + kPrefetchAhead].object);
+      PrefetchLines(colliders_[i + kPrefetchAhead].collider, 2);
+      PrefetchLines(colliders_[i + kPrefetchAhead].object, 2);
     }
     Entry& e = colliders_[i];
     Collider& c = *e.collider;
     if (!c.enabled() || c.removing() || e.object->destroying() || !e.object->activeInHierarchy()) continue;
-    const bool sphere = c.shape == Collider::Shape::Sphere;
-    const bool kept = e.placed && !c.moving && e.placedAt == e.object->worldChanges() && e.localCenter == c.center &&
-                      e.size == c.size && e.localRadius == c.radius && e.sphere == sphere;
-    if (!kept) {
-      const WorldShape s = ShapeOf(c, e.object->worldTransform());
-      e.center = s.center;
-      e.half = s.half;
-      e.radius = s.radius;
-      e.placed = !c.moving;
-      e.placedAt = e.object->worldChanges();
-      e.localCenter = c.center;
-      e.size = c.size;
-      e.localRadius = c.radius;
-      e.sphere = sphere;
+    if (!c.moving) {
+      if (PlaceStanding(e, c)) KeepStanding(standing++, e, c);
+      continue;
     }
-    if (!Finite(e.center) || !Finite(e.half)) continue;  // lost in space: touches nothing
-    Volume v{&c, e.object, e.order, sphere, e.center, e.half, e.radius, 0, 0, 0, 0};
-    (c.moving ? moving_ : standing_).push_back(v);
+    e.placed = false;  // moving now: placed again should it stand still later
+    const WorldShape s = MovingShapeOf(c, *e.object);
+    if (!Finite(s.center) || !Finite(s.half)) continue;  // lost in space: touches nothing
+    moving_.push_back({s.center, s.half, s.radius, uint32_t(i), c.shape == Collider::Shape::Sphere});
+  }
+  if (standing != standing_.size()) {
+    standing_.resize(standing);
+    standing_changed_ = true;
   }
 }
 
+namespace {
+
+// Grid cells as large as the standing volumes usually are (the median's extent in the
+// board's plane, rounded up to a power of two), so that most of them fill one cell and a
+// moving volume meets only those of the cells it covers.
+template <class V>
+double TypicalCell(const std::vector<V>& standing) {
+  std::vector<float> extents;
+  extents.reserve(standing.size());
+  for (const V& v : standing) extents.push_back(2 * std::max(v.half.x, v.half.z));
+  auto middle = extents.begin() + extents.size() / 2;
+  std::nth_element(extents.begin(), middle, extents.end());
+  double cell = 1;
+  while (cell < *middle && cell < 1e30) cell *= 2;
+  while (cell / 2 >= *middle && cell > 1.0 / 64) cell /= 2;
+  return cell;
+}
+
+}  // namespace
+
 // The grid spans x and z, the plane the board lies in; heights are compared exactly.
-// Standing volumes are binned once per pass (counting sort into one flat array).
+// Standing volumes are binned when they change (counting sort into one flat array).
 void Triggers::BuildGrid() {
+  if (!standing_changed_) return;
+  standing_changed_ = false;
   grid_nx_ = grid_nz_ = 0;
-  if (standing_.empty() || moving_.empty()) return;
+  stamp_.assign(standing_.size(), 0);
+  stamp_next_ = 0;
+  if (standing_.empty()) return;
   float min_x = std::numeric_limits<float>::max(), min_z = min_x;
   float max_x = std::numeric_limits<float>::lowest(), max_z = max_x;
+  float centre_x = min_x, centre_z = min_z;
   for (const Volume& v : standing_) {
     min_x = std::min(min_x, v.center.x - v.half.x);
     min_z = std::min(min_z, v.center.z - v.half.z);
     max_x = std::max(max_x, v.center.x + v.half.x);
     max_z = std::max(max_z, v.center.z + v.half.z);
+    centre_x = std::min(centre_x, v.center.x);
+    centre_z = std::min(centre_z, v.center.z);
   }
   // Far-flung volumes would make a huge sparse grid: grow the cells instead.
-  double cell = cell_size_;
+  double cell = TypicalCell(standing_);
   double cells_allowed = std::max<double>(1024, 4.0 * standing_.size());
-  double nx, nz;
+  double x0, z0, nx, nz;
   for (;;) {
-    nx = std::floor((double(max_x) - min_x) / cell) + 1;
-    nz = std::floor((double(max_z) - min_z) / cell) + 1;
+    // Cells centred on the first row and column of volumes, so that a board of evenly
+    // spaced forts puts each inside one cell.
+    x0 = std::min<double>(min_x, centre_x - cell / 2);
+    z0 = std::min<double>(min_z, centre_z - cell / 2);
+    nx = std::floor((double(max_x) - x0) / cell) + 1;
+    nz = std::floor((double(max_z) - z0) / cell) + 1;
     if (nx * nz <= cells_allowed) break;
     cell *= 2;
   }
-  grid_x_ = min_x;
-  grid_z_ = min_z;
+  grid_x_ = float(x0);
+  grid_z_ = float(z0);
   grid_cell_ = float(cell);
   grid_nx_ = int(nx);
   grid_nz_ = int(nz);
@@ -277,7 +349,6 @@ void Triggers::BuildGrid() {
   // cell_start_[k + 1] now holds where cell k begins; shift back to the usual layout.
   for (size_t k = 0; k + 1 < cell_start_.size(); ++k) cell_start_[k] = cell_start_[k + 1];
   cell_start_.back() = uint32_t(cell_items_.size());
-  stamp_.assign(standing_.size(), 0);
 }
 
 void Triggers::FindContacts() {
@@ -286,30 +357,45 @@ void Triggers::FindContacts() {
   float grid_x1 = grid_x_ + grid_cell_ * grid_nx_, grid_z1 = grid_z_ + grid_cell_ * grid_nz_;
   float inverse_cell = 1 / grid_cell_;
   auto cell_of = [&](float v, float origin, int count) { return CellIndex(v, origin, inverse_cell, count); };
-  for (uint32_t m = 0; m < moving_.size(); ++m) {
-    const Volume& mv = moving_[m];
+  for (const Moving& mv : moving_) {
     float x0 = mv.center.x - mv.half.x, x1 = mv.center.x + mv.half.x;
     float z0 = mv.center.z - mv.half.z, z1 = mv.center.z + mv.half.z;
     if (x1 < grid_x_ || z1 < grid_z_ || x0 > grid_x1 || z0 > grid_z1) continue;
     int cx0 = cell_of(x0, grid_x_, grid_nx_), cx1 = cell_of(x1, grid_x_, grid_nx_);
     int cz0 = cell_of(z0, grid_z_, grid_nz_), cz1 = cell_of(z1, grid_z_, grid_nz_);
+    const Entry& me = colliders_[mv.entry];
+    if (cx0 == cx1 && cz0 == cz1) {
+      // Within one cell (most moving volumes are): each standing volume is met once, in order.
+      size_t k = size_t(cz0) * grid_nx_ + cx0;
+      for (uint32_t at = cell_start_[k]; at < cell_start_[k + 1]; ++at) {
+        const Volume& sv = standing_[cell_items_[at]];
+        if (sv.object != me.object && Overlap(mv, sv))
+          next_contacts_.push_back({me.collider, sv.collider, me.order, sv.order, false});
+      }
+      continue;
+    }
+    if (++stamp_next_ == 0) {  // wrapped round: old marks could be taken for new ones
+      std::fill(stamp_.begin(), stamp_.end(), 0);
+      stamp_next_ = 1;
+    }
+    const uint32_t mark = stamp_next_;
     found_.clear();
     for (int z = cz0; z <= cz1; ++z)
       for (int x = cx0; x <= cx1; ++x) {
         size_t k = size_t(z) * grid_nx_ + x;
         for (uint32_t at = cell_start_[k]; at < cell_start_[k + 1]; ++at) {
           uint32_t s = cell_items_[at];
-          if (stamp_[s] == m + 1) continue;  // met in another cell already
-          stamp_[s] = m + 1;
+          if (stamp_[s] == mark) continue;  // met in another cell already
+          stamp_[s] = mark;
           const Volume& sv = standing_[s];
-          if (sv.object != mv.object && Overlap(mv, sv)) found_.push_back(s);
+          if (sv.object != me.object && Overlap(mv, sv)) found_.push_back(s);
         }
       }
     // Standing volumes are numbered in creation order, so sorting the indices orders them.
     if (found_.size() > 1) std::sort(found_.begin(), found_.end());
     for (uint32_t s : found_) {
       const Volume& sv = standing_[s];
-      next_contacts_.push_back({mv.collider, sv.collider, mv.order, sv.order, false});
+      next_contacts_.push_back({me.collider, sv.collider, me.order, sv.order, false});
     }
   }
 }

@@ -48,7 +48,6 @@ struct RayHit {
 
 class Triggers {
  public:
-  explicit Triggers(float cellSize = 2.0f) : cell_size_(cellSize > 0 ? cellSize : 1.0f) {}
   // Computes contacts of this frame and delivers OnTriggerEnter/OnTriggerExit to every
   // component of both objects (disabled ones too; the moving object's first), exits
   // before enters, each in the creation order of the colliders. An object created or
@@ -70,7 +69,8 @@ class Triggers {
   void Remove(Collider& collider);
 
  private:
-  // A collider's world volume for this pass.
+  // A standing collider's world volume, kept with the grid from pass to pass while the
+  // standing volumes stay as they were.
   struct Volume {
     Collider* collider;
     const GameObject* object;
@@ -78,7 +78,14 @@ class Triggers {
     bool sphere;
     Vec3 center, half;  // half: box half extents, or the sphere's bounding box
     float radius;
-    int cellX0, cellZ0, cellX1, cellZ1;  // grid cells covered (standing volumes)
+    int cellX0, cellZ0, cellX1, cellZ1;  // grid cells covered
+  };
+  // A moving collider's world volume for this pass, packed: one pass reads them in a row.
+  struct Moving {
+    Vec3 center, half;
+    float radius;
+    uint32_t entry;  // index in colliders_
+    bool sphere;
   };
   struct Contact {
     Collider* moving;
@@ -102,6 +109,12 @@ class Triggers {
   };
 
   void GatherVolumes();
+  // A standing entry's volume, worked out again only when its object moved or its shape
+  // changed; false when it lies nowhere (not a number).
+  bool PlaceStanding(Entry& e, const Collider& c);
+  // Keeps the standing volume met as the `index`th of this pass, noting any difference
+  // from the last pass's list.
+  void KeepStanding(size_t index, const Entry& e, Collider& c);
   // Whether a registered collider takes part now (enabled, its object active and not
   // going away), and its object's world transform when it does.
   bool Considered(const Collider& c, const GameObject& object, WorldTransform& world) const;
@@ -113,21 +126,30 @@ class Triggers {
   void DeliverEvents();
   bool WasRemoved(uint64_t order) const;
 
-  float cell_size_;
   std::vector<Entry> colliders_;  // sorted by creation index
   bool has_holes_ = false;
   bool delivering_ = false;
   std::vector<uint64_t> removed_;  // left since the last pass while contacts were held
   std::vector<Contact> contacts_;  // sorted by (moving, standing) creation index
 
+  // The standing volumes in creation order and their grid; both are built again only
+  // when something standing moved, changed its shape, came, went or was switched.
+  std::vector<Volume> standing_;
+  bool standing_changed_ = true;
+  std::vector<uint32_t> cell_start_, cell_items_;
+  float grid_x_ = 0, grid_z_ = 0, grid_cell_ = 1;
+  int grid_nx_ = 0, grid_nz_ = 0;
+  // Marks which standing volumes a moving one has met already; the mark grows from one
+  // moving volume to the next, pass after pass, so nothing is cleared in between.
+  std::vector<uint32_t> stamp_;
+  uint32_t stamp_next_ = 0;
+
   // Working buffers, kept between passes so a steady frame allocates nothing.
-  std::vector<Volume> moving_, standing_;
+  std::vector<Moving> moving_;
   std::vector<Contact> next_contacts_;
   std::vector<Contact> exits_;
   std::vector<uint32_t> enters_;  // indices into contacts_
-  std::vector<uint32_t> cell_start_, cell_items_, stamp_, found_;
-  float grid_x_ = 0, grid_z_ = 0, grid_cell_ = 1;
-  int grid_nx_ = 0, grid_nz_ = 0;
+  std::vector<uint32_t> found_;
 };
 
 }  // namespace engine

@@ -133,3 +133,20 @@ TEST(EventHub, ARemovedComponentLeavesNoHandlerOnItsScene) {
   scene.events().Publish(Taken{"Enemy1"});
   EXPECT_EQ(heard, std::vector<std::string>{"Our"});
 }
+
+TEST(EventHub, CountsEverySubscriptionMadeOrEndedAndNothingElse) {
+  EventHub hub;
+  uint64_t before = hub.changes();
+  hub.Publish(Taken{"Our"});
+  EXPECT_EQ(hub.changes(), before) << "publishing changes nobody's subscriptions";
+  Subscription taken = hub.Subscribe<Taken>([](Taken&) {});
+  EXPECT_NE(hub.changes(), before) << "subscribed";
+  before = hub.changes();
+  Subscription moved = std::move(taken);
+  EXPECT_EQ(hub.changes(), before) << "a moved subscription is the same subscription";
+  moved.reset();
+  EXPECT_NE(hub.changes(), before) << "ended";
+  before = hub.changes();
+  moved.reset();
+  EXPECT_EQ(hub.changes(), before) << "ending it again ends nothing";
+}

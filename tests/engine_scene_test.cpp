@@ -463,3 +463,58 @@ TEST(EngineScene, TearDownCallsEveryOnDestroyOnce) {
   EXPECT_EQ(Count(journal, "board.OnDestroy"), 1u);
   EXPECT_EQ(Count(journal, "fort.OnDestroy"), 1u);
 }
+
+// The contact pass reads a moving object's position and scale without its rotation: the
+// same numbers, to the last bit, whether the world values are kept or not.
+TEST(EngineScene, PositionAndScaleAreTheWorldValuesKeptOrNot) {
+  Scene scene;
+  GameObject& board = scene.CreateObject("Board");
+  board.SetLocalPosition({10.3f, 0.1f, -7.7f});
+  board.SetLocalScale({1.5f, 2, -0.75f});
+  board.SetLocalEulerAngles({10, 33, -5});
+  GameObject& soldier = board.CreateChild("Soldier");
+  soldier.SetLocalScale({0.5f, 3, 1});
+  soldier.SetLocalEulerAngles({0, 71, 0});
+  for (Vec3 local : {Vec3{0.37f, 0.3f, -1.91f}, Vec3{-2.5f, 0, 4.125f}}) {
+    soldier.SetLocalPosition(local);
+    Vec3 position, scale;
+    EXPECT_TRUE(soldier.PositionAndScale(position, scale)) << "not kept";
+    const engine::WorldTransform world = soldier.worldTransform();
+    EXPECT_EQ(position, world.position);
+    EXPECT_EQ(scale, world.scale);
+    Vec3 keptPosition, keptScale;
+    EXPECT_TRUE(soldier.PositionAndScale(keptPosition, keptScale)) << "kept";
+    EXPECT_EQ(keptPosition, world.position);
+    EXPECT_EQ(keptScale, world.scale);
+  }
+  soldier.SetLocalRotation({NAN, 0, 0, 0});
+  Vec3 position, scale;
+  EXPECT_FALSE(soldier.PositionAndScale(position, scale)) << "a rotation that is no number";
+}
+
+namespace {
+struct Sealed final : engine::Component {};
+struct SealedToo final : engine::Component {};
+struct Base : engine::Component {};
+struct Derived : Base {};
+}  // namespace
+
+// A final type is told by its kind, any other by what it derives from: both find the first
+// component of the type that is not being removed, and nothing of another type.
+TEST(EngineScene, ComponentsAreFoundByTheirTypeFinalOrNot) {
+  Scene scene;
+  engine::FrameLoop loop(scene);
+  GameObject& fort = scene.CreateObject("Fort");
+  Derived& derived = fort.AddComponent<Derived>();
+  EXPECT_EQ(fort.GetComponent<Sealed>(), nullptr) << "none yet";
+  Sealed& first = fort.AddComponent<Sealed>();
+  Sealed& second = fort.AddComponent<Sealed>();
+  EXPECT_EQ(fort.GetComponent<Sealed>(), &first);
+  EXPECT_EQ(fort.GetComponent<SealedToo>(), nullptr) << "another final type";
+  EXPECT_EQ(fort.GetComponent<Base>(), &derived) << "found through its base";
+  EXPECT_EQ(fort.GetComponent<Derived>(), &derived);
+  fort.RemoveComponent(first);
+  EXPECT_EQ(fort.GetComponent<Sealed>(), &second) << "the first one is going";
+  SealedToo& too = fort.AddComponent<SealedToo>();
+  EXPECT_EQ(fort.GetComponent<SealedToo>(), &too);
+}

@@ -359,3 +359,72 @@ TEST(EngineTriggers, RemovedCollidersLeaveRaycastsAndContacts) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object->name(), "soldier");
 }
+
+// Standing volumes are binned once and kept while nothing standing changes: each change
+// below must reach the next pass all the same.
+TEST(EngineTriggers, StandingVolumesThatComeGoOrSwitchAreMetAsTheyAreNow) {
+  struct Case {
+    const char* what;
+    std::function<void(Board&, GameObject& fort)> change;
+    Journal heard;  // in the pass after the change
+    size_t contacts;
+  };
+  for (const Case& c : {
+           Case{"switched off", [](Board&, GameObject& f) { f.SetActive(false); }, {}, 0},
+           Case{"collider disabled", [](Board&, GameObject& f) { f.GetComponent<Collider>()->set_enabled(false); }, {}, 0},
+           Case{"removed", [](Board& b, GameObject& f) { b.scene.Destroy(f); }, {}, 0},
+           Case{"walks off: two moving volumes are apart",
+                [](Board&, GameObject& f) { f.GetComponent<Collider>()->moving = true; },
+                {"soldier-fort", "fort-soldier"},
+                0},
+           Case{"another one built on the soldier",
+                [](Board& b, GameObject&) { b.Fort("new", {6, 0, 0}); },
+                {"soldier+new", "new+soldier"},
+                2},
+           Case{"one beside it grown over the soldier",
+                [](Board& b, GameObject&) { b.scene.Find("side")->GetComponent<Collider>()->size = {9, 1, 1}; },
+                {"soldier+side", "side+soldier"},
+                2},
+       }) {
+    Board b;
+    b.Fort("far", {-30, 0, 0});
+    b.Fort("side", {9, 0, 0});
+    GameObject& fort = b.Fort("fort", {6, 0, 0});
+    b.Soldier("soldier", {6, 0, 0});
+    ASSERT_EQ(b.Step(), (Journal{"soldier+fort", "fort+soldier"})) << c.what;
+    ASSERT_EQ(b.Step(), Journal{}) << c.what;
+    c.change(b, fort);
+    EXPECT_EQ(b.Step(), c.heard) << c.what;
+    EXPECT_EQ(b.scene.triggers().contactCount(), c.contacts) << c.what;
+  }
+}
+
+TEST(EngineTriggers, AStandingVolumeBackOnTheBoardIsMetAgain) {
+  Board b;
+  b.Fort("fort", {0, 0, 0});
+  GameObject& post = b.Fort("post", {2, 0, 0});
+  GameObject& soldier = b.Soldier("soldier", {2, 0, 0});
+  EXPECT_EQ(b.Step(), (Journal{"soldier+post", "post+soldier"}));
+  post.SetActive(false);
+  EXPECT_EQ(b.Step(), Journal{});
+  post.SetActive(true);
+  EXPECT_EQ(b.Step(), (Journal{"soldier+post", "post+soldier"}));
+  post.GetComponent<Collider>()->moving = true;
+  soldier.GetComponent<Collider>()->moving = false;  // the two change places: a pair of its own
+  EXPECT_EQ(b.Step(), (Journal{"soldier-post", "post-soldier", "post+soldier", "soldier+post"}));
+  soldier.SetPosition({0, 0, 0});
+  EXPECT_EQ(b.Step(), (Journal{"post-soldier", "soldier-post"})) << "the soldier stands on the fort now";
+  EXPECT_EQ(b.scene.triggers().contactCount(), 0u) << "two standing volumes never touch";
+}
+
+TEST(EngineTriggers, LargeAndSmallStandingVolumesOnOneBoard) {
+  Board b;
+  for (int x = 0; x < 20; ++x) b.Fort("tile", {float(x), 0, 0}, {0.9f, 1, 0.9f});
+  b.Fort("field", {10, 0, -30}, {40, 1, 20});  // covers many cells of the tiles' size
+  GameObject& soldier = b.Soldier("soldier", {-9.5f, 0, -39.5f}, 0.02f);
+  EXPECT_EQ(b.Step(), (Journal{"soldier+field", "field+soldier"})) << "a far corner of the field";
+  soldier.SetPosition({13.5f, 0, 0});
+  EXPECT_EQ(b.Step(), (Journal{"soldier-field", "field-soldier"})) << "between two tiles";
+  soldier.SetPosition({13.45f, 0, 0});
+  EXPECT_EQ(b.Step(), (Journal{"soldier+tile", "tile+soldier"})) << "on the edge of one";
+}

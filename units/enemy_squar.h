@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 }
 
-class EnemySquar : public engine::Component {
+class EnemySquar final : public engine::Component {
  public:
   std::string soldier;  // "Prefabs/Soldier"; only tested for presence
   bool actionAI = false;

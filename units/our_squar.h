@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 }
 
-class OurSquar : public engine::Component {
+class OurSquar final : public engine::Component {
  public:
   std::string soldier;  // "Prefabs/Soldier"; soldiers come from the skin templates
   bool isSpark = false;

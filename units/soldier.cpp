@@ -22,6 +22,7 @@ NumChange* Soldier::SourceFort() {
   if (parent == source_parent_ && known && !known->removing()) return known;
   // Found again only when the soldier changed parent or the fort's count went away.
   source_parent_ = parent;
+  flight_fort_ = nullptr;
   known = parent ? parent->GetComponent<NumChange>() : nullptr;
   source_fort_ = known ? known->handle<NumChange>() : engine::Handle<NumChange>{};
   return known;
@@ -29,7 +30,15 @@ NumChange* Soldier::SourceFort() {
 
 bool Soldier::FliesStraight() {
   NumChange* source = SourceFort();
-  return source && source->hooks.Publish(SoldierFlight{}).straight;
+  if (!source) return false;
+  if (source == flight_fort_ && source->hooks.changes() == flight_checked_) return false;
+  if (source->hooks.HasSubscribers<SoldierFlight>()) {
+    flight_fort_ = nullptr;
+    return source->hooks.Publish(SoldierFlight{}).straight;
+  }
+  flight_fort_ = source;
+  flight_checked_ = source->hooks.changes();
+  return false;
 }
 
 void Soldier::setRoad(const std::vector<int>& roadx) {
@@ -120,13 +129,17 @@ void Soldier::Prepare() {
   if (GameData::GetInstance().GetGameMode() == 5 && ScuffleData::GetInstance().GetScuffleNum() == 3) isscuskill3 = true;
 }
 
-engine::Vec3 Soldier::RouteTarget() const {
+engine::Vec3 Soldier::RouteTarget() {
   int n = static_cast<int>(roadCenter.size());
   int k = static_cast<int>(std::floor(m_timer / oneTime));
   if (k >= n) return gameObject().position();
-  engine::Vec3 step{};
-  if (k < n - 1) step = (roadCenter[k + 1] - roadCenter[k]) * (moveSpeed / 100.0f);
-  return roadCenter[k] + step * std::fmod(100.0f * m_timer, 100.0f * oneTime);
+  if (k != leg_ || moveSpeed != leg_speed_) {
+    leg_ = k;
+    leg_speed_ = moveSpeed;
+    leg_from_ = roadCenter[k];
+    leg_step_ = k < n - 1 ? (roadCenter[k + 1] - roadCenter[k]) * (moveSpeed / 100.0f) : engine::Vec3{};
+  }
+  return leg_from_ + leg_step_ * std::fmod(100.0f * m_timer, 100.0f * oneTime);
 }
 
 engine::Vec3 Soldier::StraightTarget() const {
@@ -154,17 +167,18 @@ engine::Vec3 Soldier::StraightTarget() const {
 
 void Soldier::MoveTo(engine::Vec3 target) {
   engine::GameObject& self = gameObject();
-  // The source fort's place in the world, worked out once for the read and the write.
-  const engine::GameObject* source = self.parent();
-  const engine::WorldTransform up = source ? source->worldTransform() : engine::WorldTransform{};
-  engine::Vec3 here = up.TransformPoint(self.localPosition());
+  // Where the last step left it, as the world values kept since then say.
+  engine::Vec3 here = self.position();
   engine::Vec3 d{target.x - here.x, 0, target.z - here.z};
   if (float heading = GetAngle(d.z, d.x); heading != heading_)
     if (auto* rot = rot_.get()) {
       rot->SetLocalEulerAngles({0, heading, 0});
       heading_ = heading;
     }
-  self.SetLocalPosition(up.InverseTransformPoint(here + d));
+  const engine::GameObject* source = self.parent();
+  self.SetLocalPosition(source ? source->InverseTransformPoint(here + d) : here + d);
+  // Worked out now, while the soldier is at hand: the contact pass and the next step read it.
+  self.worldTransform();
 }
 
 void Soldier::Update(float dt) {

@@ -1,6 +1,7 @@
 #pragma once
 // One walking troop unit: follows its route in a lane and hands its strength to the
 // first fort, or foreign ground tile, that it touches.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 class NumChange;
 
-class Soldier : public engine::Component {
+class Soldier final : public engine::Component {
  public:
   // What every frame reads comes first, so a step touches as little memory as it can.
   float m_timer = 0;            // negative while the soldier waits to start
@@ -21,6 +22,23 @@ class Soldier : public engine::Component {
   bool starttrigetime = false;  // has left the trigger volume of its source fort
   std::vector<engine::Vec3> roadCenter;
   std::vector<int> Road;        // source node first, target node last
+
+ private:
+  bool prepared_ = false;
+  // The route's step being walked: its start and its offset per hundredth of a second,
+  // worked out when the soldier enters it (the route is read once per step, not per frame).
+  int leg_ = -1;
+  float leg_speed_ = 0;
+  engine::Vec3 leg_from_{}, leg_step_{};
+  float heading_ = -1000;  // the turned model's angle; it is only touched when that changes
+  const engine::GameObject* source_parent_ = nullptr;
+  engine::Handle<NumChange> source_fort_;
+  // No flight handler on the source fort as of its hooks' change count `flight_checked_`.
+  const NumChange* flight_fort_ = nullptr;
+  uint64_t flight_checked_ = 0;
+
+ public:
+  // Read when the soldier sets off or arrives.
   int camp = 0;
   int damagenum = 1;
   float totalTime = 0;
@@ -47,20 +65,17 @@ class Soldier : public engine::Component {
  private:
   void Prepare();
   engine::Vec3 CenterVector(int k) const;
-  engine::Vec3 RouteTarget() const;
+  engine::Vec3 RouteTarget();
   engine::Vec3 StraightTarget() const;
   void MoveTo(engine::Vec3 target);
   bool Counts(engine::GameObject& other) const;
   // The count of the fort that sent it (its parent), kept between frames.
   NumChange* SourceFort();
-  // Whether that fort has its soldiers fly straight over walls (asked each frame: a skill
-  // taken on the way changes it).
+  // Whether that fort has its soldiers fly straight over walls (a skill taken on the way
+  // changes it). Asked of the fort's behaviours each frame while any listens; while none
+  // does, the answer is no until the fort's subscriptions change.
   bool FliesStraight();
 
-  bool prepared_ = false;
-  float heading_ = -1000;  // the turned model's angle; it is only touched when that changes
   engine::Handle<engine::GameObject> rot_;  // the turned model, when the template has one
-  const engine::GameObject* source_parent_ = nullptr;
-  engine::Handle<NumChange> source_fort_;
   bool absorbed_ = false;  // removal waits for the frame's end; strength is handed over once
 };
