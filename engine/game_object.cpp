@@ -121,8 +121,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   if (it == siblings.end()) return;  // already taken out of the tree (removed at once)
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
+  ++parent_->children_changes_;
   parent_ = &target;
   target.children_.push_back(std::move(self));
+  ++target.children_changes_;
   Moved();
   if (active_known_) ForgetActivity();
   if (keepWorldPosition) SetPosition(world);
@@ -136,6 +138,7 @@ void GameObject::SetAsLastSibling() {
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
   siblings.push_back(std::move(self));
+  ++parent_->children_changes_;
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {

@@ -96,6 +96,9 @@ class GameObject {
   bool IsChildOf(const GameObject& ancestor) const;  // true for itself too
   size_t childCount() const { return children_.size(); }
   GameObject* GetChild(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  // Counts the times the list of children changed (added, taken away, reordered): whoever
+  // keeps pointers to the children knows by it when to look at them again.
+  uint32_t childrenChanges() const { return children_changes_; }
   // A snapshot of the children: safe to walk while objects are added or removed.
   std::vector<GameObject*> children() const;
   // A direct child by name, or a path of names below this object ("Panel/Button/Text").
@@ -191,6 +194,7 @@ class GameObject {
   mutable bool world_known_ = false;
   mutable bool child_world_known_ = false;  // some child's world was worked out since the last forget
   uint32_t world_changes_ = 0;
+  uint32_t children_changes_ = 0;
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";

@@ -44,6 +44,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   if (parent && parent->scene_ != this) return parent->scene_->CreateObject(std::move(name), parent);
   GameObject& owner = parent ? *parent : *root_;
   owner.children_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), next_object_id_++)));
+  ++owner.children_changes_;
   GameObject& object = *owner.children_.back();
   object.parent_ = &owner;
   // A child of a gone object is gone from the start; one of a dying object dies with it.
@@ -141,6 +142,7 @@ void Scene::RemoveNow(GameObject& object) {
   if (it == siblings.end()) return;  // a callback already took it out
   graveyard_.push_back(std::move(*it));
   siblings.erase(it);
+  ++object.parent_->children_changes_;
 }
 
 void Scene::CompactOrder() {

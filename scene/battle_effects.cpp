@@ -35,8 +35,15 @@ float Stepped(float share) { return std::ceil(std::clamp(share, 0.0f, 1.0f) * kF
 
 }  // namespace
 
+BattleEffects::Watched& BattleEffects::StateOf(engine::GameObject& fort) {
+  for (Entry& entry : watched_)
+    if (entry.fort == &fort) return entry.state;
+  spare_ = Watched{};
+  return spare_;
+}
+
 void BattleEffects::Capture(engine::GameObject& fort) {
-  Watched& state = watched_[&fort];
+  Watched& state = StateOf(fort);
   engine::Visual* body = BodyOf(fort);
   if (!body || !holder) return;
   // A colour that is not the flash's own was set by a new camp: the flash ends on it.
@@ -53,9 +60,9 @@ void BattleEffects::Capture(engine::GameObject& fort) {
   Fade(0);
 }
 
-void BattleEffects::Nudge(engine::GameObject& fort) { watched_[&fort].nudge = kNudgeSeconds; }
+void BattleEffects::Nudge(engine::GameObject& fort) { StateOf(fort).nudge = kNudgeSeconds; }
 
-void BattleEffects::Bump(engine::GameObject& fort) { watched_[&fort].bump = kBumpSeconds; }
+void BattleEffects::Bump(engine::GameObject& fort) { StateOf(fort).bump = kBumpSeconds; }
 
 void BattleEffects::StopMark(engine::GameObject& fort) {
   if (!holder) return;
@@ -68,17 +75,40 @@ void BattleEffects::StopMark(engine::GameObject& fort) {
   fading_.push_back({mark.handle(), kStopMarkSeconds, kStopMarkSeconds, false});
 }
 
+void BattleEffects::FollowBoard(engine::GameObject& board) {
+  if (board.id() == boardId_ && board.childrenChanges() == boardChanges_) return;
+  boardId_ = board.id();
+  boardChanges_ = board.childrenChanges();
+  std::vector<Entry> kept;
+  kept.reserve(board.childCount());
+  for (size_t i = 0; i < board.childCount(); ++i) {
+    engine::GameObject* fort = board.GetChild(i);
+    auto known = std::find_if(watched_.begin(), watched_.end(), [&](const Entry& e) { return e.fort == fort; });
+    // A fort seen for the first time is taken as it stands; its looks start next frame.
+    if (known == watched_.end() || !known->state.fort.Is(fort)) {
+      kept.push_back({fort, Watched{}});
+      continue;
+    }
+    kept.push_back(std::move(*known));
+    known->fort = nullptr;
+  }
+  for (Entry& gone : watched_)
+    if (gone.fort) HideRoute(gone.state);
+  watched_ = std::move(kept);
+}
+
 void BattleEffects::Update(float dt) {
   const bool pressedBefore = pressedLastFrame_;
   pressedLastFrame_ = scene().input().GetMouseButtonDown();
   engine::GameObject* board = grounds.get();
   if (!map || !board) return;
-  for (engine::GameObject* fort : board->children()) {
+  FollowBoard(*board);
+  for (Entry& entry : watched_) {
+    engine::GameObject* fort = entry.fort;
     const NumChange* troops = fort->destroying() ? nullptr : fort->GetComponent<NumChange>();
     if (!troops) continue;
-    auto [entry, fresh] = watched_.try_emplace(fort);
-    Watched& state = entry->second;
-    if (fresh || !state.fort.Is(fort)) {
+    Watched& state = entry.state;
+    if (!state.fort) {
       HideRoute(state);
       state = Watched{};
       state.fort = fort->handle();
@@ -88,14 +118,6 @@ void BattleEffects::Update(float dt) {
     }
     Watch(*fort, troops->GetNum(), state, pressedBefore);
     Animate(*fort, state, dt);
-  }
-  for (auto it = watched_.begin(); it != watched_.end();) {
-    if (it->second.fort) {
-      ++it;
-      continue;
-    }
-    HideRoute(it->second);
-    it = watched_.erase(it);
   }
   Fade(dt);
 }

@@ -4,7 +4,6 @@
 // a troop count bumps when a wave leaves or lands; a player's fort that sends shows a
 // thin dotted route to its target, and a stopped sending leaves a small stop mark.
 // Everything it shows lives under its own holder and changes nothing the battle reads.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -62,8 +61,19 @@ class BattleEffects : public engine::Component {
   void ShowRoute(engine::GameObject& fort, Watched& state, const std::vector<int>& route);
   void HideRoute(Watched& state);
   void Fade(float dt);
+  // The watch list follows the board's children: looked at again only when they change.
+  void FollowBoard(engine::GameObject& board);
+  // The fort's watch, or a spare one (dropped at once) for a fort not watched yet.
+  Watched& StateOf(engine::GameObject& fort);
 
-  std::map<const engine::GameObject*, Watched> watched_;
+  struct Entry {
+    engine::GameObject* fort;  // a child of the board as of boardChanges_
+    Watched state;
+  };
+  std::vector<Entry> watched_;  // in the board's child order
+  uint64_t boardId_ = 0;
+  uint32_t boardChanges_ = 0;
+  Watched spare_;
   std::vector<Fading> fading_;
   bool pressedLastFrame_ = false;
 };

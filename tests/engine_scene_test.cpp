@@ -146,6 +146,40 @@ TEST(EngineScene, KeptWorldValuesFollowEveryMoveAboveThem) {
   ExpectNear(soldier.position(), {2, 5, 0});
 }
 
+// Whoever keeps pointers to an object's children looks again when this count moves.
+TEST(EngineScene, ChildrenChangesCountEveryAddRemovalAndReorder) {
+  Scene scene;
+  engine::FrameLoop loop(scene);
+  GameObject& board = scene.CreateObject("Board");
+  GameObject& other = scene.CreateObject("Other");
+  uint32_t seen = board.childrenChanges();
+  auto changed = [&] {
+    bool moved = board.childrenChanges() != seen;
+    seen = board.childrenChanges();
+    return moved;
+  };
+  GameObject& a = board.CreateChild("A");
+  EXPECT_TRUE(changed()) << "added";
+  GameObject& b = board.CreateChild("B");
+  EXPECT_TRUE(changed());
+  a.SetLocalPosition({1, 0, 0});
+  a.CreateChild("Below");
+  a.SetActive(false);
+  EXPECT_FALSE(changed()) << "moves, grandchildren and switches leave the list as it is";
+  b.SetAsLastSibling();
+  EXPECT_FALSE(changed()) << "already last";
+  a.SetAsLastSibling();
+  EXPECT_TRUE(changed()) << "reordered";
+  b.SetParent(&other);
+  EXPECT_TRUE(changed()) << "moved away";
+  b.SetParent(&board);
+  EXPECT_TRUE(changed()) << "moved here";
+  scene.Destroy(a);
+  loop.Step();
+  EXPECT_TRUE(changed()) << "removed at the frame's end";
+  EXPECT_EQ(board.childCount(), 1u);
+}
+
 TEST(EngineScene, ComponentsAddedFoundAndRemovedByType) {
   std::vector<std::string> journal;  // outlives the scene: OnDestroy writes to it
   Scene scene;

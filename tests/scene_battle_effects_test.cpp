@@ -50,6 +50,17 @@ TEST(BattleEffects, ASendingFortShowsADottedRouteUntilADoubleTapStopsItWithAMark
   EXPECT_TRUE(Shown(b, "StopMark").empty()) << "the mark fades and goes";
 }
 
+TEST(BattleEffects, ARouteGoesWithItsFortWhenTheFortLeavesTheBoard) {
+  UnitsBattle b(1);
+  b.Drag({kOur}, kEnemy);
+  b.Step();
+  ASSERT_EQ(Shown(b, "RouteLine").size(), 1u);
+  b.scene().Destroy(b.At(kOur));
+  b.Step();
+  b.Step();
+  EXPECT_TRUE(Shown(b, "RouteLine").empty());
+}
+
 TEST(BattleEffects, AFortThatRunsDryOnItsOwnLeavesNoStopMark) {
   UnitsBattle b(1);
   b.Fort(kOur).riseSpeed = 0;
