@@ -26,7 +26,8 @@ bool IsCloseButton(const engine::GameObject& o) {
 }
 
 const engine::GameObject* FindCloseButton(const engine::GameObject& object) {
-  for (auto* child : object.children()) {
+  for (size_t i = 0; i < object.childCount(); ++i) {
+    const engine::GameObject* child = object.GetChild(i);
     if (!child->activeInHierarchy()) continue;
     if (auto* button = child->GetComponent<engine::Button>())
       if (button->interactable && IsCloseButton(*child)) return child;

@@ -51,8 +51,19 @@ WorldTransform WorldTransform::Child(const GameObject& child) const {
   return {TransformPoint(child.localPosition()), rotation * child.localRotation(), Vec3::Scale(scale, child.localScale())};
 }
 
-Vec3 WorldTransform::InverseTransformPoint(Vec3 world) const {
-  return Vec3::Scale(InverseScale(scale), rotation.Inverse().Rotate(world - position));
+WorldInverse WorldTransform::Inverse() const { return {position, rotation.Inverse(), InverseScale(scale)}; }
+
+void GameObject::SetLocalPositionAndWorld(Vec3 p) {
+  local_position_ = p;
+  if (!world_known_ || !parent_) {
+    Moved();
+    WorldOf(*this);
+    return;
+  }
+  // Known here means known above too; only the position follows the parent's values.
+  ForgetWorld();
+  world_.position = parent_->world_.TransformPoint(p);
+  world_known_ = true;
 }
 
 WorldTransform GameObject::worldTransform() const { return WorldOf(*this); }

@@ -16,6 +16,14 @@ namespace engine {
 class Scene;
 class GameObject;
 
+// What turns world points into the local points of one object, worked out once for many.
+struct WorldInverse {
+  Vec3 position;
+  Quat inverse;
+  Vec3 inverseScale;
+  Vec3 Apply(Vec3 world) const { return Vec3::Scale(inverseScale, inverse.Rotate(world - position)); }
+};
+
 // Position, rotation and scale in world space (scale per axis, no shear).
 struct WorldTransform {
   Vec3 position;
@@ -23,7 +31,8 @@ struct WorldTransform {
   Vec3 scale{1, 1, 1};
   Vec3 TransformPoint(Vec3 local) const { return position + rotation.Rotate(Vec3::Scale(scale, local)); }
   // The local point of a world point (a zero scale collapses that axis).
-  Vec3 InverseTransformPoint(Vec3 world) const;
+  Vec3 InverseTransformPoint(Vec3 world) const { return Inverse().Apply(world); }
+  WorldInverse Inverse() const;
   // The world transform of a child of the object this one belongs to.
   WorldTransform Child(const GameObject& child) const;
 };
@@ -59,6 +68,9 @@ class GameObject {
     local_position_ = p;
     Moved();
   }
+  // The same, with the world values worked out at once (an object that moves every frame
+  // and is read every frame): a known world rotation and scale stay as they are.
+  void SetLocalPositionAndWorld(Vec3 p);
   Vec3 position() const;
   void SetPosition(Vec3 world);
   Vec3 localScale() const { return local_scale_; }

@@ -16,7 +16,7 @@ constexpr float kReferenceHeight = 1920;
 // Placement inside the parent's rectangle, in reference pixels, y downwards:
 // anchors 0..1 of the parent rect, pivot 0..1 of this rect, offset of the pivot from
 // the anchor point, and size added to the anchors' span.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
@@ -35,7 +35,7 @@ class RectTransform : public Component {
 
 // Root of an interface tree. The reference screen is fitted into the real screen
 // whole (letterboxed), centred.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   int sortOrder = 0;  // higher canvases draw later and are hit first
   void Awake() override;  // the interface keeps a list of its canvases
@@ -44,7 +44,7 @@ class Canvas : public Component {
 
 enum class TextAnchor { UpperLeft, UpperCenter, MiddleLeft, MiddleCenter, MiddleRight, LowerCenter };
 
-class Text : public Component {
+class Text final : public Component {
  public:
   std::string text;
   int fontSize = 40;  // reference pixels
@@ -53,7 +53,7 @@ class Text : public Component {
   bool raycastTarget = false;
 };
 
-class Image : public Component {
+class Image final : public Component {
  public:
   Color color{1, 1, 1, 1};
   std::string picture;   // "Texture/..." resource path; empty: a plain rectangle
@@ -62,7 +62,7 @@ class Image : public Component {
   bool raycastTarget = true;
 };
 
-class Button : public Component {
+class Button final : public Component {
  public:
   bool interactable = true;
   void AddListener(std::function<void()> onClick) { listeners_.push_back(std::move(onClick)); }
@@ -77,7 +77,7 @@ class Button : public Component {
 };
 
 // A one-line field that accepts a whole number.
-class InputField : public Component {
+class InputField final : public Component {
  public:
   std::string text;
   int characterLimit = 9;
@@ -91,7 +91,7 @@ class InputField : public Component {
 // A vertical list: children of its content object are stacked top to bottom and the
 // content scrolls by dragging inside the list's rectangle. Items outside the list's
 // rectangle are hidden and take no pointer.
-class ScrollList : public Component {
+class ScrollList final : public Component {
  public:
   GameObject* content = nullptr;  // an object below the list; ignored once it is not
   float spacing = 10;
@@ -103,7 +103,7 @@ class ScrollList : public Component {
 
 // Cuts the objects below it to its own rectangle, drawn and touched alike: a row of items
 // that slides inside a panel shows only within it.
-class ClipArea : public Component {};
+class ClipArea final : public Component {};
 
 // Whether the object cuts its children to its rectangle (a scroll list or a clip area, enabled).
 bool ClipsChildren(const GameObject& object);

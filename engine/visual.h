@@ -10,7 +10,7 @@ namespace engine {
 // A flat or solid shape centred on the object, sized in world units (scaled by the
 // object's world scale). `mark` is a pattern drawn over the colour, so shapes can be
 // told apart without seeing colours.
-class Visual : public Component {
+class Visual final : public Component {
  public:
   enum class Kind { Box, Disc, Badge, Plate, Sprite, Shadow };
   Kind kind = Kind::Box;
@@ -23,7 +23,7 @@ class Visual : public Component {
 };
 
 // Text standing in the world above an object (counts, names).
-class Label : public Component {
+class Label final : public Component {
  public:
   std::string text;
   float size = 0.4f;  // letter height in world units

@@ -146,6 +146,41 @@ TEST(EngineScene, KeptWorldValuesFollowEveryMoveAboveThem) {
   ExpectNear(soldier.position(), {2, 5, 0});
 }
 
+// Moving with the world worked out at once gives, number for number, what moving and then
+// asking gives, and what lies below still follows.
+TEST(EngineScene, AMoveWithItsWorldWorkedOutAtOnceMatchesTheLazyOne) {
+  Scene scene;
+  GameObject& fort = scene.CreateObject("Fort");
+  fort.SetLocalPosition({3.3f, 0.1f, -7.7f});
+  fort.SetLocalEulerAngles({0, 37, 0});
+  fort.SetLocalScale({1.5f, 0.5f, 2.5f});
+  GameObject& eager = fort.CreateChild("Eager");
+  GameObject& lazy = fort.CreateChild("Lazy");
+  GameObject& rot = eager.CreateChild("rot");
+  rot.SetLocalPosition({0, 1, 0});
+  for (GameObject* o : {&eager, &lazy}) {
+    o->SetLocalEulerAngles({0, 11, 0});
+    o->SetLocalScale({0.5f, 2, 0.5f});
+  }
+  const uint32_t before = eager.worldChanges();
+  for (float step : {0.0f, 0.37f, 1.91f}) {
+    const Vec3 p{0.1f + step, 0.2f, -0.3f * step};
+    if (step > 0) ExpectNear(rot.position(), eager.TransformPoint({0, 1, 0}));  // known before the move
+    eager.SetLocalPositionAndWorld(p);
+    lazy.SetLocalPosition(p);
+    const engine::WorldTransform e = eager.worldTransform(), l = lazy.worldTransform();
+    EXPECT_EQ(e.position, l.position);
+    EXPECT_EQ(e.scale, l.scale);
+    EXPECT_EQ(e.rotation.w, l.rotation.w);
+    EXPECT_EQ(e.rotation.y, l.rotation.y);
+    ExpectNear(rot.position(), eager.TransformPoint({0, 1, 0}));
+  }
+  EXPECT_EQ(eager.worldChanges(), before + 2) << "known world values went stale twice";
+  fort.SetLocalPosition({0, 0, 0});
+  eager.SetLocalPositionAndWorld({1, 0, 0});
+  EXPECT_EQ(eager.position(), fort.TransformPoint({1, 0, 0})) << "worked out from the fort's new values";
+}
+
 // Whoever keeps pointers to an object's children looks again when this count moves.
 TEST(EngineScene, ChildrenChangesCountEveryAddRemovalAndReorder) {
   Scene scene;

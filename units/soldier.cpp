@@ -165,6 +165,15 @@ engine::Vec3 Soldier::StraightTarget() const {
   return to - dir * back;
 }
 
+const engine::WorldInverse& Soldier::ParentInverse(const engine::GameObject& parent) {
+  if (parent.id() != inverse_of_ || parent.worldChanges() != inverse_changes_) {
+    parent_inverse_ = parent.worldTransform().Inverse();
+    inverse_of_ = parent.id();
+    inverse_changes_ = parent.worldChanges();
+  }
+  return parent_inverse_;
+}
+
 void Soldier::MoveTo(engine::Vec3 target) {
   engine::GameObject& self = gameObject();
   // Where the last step left it, as the world values kept since then say.
@@ -176,9 +185,9 @@ void Soldier::MoveTo(engine::Vec3 target) {
       heading_ = heading;
     }
   const engine::GameObject* source = self.parent();
-  self.SetLocalPosition(source ? source->InverseTransformPoint(here + d) : here + d);
-  // Worked out now, while the soldier is at hand: the contact pass and the next step read it.
-  self.worldTransform();
+  // The world values are worked out now, while the soldier is at hand: the contact pass and
+  // the next step read them.
+  self.SetLocalPositionAndWorld(source ? ParentInverse(*source).Apply(here + d) : here + d);
 }
 
 void Soldier::Update(float dt) {

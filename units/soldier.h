@@ -36,6 +36,10 @@ class Soldier final : public engine::Component {
   // No flight handler on the source fort as of its hooks' change count `flight_checked_`.
   const NumChange* flight_fort_ = nullptr;
   uint64_t flight_checked_ = 0;
+  // The source fort's world-to-local values, kept while its world values stay.
+  uint64_t inverse_of_ = 0;  // the fort's id (ids are never reused; 0 is no object)
+  uint32_t inverse_changes_ = 0;
+  engine::WorldInverse parent_inverse_{};
 
  public:
   // Read when the soldier sets off or arrives.
@@ -68,6 +72,7 @@ class Soldier final : public engine::Component {
   engine::Vec3 RouteTarget();
   engine::Vec3 StraightTarget() const;
   void MoveTo(engine::Vec3 target);
+  const engine::WorldInverse& ParentInverse(const engine::GameObject& parent);
   bool Counts(engine::GameObject& other) const;
   // The count of the fort that sent it (its parent), kept between frames.
   NumChange* SourceFort();
