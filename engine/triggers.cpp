@@ -341,16 +341,17 @@ void Triggers::BuildGrid() {
       for (int x = v.cellX0; x <= v.cellX1; ++x) ++cell_start_[size_t(z) * grid_nx_ + x + 1];
   }
   for (size_t i = 1; i < cell_start_.size(); ++i) cell_start_[i] += cell_start_[i - 1];
-  cell_items_.resize(cell_start_.back());
+  cell_volumes_.resize(cell_start_.back());
   // Fill from the back of each cell so that every cell lists its volumes in order.
   for (size_t i = standing_.size(); i-- > 0;) {
     const Volume& v = standing_[i];
     for (int z = v.cellZ0; z <= v.cellZ1; ++z)
-      for (int x = v.cellX0; x <= v.cellX1; ++x) cell_items_[--cell_start_[size_t(z) * grid_nx_ + x + 1]] = uint32_t(i);
+      for (int x = v.cellX0; x <= v.cellX1; ++x)
+        cell_volumes_[--cell_start_[size_t(z) * grid_nx_ + x + 1]] = {v.center, v.half, v.radius, uint32_t(i), v.cellX0, v.cellZ0, v.sphere};
   }
   // cell_start_[k + 1] now holds where cell k begins; shift back to the usual layout.
   for (size_t k = 0; k + 1 < cell_start_.size(); ++k) cell_start_[k] = cell_start_[k + 1];
-  cell_start_.back() = uint32_t(cell_items_.size());
+  cell_start_.back() = uint32_t(cell_volumes_.size());
 }
 
 // Whether a moving volume touches a standing one: two spheres (most pairs) are looked at
@@ -392,8 +393,10 @@ void Triggers::FindContacts() {
       // Within one cell (most moving volumes are): each standing volume is met once, in order.
       size_t k = size_t(cz0) * grid_nx_ + cx0;
       for (uint32_t at = cell_start_[k]; at < cell_start_[k + 1]; ++at) {
-        const Volume& sv = standing_[cell_items_[at]];
-        if (Touches(mv, sv) && sv.object != colliders_[mv.entry].object) keep(mv, sv);
+        const CellVolume& cv = cell_volumes_[at];
+        if (!Touches(mv, cv)) continue;
+        const Volume& sv = standing_[cv.index];
+        if (sv.object != colliders_[mv.entry].object) keep(mv, sv);
       }
       continue;
     }
@@ -402,11 +405,12 @@ void Triggers::FindContacts() {
       for (int x = cx0; x <= cx1; ++x) {
         size_t k = size_t(z) * grid_nx_ + x;
         for (uint32_t at = cell_start_[k]; at < cell_start_[k + 1]; ++at) {
-          const Volume& sv = standing_[cell_items_[at]];
+          const CellVolume& cv = cell_volumes_[at];
           // A standing volume shares a block of cells with the moving one and is met in
           // the first of them only.
-          if (x != std::max(cx0, sv.cellX0) || z != std::max(cz0, sv.cellZ0)) continue;
-          if (!Touches(mv, sv) || sv.object == colliders_[mv.entry].object) continue;
+          if (x != std::max(cx0, cv.cellX0) || z != std::max(cz0, cv.cellZ0) || !Touches(mv, cv)) continue;
+          const Volume& sv = standing_[cv.index];
+          if (sv.object == colliders_[mv.entry].object) continue;
           keep(mv, sv);
           // In the standing volumes' creation order: the few met so far are shifted along.
           for (size_t i = found - 1; i > first && next_contacts_[i - 1].standingOrder > sv.order; --i)

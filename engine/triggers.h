@@ -130,7 +130,17 @@ class Triggers {
   // when something standing moved, changed its shape, came, went or was switched.
   std::vector<Volume> standing_;
   bool standing_changed_ = true;
-  std::vector<uint32_t> cell_start_, cell_items_;
+  // A standing volume's copy in each cell it covers, with what a moving volume tests it by,
+  // so that a cell's volumes are read in a row.
+  struct CellVolume {
+    Vec3 center, half;
+    float radius;
+    uint32_t index;  // in standing_
+    int cellX0, cellZ0;  // its first cell
+    bool sphere;
+  };
+  std::vector<uint32_t> cell_start_;
+  std::vector<CellVolume> cell_volumes_;
   float grid_x_ = 0, grid_z_ = 0, grid_cell_ = 1;
   int grid_nx_ = 0, grid_nz_ = 0;
 
