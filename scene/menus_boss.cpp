@@ -31,15 +31,16 @@ void RegisterBossTemplates(engine::Scene& scene) {
     MakeEntryTile(entry, {180, 120}, menu_colors::kChalk);
     auto& item = entry.AddComponent<BossCosSub>();
     entry.AddComponent<engine::Button>().AddListener([&item] { item.CheckThis(); });
-    MakeText(entry, "Text2", "", {0, 0}, {180, 120}, 40, menu_colors::kWhiteInk);
-    engine::GameObject& marker = MakePanel(entry, "ischoosed", {0, -48}, {110, 34}, menu_colors::kNow, false);
+    // The subject's name on the upper half, so that it reads under a lock cover too.
+    MakeText(entry, "Text2", "", {0, -22}, {180, 70}, 40, menu_colors::kWhiteInk);
+    engine::GameObject& marker = MakePanel(entry, "ischoosed", {0, 38}, {110, 34}, menu_colors::kNow, false);
     marker.GetComponent<engine::Image>()->raycastTarget = false;
     MakeText(marker, "Text", "已选", {0, 0}, {110, 34}, 24, menu_colors::kWhiteInk);
     item.ischoosed = &marker;
     // The lock cover takes the press: a locked subject opens through the reward gate first.
-    engine::GameObject& cover = MakeButton(entry, "Ad", "看视频解锁", {0, 0}, {180, 120}, [&item] { item.AdUnlockSub(); }, false);
+    engine::GameObject& cover = MakeButton(entry, "Ad", "看视频解锁", {0, 30}, {180, 60}, [&item] { item.AdUnlockSub(); }, false);
     cover.GetComponent<engine::Image>()->color = menu_colors::kCover;
-    cover.Find("Text")->GetComponent<engine::Text>()->fontSize = 28;
+    cover.Find("Text")->GetComponent<engine::Text>()->fontSize = 26;
   });
   scene.RegisterTemplate(kBossPlacePrefab, [](engine::GameObject& entry) {
     MakeEntryTile(entry, {300, 120}, menu_colors::kWon);

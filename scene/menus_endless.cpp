@@ -52,9 +52,10 @@ void BuildBetweenLayers(engine::GameObject& screen, EndlessMode& endless, engine
   MakeButton(panel, "sciencebtn", "科技", {300, 460}, {260, 100}, [&endless, &science] { endless.ComeScience(&science); });
   MakeButton(panel, "artifactbtn", "神器", {0, 590}, {260, 100}, [&endless, &artifact] { endless.ComeArtifact(&artifact); });
 
-  endless.maxlayershow = &MakeText(screen, "maxlayershow", "", {-300, -780}, {400, 60}, 36);
+  // A layer's labels: one row under the fort notes, clear of the top bar's item buttons.
+  endless.maxlayershow = &MakeText(screen, "maxlayershow", "", {-300, -605}, {400, 50}, 36);
   endless.maxlayershow->SetActive(false);
-  endless.nowlayershow = &MakeText(screen, "nowlayershow", "", {-300, -720}, {400, 60}, 36);
+  endless.nowlayershow = &MakeText(screen, "nowlayershow", "", {120, -605}, {400, 50}, 36);
   endless.nowlayershow->SetActive(false);
   endless.returnBtn = &MakeButton(screen, "returnBtn", "返回", {0, 680}, {300, 110}, [&endless] { endless.ReturnMessage(); }, false);
 }

@@ -184,6 +184,10 @@ TEST(BossChoose, ALockedSubjectsCoverOpensItThroughTheRewardGate) {
   g.OpenLineUp(1);
   engine::GameObject* cover = g.SubjectEntry(8)->Find("Ad");
   ASSERT_TRUE(cover->activeSelf());
+  // The subject's name still reads beside the cover.
+  const engine::Rect name = g.SubjectEntry(8)->Find("Text2")->GetComponent<engine::RectTransform>()->ScreenRect();
+  const engine::Rect covered = cover->GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_LE(name.y + name.h / 2, covered.y) << "the name's middle lies above the cover";
   EXPECT_TRUE(g.Press(cover));
   EXPECT_EQ(PlayerData::GetInstance().GetSubjectUnlock(8), 1);
   EXPECT_FALSE(cover->activeSelf());

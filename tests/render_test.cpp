@@ -26,6 +26,7 @@
 #include "render/sdl_audio.h"
 #include "render/token_art.h"
 #include "render/window_session.h"
+#include "tests/offscreen_display.h"
 #include "tests/sdl_mouse.h"
 #include "tests/temp_folder.h"
 
@@ -54,25 +55,8 @@ std::string Show(SDL_Color c) {
   return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public OffscreenBoardTest {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    display = render::Display::Open({kWidth, kHeight, true}, &error);
-    ASSERT_TRUE(display) << error;
-    auto font = render::FindChineseFont();
-    ASSERT_TRUE(font) << render::kMissingFontMessage;
-    scene.SetScreen(display->DrawableSize());
-    renderer = std::make_unique<render::SceneRenderer>(display->renderer(), *font, XUEBA_SOURCE_DIR "/assets");
-    // The board camera: above the board, tilted down to look along +z.
-    auto& eye = scene.CreateObject("Main Camera");
-    eye.SetLocalPosition({0, 10, -8});
-    eye.SetLocalEulerAngles({55, 0, 0});
-    camera = &eye.AddComponent<engine::Camera>();
-    camera->orthographicSize = 5;
-  }
-
   engine::GameObject& Thing(const char* name, Vec3 at, Visual::Kind kind, Color color, Vec3 size = {1, 1, 1}) {
     auto& o = scene.CreateObject(name);
     o.SetLocalPosition(at);
@@ -93,11 +77,6 @@ class RenderTest : public ::testing::Test {
     return Pixel(display->renderer(), int(p.x), int(p.y));
   }
 
-  engine::FakeServices services;
-  engine::Scene scene;
-  std::unique_ptr<render::Display> display;
-  std::unique_ptr<render::SceneRenderer> renderer;
-  engine::Camera* camera = nullptr;
 };
 
 TEST_F(RenderTest, EachShapeShowsItsColourAtItsCentre) {

@@ -9,20 +9,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/camera.h"
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/ui.h"
 #include "engine/visual.h"
-#include "render/chinese_font.h"
-#include "render/display.h"
-#include "render/scene_renderer.h"
 #include "tests/offscreen_display.h"
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
 constexpr engine::Color kPlateColor{0.9f, 0.2f, 0.2f, 1};
 constexpr engine::Color kPanelColor{0.2f, 0.3f, 0.9f, 1};
 
@@ -59,20 +54,11 @@ TEST(WindowVibration, ASlowWindowStillShowsTheShakeOnce) {
   EXPECT_EQ(second.x, 0);
 }
 
-class ShakenPictureTest : public ::testing::Test {
+class ShakenPictureTest : public OffscreenBoardTest {
  protected:
   void SetUp() override {
-    display = OpenOffscreenDisplay(kWidth, kHeight);
-    ASSERT_TRUE(display);
-    auto font = render::FindChineseFont();
-    ASSERT_TRUE(font) << render::kMissingFontMessage;
-    scene.SetScreen(display->DrawableSize());
-    renderer = std::make_unique<render::SceneRenderer>(display->renderer(), *font, XUEBA_SOURCE_DIR "/assets");
-    auto& eye = scene.CreateObject("Main Camera");
-    eye.SetLocalPosition({0, 10, -8});
-    eye.SetLocalEulerAngles({55, 0, 0});
-    camera = &eye.AddComponent<engine::Camera>();
-    camera->orthographicSize = 5;
+    OffscreenBoardTest::SetUp();
+    if (HasFatalFailure()) return;
     // A plate of the board (drawn into the ground layer) and a panel of the interface.
     auto& plate = scene.CreateObject("Plate");
     auto& look = plate.AddComponent<engine::Visual>();
@@ -103,12 +89,6 @@ class ShakenPictureTest : public ::testing::Test {
     const engine::Rect r = scene.Find("Canvas")->Find("Panel")->GetComponent<engine::RectTransform>()->ScreenRect();
     return int(r.y + r.h / 2);
   }
-
-  engine::FakeServices services;
-  engine::Scene scene;
-  std::unique_ptr<render::Display> display;
-  std::unique_ptr<render::SceneRenderer> renderer;
-  engine::Camera* camera = nullptr;
 };
 
 TEST_F(ShakenPictureTest, TheBoardAndThePanelsMoveTogetherByTheOffsetAndComeBack) {

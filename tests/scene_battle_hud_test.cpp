@@ -9,6 +9,7 @@
 #include "data/player_data.h"
 #include "engine/camera.h"
 #include "engine/ui.h"
+#include "endless_fixture.h"
 #include "flow_fixture.h"
 #include "modes/boss_choose.h"
 
@@ -59,6 +60,27 @@ TEST(BattleHud, NoTwoButtonsOverARunningBattleOverlap) {
     for (size_t i = 0; i < buttons.size(); ++i)
       for (size_t j = i + 1; j < buttons.size(); ++j)
         EXPECT_FALSE(Overlap(buttons[i].box, buttons[j].box)) << level << ": " << buttons[i].name << " over " << buttons[j].name;
+  }
+}
+
+TEST(BattleHud, AnEndlessLayersLabelsStandClearOfTheButtonsAndOfEachOther) {
+  FlowGame g;
+  g.scene().playSpeed().offered = true;
+  OpenEndless(g, {{"endlesslevel", 4}});
+  ASSERT_TRUE(g.Press("playbtn"));
+  g.loop().Step();
+  std::vector<Shown> labels;
+  for (const char* name : {"maxlayershow", "nowlayershow", "endmessage1", "endmessage2"}) {
+    engine::GameObject* label = g.Find(name);
+    ASSERT_TRUE(label && label->activeInHierarchy()) << name;
+    labels.push_back({name, label->GetComponent<engine::RectTransform>()->ScreenRect()});
+  }
+  const std::vector<Shown> buttons = ShownButtons(g);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    for (const Shown& button : buttons)
+      EXPECT_FALSE(Overlap(labels[i].box, button.box)) << labels[i].name << " under " << button.name;
+    for (size_t j = i + 1; j < labels.size(); ++j)
+      EXPECT_FALSE(Overlap(labels[i].box, labels[j].box)) << labels[i].name << " over " << labels[j].name;
   }
 }
 
