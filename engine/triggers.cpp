@@ -39,13 +39,26 @@ WorldShape ShapeOf(const Collider& c, const WorldTransform& world) {
 
 WorldShape ShapeOf(const Collider& c) { return ShapeOf(c, c.gameObject().worldTransform()); }
 
+// Made of numbers, all nine: x - x is 0 for a number and NaN for an infinity or a NaN, so one
+// comparison of their sum tells.
+bool AllFinite(Vec3 a, Vec3 b, Vec3 c) {
+  return (a.x - a.x) + (a.y - a.y) + (a.z - a.z) + (b.x - b.x) + (b.y - b.y) + (b.z - b.z) + (c.x - c.x) +
+             (c.y - c.y) + (c.z - c.z) ==
+         0;
+}
+
 // The same as ShapeOf for a volume on a moving object, whose world rotation it seldom needs:
-// around the object's own point the volume lies at the object's position.
-WorldShape MovingShapeOf(const Collider& c, const GameObject& object) {
+// around the object's own point the volume lies at the object's position. False when it
+// lies nowhere (not a number), as ShapeOf's would with a rotation or a scale that is not.
+bool MovingShapeOf(const Collider& c, const GameObject& object, WorldShape& s) {
+  if (c.center != Vec3{}) {
+    s = ShapeOf(c, object.worldTransform());
+    return AllFinite(s.center, s.half, {});
+  }
   Vec3 position, scale;
-  if (c.center != Vec3{} || !object.PositionAndScale(position, scale) || !Finite(scale))
-    return ShapeOf(c, object.worldTransform());
-  return ShapeAround(c, position, scale);
+  if (!object.PositionAndScale(position, scale)) return false;
+  s = ShapeAround(c, position, scale);
+  return AllFinite(position, scale, s.half);
 }
 
 float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
@@ -210,34 +223,26 @@ bool Triggers::Place(const GameObject& object, WorldTransform& world) const {
   return object.activeInHierarchy();
 }
 
-bool Triggers::PlaceStanding(Entry& e, const Collider& c) {
+void Triggers::KeepStanding(size_t& count, const Entry& e, Collider& c) {
   const bool sphere = c.shape == Collider::Shape::Sphere;
-  const bool kept = e.placed && e.placedAt == e.object->worldChanges() && e.localCenter == c.center &&
-                    e.size == c.size && e.localRadius == c.radius && e.sphere == sphere;
-  if (!kept) {
-    const WorldShape s = ShapeOf(c, e.object->worldTransform());
-    e.center = s.center;
-    e.half = s.half;
-    e.radius = s.radius;
-    e.placed = true;
-    e.placedAt = e.object->worldChanges();
-    e.localCenter = c.center;
-    e.size = c.size;
-    e.localRadius = c.radius;
-    e.sphere = sphere;
-    standing_changed_ = true;
+  const uint32_t changes = e.object->worldChanges();
+  if (count < standing_.size()) {
+    const Volume& v = standing_[count];
+    if (v.order == e.order && v.placedAt == changes && v.localCenter == c.center && v.size == c.size &&
+        v.localRadius == c.radius && v.sphere == sphere) {
+      ++count;
+      return;
+    }
   }
-  return Finite(e.center) && Finite(e.half);
-}
-
-void Triggers::KeepStanding(size_t index, const Entry& e, Collider& c) {
-  if (!standing_changed_ && index < standing_.size() && standing_[index].order == e.order) return;
+  const WorldShape s = ShapeOf(c, e.object->worldTransform());
+  if (!Finite(s.center) || !Finite(s.half)) return;  // lies nowhere: touches nothing
   standing_changed_ = true;
-  const Volume v{&c, e.object, e.order, e.sphere, e.center, e.half, e.radius, 0, 0, 0, 0};
-  if (index < standing_.size())
-    standing_[index] = v;
+  const Volume v{&c, e.object, e.order, sphere, s.center, s.half, s.radius, 0, 0, 0, 0, changes, c.center, c.size, c.radius};
+  if (count < standing_.size())
+    standing_[count] = v;
   else
     standing_.push_back(v);
+  ++count;
 }
 
 void Triggers::GatherVolumes() {
@@ -253,12 +258,11 @@ void Triggers::GatherVolumes() {
     Collider& c = *e.collider;
     if (!c.enabled() || c.removing() || e.object->destroying() || !e.object->activeInHierarchy()) continue;
     if (!c.moving) {
-      if (PlaceStanding(e, c)) KeepStanding(standing++, e, c);
+      KeepStanding(standing, e, c);
       continue;
     }
-    e.placed = false;  // moving now: placed again should it stand still later
-    const WorldShape s = MovingShapeOf(c, *e.object);
-    if (!Finite(s.center) || !Finite(s.half)) continue;  // lost in space: touches nothing
+    WorldShape s;
+    if (!MovingShapeOf(c, *e.object, s)) continue;  // lost in space: touches nothing
     moving_.push_back({s.center, s.half, s.radius, uint32_t(i), c.shape == Collider::Shape::Sphere});
   }
   if (standing != standing_.size()) {
@@ -293,8 +297,6 @@ void Triggers::BuildGrid() {
   if (!standing_changed_) return;
   standing_changed_ = false;
   grid_nx_ = grid_nz_ = 0;
-  stamp_.assign(standing_.size(), 0);
-  stamp_next_ = 0;
   if (standing_.empty()) return;
   float min_x = std::numeric_limits<float>::max(), min_z = min_x;
   float max_x = std::numeric_limits<float>::lowest(), max_z = max_x;
@@ -339,21 +341,45 @@ void Triggers::BuildGrid() {
       for (int x = v.cellX0; x <= v.cellX1; ++x) ++cell_start_[size_t(z) * grid_nx_ + x + 1];
   }
   for (size_t i = 1; i < cell_start_.size(); ++i) cell_start_[i] += cell_start_[i - 1];
-  cell_items_.resize(cell_start_.back());
+  cell_volumes_.resize(cell_start_.back());
   // Fill from the back of each cell so that every cell lists its volumes in order.
   for (size_t i = standing_.size(); i-- > 0;) {
     const Volume& v = standing_[i];
     for (int z = v.cellZ0; z <= v.cellZ1; ++z)
-      for (int x = v.cellX0; x <= v.cellX1; ++x) cell_items_[--cell_start_[size_t(z) * grid_nx_ + x + 1]] = uint32_t(i);
+      for (int x = v.cellX0; x <= v.cellX1; ++x)
+        cell_volumes_[--cell_start_[size_t(z) * grid_nx_ + x + 1]] = {v.center, v.half, v.radius, uint32_t(i), v.cellX0, v.cellZ0, v.sphere};
   }
   // cell_start_[k + 1] now holds where cell k begins; shift back to the usual layout.
   for (size_t k = 0; k + 1 < cell_start_.size(); ++k) cell_start_[k] = cell_start_[k + 1];
-  cell_start_.back() = uint32_t(cell_items_.size());
+  cell_start_.back() = uint32_t(cell_volumes_.size());
+}
+
+// Whether a moving volume touches a standing one: two spheres (most pairs) are looked at
+// here, in the loop; a box on either side goes to Overlap.
+template <class A, class B>
+bool Touches(const A& a, const B& b) {
+  if (a.sphere && b.sphere) {
+    const float dx = a.center.x - b.center.x, dy = a.center.y - b.center.y, dz = a.center.z - b.center.z;
+    const float r = a.radius + b.radius;
+    return dx * dx + dy * dy + dz * dz <= r * r;
+  }
+  return Overlap(a, b);
 }
 
 void Triggers::FindContacts() {
-  next_contacts_.clear();
-  if (grid_nx_ == 0) return;
+  // next_contacts_ is written in place, over all the room it has, and trimmed to `found` at
+  // the end: the steady pass neither allocates nor asks for room at each contact.
+  next_contacts_.resize(next_contacts_.capacity());
+  size_t found = 0;
+  auto keep = [&](const Moving& mv, const Volume& sv) {
+    if (found == next_contacts_.size()) next_contacts_.resize(2 * found + 64);
+    const Entry& me = colliders_[mv.entry];
+    next_contacts_[found++] = {me.collider, sv.collider, me.order, sv.order, false};
+  };
+  if (grid_nx_ == 0) {
+    next_contacts_.clear();
+    return;
+  }
   float grid_x1 = grid_x_ + grid_cell_ * grid_nx_, grid_z1 = grid_z_ + grid_cell_ * grid_nz_;
   float inverse_cell = 1 / grid_cell_;
   auto cell_of = [&](float v, float origin, int count) { return CellIndex(v, origin, inverse_cell, count); };
@@ -363,41 +389,36 @@ void Triggers::FindContacts() {
     if (x1 < grid_x_ || z1 < grid_z_ || x0 > grid_x1 || z0 > grid_z1) continue;
     int cx0 = cell_of(x0, grid_x_, grid_nx_), cx1 = cell_of(x1, grid_x_, grid_nx_);
     int cz0 = cell_of(z0, grid_z_, grid_nz_), cz1 = cell_of(z1, grid_z_, grid_nz_);
-    const Entry& me = colliders_[mv.entry];
     if (cx0 == cx1 && cz0 == cz1) {
       // Within one cell (most moving volumes are): each standing volume is met once, in order.
       size_t k = size_t(cz0) * grid_nx_ + cx0;
       for (uint32_t at = cell_start_[k]; at < cell_start_[k + 1]; ++at) {
-        const Volume& sv = standing_[cell_items_[at]];
-        if (sv.object != me.object && Overlap(mv, sv))
-          next_contacts_.push_back({me.collider, sv.collider, me.order, sv.order, false});
+        const CellVolume& cv = cell_volumes_[at];
+        if (!Touches(mv, cv)) continue;
+        const Volume& sv = standing_[cv.index];
+        if (sv.object != colliders_[mv.entry].object) keep(mv, sv);
       }
       continue;
     }
-    if (++stamp_next_ == 0) {  // wrapped round: old marks could be taken for new ones
-      std::fill(stamp_.begin(), stamp_.end(), 0);
-      stamp_next_ = 1;
-    }
-    const uint32_t mark = stamp_next_;
-    found_.clear();
+    const size_t first = found;
     for (int z = cz0; z <= cz1; ++z)
       for (int x = cx0; x <= cx1; ++x) {
         size_t k = size_t(z) * grid_nx_ + x;
         for (uint32_t at = cell_start_[k]; at < cell_start_[k + 1]; ++at) {
-          uint32_t s = cell_items_[at];
-          if (stamp_[s] == mark) continue;  // met in another cell already
-          stamp_[s] = mark;
-          const Volume& sv = standing_[s];
-          if (sv.object != me.object && Overlap(mv, sv)) found_.push_back(s);
+          const CellVolume& cv = cell_volumes_[at];
+          // A standing volume shares a block of cells with the moving one and is met in
+          // the first of them only.
+          if (x != std::max(cx0, cv.cellX0) || z != std::max(cz0, cv.cellZ0) || !Touches(mv, cv)) continue;
+          const Volume& sv = standing_[cv.index];
+          if (sv.object == colliders_[mv.entry].object) continue;
+          keep(mv, sv);
+          // In the standing volumes' creation order: the few met so far are shifted along.
+          for (size_t i = found - 1; i > first && next_contacts_[i - 1].standingOrder > sv.order; --i)
+            std::swap(next_contacts_[i - 1], next_contacts_[i]);
         }
       }
-    // Standing volumes are numbered in creation order, so sorting the indices orders them.
-    if (found_.size() > 1) std::sort(found_.begin(), found_.end());
-    for (uint32_t s : found_) {
-      const Volume& sv = standing_[s];
-      next_contacts_.push_back({me.collider, sv.collider, me.order, sv.order, false});
-    }
   }
+  next_contacts_.resize(found);
 }
 
 void Triggers::DiffContacts() {

@@ -79,6 +79,11 @@ class Triggers {
     Vec3 center, half;  // half: box half extents, or the sphere's bounding box
     float radius;
     int cellX0, cellZ0, cellX1, cellZ1;  // grid cells covered
+    // What it was worked out from: it is kept while its object stays where it was
+    // (most forts and tiles stand still all battle long) and the collider keeps its shape.
+    uint32_t placedAt;  // the object's worldChanges() then
+    Vec3 localCenter, size;
+    float localRadius;
   };
   // A moving collider's world volume for this pass, packed: one pass reads them in a row.
   struct Moving {
@@ -97,24 +102,13 @@ class Triggers {
     uint64_t order;
     Collider* collider;  // nullptr once removed, until the next pass compacts
     const GameObject* object;  // the collider's, kept here so filters need not reach it
-    // A standing volume's world bounds, kept while its object stays where it was and the
-    // collider keeps its shape (most forts and tiles stand still all battle long).
-    bool placed = false;
-    uint32_t placedAt = 0;  // the object's worldChanges() then
-    Vec3 center{}, half{};
-    float radius = 0;
-    Vec3 localCenter{}, size{};
-    float localRadius = 0;
-    bool sphere = false;
   };
 
   void GatherVolumes();
-  // A standing entry's volume, worked out again only when its object moved or its shape
-  // changed; false when it lies nowhere (not a number).
-  bool PlaceStanding(Entry& e, const Collider& c);
-  // Keeps the standing volume met as the `index`th of this pass, noting any difference
-  // from the last pass's list.
-  void KeepStanding(size_t index, const Entry& e, Collider& c);
+  // Keeps the standing volume of `e` as the `count`th of this pass (and counts it), worked
+  // out again only when its object moved, its shape changed or the list before it did;
+  // one that lies nowhere (not a number) is left out.
+  void KeepStanding(size_t& count, const Entry& e, Collider& c);
   // Whether a registered collider takes part now (enabled, its object active and not
   // going away), and its object's world transform when it does.
   bool Considered(const Collider& c, const GameObject& object, WorldTransform& world) const;
@@ -136,20 +130,25 @@ class Triggers {
   // when something standing moved, changed its shape, came, went or was switched.
   std::vector<Volume> standing_;
   bool standing_changed_ = true;
-  std::vector<uint32_t> cell_start_, cell_items_;
+  // A standing volume's copy in each cell it covers, with what a moving volume tests it by,
+  // so that a cell's volumes are read in a row.
+  struct CellVolume {
+    Vec3 center, half;
+    float radius;
+    uint32_t index;  // in standing_
+    int cellX0, cellZ0;  // its first cell
+    bool sphere;
+  };
+  std::vector<uint32_t> cell_start_;
+  std::vector<CellVolume> cell_volumes_;
   float grid_x_ = 0, grid_z_ = 0, grid_cell_ = 1;
   int grid_nx_ = 0, grid_nz_ = 0;
-  // Marks which standing volumes a moving one has met already; the mark grows from one
-  // moving volume to the next, pass after pass, so nothing is cleared in between.
-  std::vector<uint32_t> stamp_;
-  uint32_t stamp_next_ = 0;
 
   // Working buffers, kept between passes so a steady frame allocates nothing.
   std::vector<Moving> moving_;
   std::vector<Contact> next_contacts_;
   std::vector<Contact> exits_;
   std::vector<uint32_t> enters_;  // indices into contacts_
-  std::vector<uint32_t> found_;
 };
 
 }  // namespace engine

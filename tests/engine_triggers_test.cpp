@@ -142,6 +142,22 @@ TEST(EngineTriggers, EntersComeInCreationOrderAndExitsBeforeEnters) {
   EXPECT_EQ(b.Step(), (Journal{"s1-a", "a-s1", "s1+c", "c+s1", "s1+b", "b+s1"}));
 }
 
+TEST(EngineTriggers, ASoldierOverSeveralCellsMeetsTheirFortsInCreationOrder) {
+  Board b;
+  // One fort per grid cell round the soldier, made in an order that no walk over the
+  // cells (row by row or column by column) would give.
+  b.Fort("north", {0, 0, 1});
+  b.Fort("east", {1, 0, 0});
+  b.Fort("south", {0, 0, -1});
+  b.Fort("west", {-1, 0, 0});
+  GameObject& soldier = b.Soldier("soldier", {0, 0, 0}, 0.6f);
+  EXPECT_EQ(b.Step(), (Journal{"soldier+north", "north+soldier", "soldier+east", "east+soldier", "soldier+south",
+                               "south+soldier", "soldier+west", "west+soldier"}));
+  soldier.SetPosition({0, 0, 5});
+  EXPECT_EQ(b.Step(), (Journal{"soldier-north", "north-soldier", "soldier-east", "east-soldier", "soldier-south",
+                               "south-soldier", "soldier-west", "west-soldier"}));
+}
+
 TEST(EngineTriggers, RemovalInsideACallbackIsSafeOnEitherSide) {
   struct Case {
     const char* what;
