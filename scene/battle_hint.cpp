@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "data/game_data.h"
 #include "engine/frame_loop.h"
@@ -30,6 +31,7 @@ void BattleHint::Update(float /*dt*/) {
   if (!in_battle_) return;
   // Asked between frames: the soldiers have walked one frame since the last glance.
   if (asked_) Answer();
+  if (hints_left_ <= 0) return;  // no hint can be asked any more: nothing to watch for one
   // The count's growth is watched all battle long, so a hint knows it when asked.
   if (++frames_since_look_ >= kLookEvery) {
     eye_.Watch(SeeForts(scene()), frames_since_look_ * static_cast<double>(engine::kFrameStep));
@@ -58,8 +60,10 @@ void BattleHint::Refresh(float realSeconds) {
   const bool shown = battle && !data.isstop && hints_left_ > 0;
   if (button && button->activeSelf() != shown) button->SetActive(shown);
   if (left && left->activeSelf() != shown) left->SetActive(shown);
-  if (auto* text = left ? left->GetComponent<engine::Text>() : nullptr)
-    text->text = waiting_ ? "此刻宜等待" : LeftText(hints_left_);
+  if (auto* text = left ? left->GetComponent<engine::Text>() : nullptr) {
+    std::string caption = waiting_ ? "此刻宜等待" : LeftText(hints_left_);
+    if (text->text != caption) text->text = std::move(caption);
+  }
   if (dashes_used_ > 0 || waiting_) {
     shown_for_ += realSeconds;
     if (shown_for_ >= kShownSeconds || !battle || data.isstop) {
