@@ -19,16 +19,19 @@
 namespace engine {
 
 namespace {
-// One huge page on the usual machines.
-constexpr size_t kPiece = size_t(2) << 20;
+// Pieces start small (a menu needs a few objects of each size) and double up to one huge page
+// on the usual machines, from where on they are offered to the system as huge pages.
+constexpr size_t kFirstPiece = size_t(64) << 10;
+constexpr size_t kHugePiece = size_t(2) << 20;
 }  // namespace
 
-BlockPool::BlockPool(size_t size, size_t alignment) : size_((std::max(size, sizeof(FreeBlock)) + alignment - 1) / alignment * alignment) {}
+BlockPool::BlockPool(size_t size, size_t alignment)
+    : size_((std::max(size, sizeof(FreeBlock)) + alignment - 1) / alignment * alignment), alignment_(alignment) {}
 
 BlockPool::~BlockPool() {
-  for (void* piece : pieces_) {
-    XUEBA_UNPOISON(piece, kPiece);
-    std::free(piece);
+  for (const Piece& piece : pieces_) {
+    XUEBA_UNPOISON(piece.memory, piece.size);
+    std::free(piece.memory);
   }
 }
 
@@ -39,15 +42,17 @@ void* BlockPool::Take() {
     return block;
   }
   if (size_t(end_ - next_) < size_) {
-    void* piece = std::aligned_alloc(kPiece, kPiece);
+    size_t bytes = pieces_.empty() ? kFirstPiece : std::min(2 * pieces_.back().size, kHugePiece);
+    while (bytes < size_) bytes *= 2;
+    void* piece = std::aligned_alloc(bytes < kHugePiece ? alignment_ : kHugePiece, bytes);
     if (!piece) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    madvise(piece, kPiece, MADV_HUGEPAGE);  // a hint: without huge pages it is plain memory
+    if (bytes >= kHugePiece) madvise(piece, bytes, MADV_HUGEPAGE);  // a hint: else plain memory
 #endif
-    pieces_.push_back(piece);
+    pieces_.push_back({piece, bytes});
     next_ = static_cast<char*>(piece);
-    end_ = next_ + kPiece;
-    XUEBA_POISON(piece, kPiece);
+    end_ = next_ + bytes;
+    XUEBA_POISON(piece, bytes);
   }
   void* block = next_;
   next_ += size_;

@@ -12,7 +12,7 @@ namespace engine {
 
 class BlockPool {
  public:
-  // Blocks of `size` bytes at multiples of `alignment` (a power of two up to the piece size).
+  // Blocks of `size` bytes at multiples of `alignment` (a power of two, at most 64 KiB).
   BlockPool(size_t size, size_t alignment);
   ~BlockPool();
   BlockPool(const BlockPool&) = delete;
@@ -26,8 +26,13 @@ class BlockPool {
   struct FreeBlock {
     FreeBlock* next;
   };
+  struct Piece {
+    void* memory;
+    size_t size;
+  };
   size_t size_;
-  std::vector<void*> pieces_;
+  size_t alignment_;
+  std::vector<Piece> pieces_;
   FreeBlock* free_ = nullptr;
   char* next_ = nullptr;  // the untouched rest of the newest piece
   char* end_ = nullptr;
