@@ -12,37 +12,50 @@
 
 class NumChange;
 
-class Soldier final : public engine::Component {
+// Aligned to a cache line: what every frame reads fills the object's first three lines, the
+// ones the update pass asks for ahead of time.
+class alignas(64) Soldier final : public engine::Component {
  public:
-  // What every frame reads comes first, so a step touches as little memory as it can.
-  float m_timer = 0;            // negative while the soldier waits to start
+  // What every frame reads and writes comes first, right after the component's own fields.
+  float m_timer = 0;  // negative while the soldier waits to start
   float oneTime = 0;
-  float moveSpeed = 3;          // cells per second
-  bool isscuskill3 = false;     // walks a straight line
-  bool starttrigetime = false;  // has left the trigger volume of its source fort
-  std::vector<engine::Vec3> roadCenter;
-  std::vector<int> Road;        // source node first, target node last
+  float moveSpeed = 3;  // cells per second
 
  private:
-  bool prepared_ = false;
   // The route's step being walked: its start and its offset per hundredth of a second,
   // worked out when the soldier enters it (the route is read once per step, not per frame).
   int leg_ = -1;
   float leg_speed_ = 0;
   engine::Vec3 leg_from_{}, leg_step_{};
-  float heading_ = -1000;  // the turned model's angle; it is only touched when that changes
-  const engine::GameObject* source_parent_ = nullptr;
-  engine::Handle<NumChange> source_fort_;
-  // No flight handler on the source fort as of its hooks' change count `flight_checked_`.
-  const NumChange* flight_fort_ = nullptr;
-  uint64_t flight_checked_ = 0;
-  // The source fort's world-to-local values, kept while its world values stay.
-  uint64_t inverse_of_ = 0;  // the fort's id (ids are never reused; 0 is no object)
-  uint32_t inverse_changes_ = 0;
-  engine::WorldInverse parent_inverse_{};
+  int32_t hundredths_ = 0;  // whole steps in the clock's hundredths, kept for the remainder
+  float heading_ = -1000;   // the turned model's angle; it is only touched when that changes
 
  public:
-  // Read when the soldier sets off or arrives.
+  bool isscuskill3 = false;  // walks a straight line
+
+ private:
+  bool prepared_ = false;
+  bool fort_only_moves_ = false;  // the source fort's world transform only moves points
+  bool flight_quiet_ = false;     // no flight handler on source_fort_ as of flight_checked_
+  // The source fort (the parent) by its id (ids are never reused; 0 is no object), its
+  // world values as of its change count `fort_changes_`, and its count, kept between frames.
+  uint32_t fort_changes_ = 0;
+  engine::Vec3 fort_position_{};
+  uint64_t fort_id_ = 0;
+  engine::Handle<NumChange> source_fort_;
+  uint64_t flight_checked_ = 0;
+
+ public:
+  std::vector<engine::Vec3> roadCenter;  // the walking points, one per node of Road
+
+ private:
+  // Read only when the soldier sets off, turns a corner, arrives, or walks from a fort that
+  // turns or scales.
+  engine::WorldInverse fort_inverse_{};
+
+ public:
+  bool starttrigetime = false;  // has left the trigger volume of its source fort
+  std::vector<int> Road;  // source node first, target node last
   int camp = 0;
   int damagenum = 1;
   float totalTime = 0;
@@ -68,11 +81,13 @@ class Soldier final : public engine::Component {
 
  private:
   void Prepare();
+  void EnterLeg(int k);
   engine::Vec3 CenterVector(int k) const;
-  engine::Vec3 RouteTarget();
+  engine::Vec3 RouteTarget(int leg, float dt);
   engine::Vec3 StraightTarget() const;
   void MoveTo(engine::Vec3 target);
-  const engine::WorldInverse& ParentInverse(const engine::GameObject& parent);
+  // Takes in the source fort's world values (kept while its change count stays).
+  void KeepFort(const engine::GameObject& fort);
   bool Counts(engine::GameObject& other) const;
   // The count of the fort that sent it (its parent), kept between frames.
   NumChange* SourceFort();
