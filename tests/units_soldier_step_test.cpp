@@ -35,9 +35,11 @@ float Pick(std::mt19937& random) {
 }
 }  // namespace
 
-TEST(SoldierStep, LocalUnderAFortThatOnlyMovesIsTheInverseTransformBitForBit) {
+TEST(SoldierStep, LocalUnderAFortThatOnlyMovesIsTheDifferenceWhereTheTurnLeavesItAsIs) {
   std::mt19937 random(20261224);
-  for (int i = 0; i < 200000; ++i) {
+  int plain = 0;
+  const int kPoints = 200000;
+  for (int i = 0; i < kPoints; ++i) {
     engine::Vec3 at{Pick(random), Pick(random), Pick(random)};
     engine::Vec3 world{Pick(random), Pick(random), Pick(random)};
     // Half the points share components with the fort, down to the sign of a zero.
@@ -46,9 +48,16 @@ TEST(SoldierStep, LocalUnderAFortThatOnlyMovesIsTheInverseTransformBitForBit) {
     if (i % 5 == 0) world.z = at.z;
     const engine::WorldTransform fort{at, engine::Quat{}, {1, 1, 1}};
     ASSERT_TRUE(OnlyMoves(fort));
-    ExpectSameBits(LocalUnderMover(world, at), fort.Inverse().Apply(world), world, at);
+    const engine::Vec3 moved = world - at;
+    if (!TurnLeavesAsIs(moved)) continue;
+    ++plain;
+    ExpectSameBits(moved, fort.Inverse().Apply(world), world, at);
     if (HasFailure()) return;
   }
+  // Points on a board are numbers and rarely -0 apart: nearly all take the short way.
+  EXPECT_GT(plain, kPoints / 3);
+  EXPECT_TRUE(TurnLeavesAsIs({3.5f, 0.0f, -2.25f}));
+  EXPECT_FALSE(TurnLeavesAsIs({3.5f, -0.0f, -2.25f}));
 }
 
 TEST(SoldierStep, OnlyAnUnturnedUnscaledFortOnlyMoves) {

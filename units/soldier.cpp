@@ -184,24 +184,32 @@ inline engine::Vec3 Soldier::RouteTarget(int k, float dt) {
   return leg_from_ + leg_step_ * hundredths;
 }
 
+engine::Vec3 Soldier::LocalTheLongWay(engine::Vec3 world) const { return fort_inverse_.Apply(world); }
+
 inline void Soldier::MoveTo(engine::Vec3 target) {
   engine::GameObject& self = gameObject();
   // Where the last step left it, as the world values kept since then say.
-  engine::Vec3 here = self.position();
-  engine::Vec3 d{target.x - here.x, 0, target.z - here.z};
-  if (float heading = GetAngle(d.z, d.x); heading != heading_) {
+  const engine::Vec3 here = self.position();
+  const float dx = target.x - here.x, dz = target.z - here.z;
+  if (float heading = GetAngle(dz, dx); heading != heading_) {
     // Kept even without a model to turn, so a soldier without one asks only once.
     heading_ = heading;
     if (auto* rot = rot_.get()) rot->SetLocalEulerAngles({0, heading, 0});
   }
-  engine::Vec3 place = here + d;
-  // The world values are worked out now, while the soldier is at hand: the contact pass and
-  // the next step read them.
+  // here + (dx, 0, dz), and from it the local point under the fort, are kept component by
+  // component, so the three reach the setter in registers rather than through memory.
+  float x = here.x + dx, y = here.y + 0.0f, z = here.z + dz;
   if (const engine::GameObject* fort = self.parent()) {
     if (fort->id() != fort_id_ || fort->worldChanges() != fort_changes_) KeepFort(*fort);
-    place = fort_only_moves_ ? LocalUnderMover(place, fort_position_) : fort_inverse_.Apply(place);
+    const engine::Vec3 moved{x - fort_position_.x, y - fort_position_.y, z - fort_position_.z};
+    const engine::Vec3 local = fort_only_moves_ && TurnLeavesAsIs(moved) ? moved : LocalTheLongWay({x, y, z});
+    x = local.x;
+    y = local.y;
+    z = local.z;
   }
-  self.SetLocalPositionAndWorld(place);
+  // The world values are worked out now, while the soldier is at hand: the contact pass and
+  // the next step read them.
+  self.SetLocalPositionAndWorld({x, y, z});
 }
 
 void Soldier::Update(float dt) {

@@ -88,6 +88,8 @@ class alignas(64) Soldier final : public engine::Component {
   void MoveTo(engine::Vec3 target);
   // Takes in the source fort's world values (kept while its change count stays).
   void KeepFort(const engine::GameObject& fort);
+  // The local point of a world point under the fort through its whole inverse transform.
+  engine::Vec3 LocalTheLongWay(engine::Vec3 world) const;
   bool Counts(engine::GameObject& other) const;
   // The count of the fort that sent it (its parent), kept between frames.
   NumChange* SourceFort();

@@ -18,18 +18,15 @@ inline bool OnlyMoves(const engine::WorldTransform& world) {
          std::bit_cast<uint32_t>(q.z) == 0 && world.scale == engine::Vec3{1, 1, 1};
 }
 
-// The local point of `world` under an object whose world transform only moves points to
-// `position`: what WorldInverse::Apply gives, bit for bit, mostly without turning anything.
-// Quat::Rotate adds to v = world - position two cross products with the turn's (x, y, z);
-// for no turn those are zeros, and adding a zero changes nothing but a -0 component (to +0
-// or not, by the zeros' signs). Only then, or for a point that is no number, is the long way
-// taken.
-inline engine::Vec3 LocalUnderMover(engine::Vec3 world, engine::Vec3 position) {
-  const engine::Vec3 v = world - position;
+// Whether turning `v` by no angle gives `v` itself, bit for bit. Quat::Rotate adds to v two
+// cross products with the turn's (x, y, z); for no turn those are zeros, and adding a zero
+// changes nothing but a -0 component (to +0 or not, by the zeros' signs) or no number. So
+// under an object whose world transform only moves points to `position`, the local point of
+// `world` is world - position whenever this holds for that difference (1 / 1 is 1 on every
+// axis): what WorldInverse::Apply gives, without turning anything.
+inline bool TurnLeavesAsIs(engine::Vec3 v) {
   auto negativeZero = [](float f) { return std::bit_cast<uint32_t>(f) == 0x80000000u; };
-  if (engine::Finite(v) && !negativeZero(v.x) && !negativeZero(v.y) && !negativeZero(v.z)) return v;
-  // The inverse of the identity turn is (1, -0, -0, -0) and 1 / 1 is 1 on every axis.
-  return engine::WorldInverse{position, engine::Quat{}.Inverse(), {1, 1, 1}}.Apply(world);
+  return engine::Finite(v) && !negativeZero(v.x) && !negativeZero(v.y) && !negativeZero(v.z);
 }
 
 // std::fmod(a, b), bit for bit, without its long division where a route's clock can do
