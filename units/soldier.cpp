@@ -29,7 +29,7 @@ NumChange* Soldier::SourceFort() {
   return known;
 }
 
-bool Soldier::FliesStraight() {
+bool Soldier::AskFlight() {
   NumChange* source = SourceFort();
   if (!source) return false;
   if (flight_quiet_ && source->hooks.changes() == flight_checked_) return false;
@@ -210,6 +210,15 @@ inline void Soldier::MoveTo(engine::Vec3 target) {
   // The world values are worked out now, while the soldier is at hand: the contact pass and
   // the next step read them.
   self.SetLocalPositionAndWorld({x, y, z});
+}
+
+// What almost every frame finds: the same fort, no flight handler since the last look.
+inline bool Soldier::FliesStraight() {
+  const NumChange* known = source_fort_.get();
+  if (flight_quiet_ && known && !known->removing() && &known->gameObject() == gameObject().parent() &&
+      known->hooks.changes() == flight_checked_)
+    return false;
+  return AskFlight();
 }
 
 void Soldier::Update(float dt) {

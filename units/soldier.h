@@ -97,6 +97,7 @@ class alignas(64) Soldier final : public engine::Component {
   // changes it). Asked of the fort's behaviours each frame while any listens; while none
   // does, the answer is no until the fort's subscriptions change.
   bool FliesStraight();
+  bool AskFlight();  // the same, the long way: finds the fort again where needed and asks it
 
   engine::Handle<engine::GameObject> rot_;  // the turned model, when the template has one
   bool absorbed_ = false;  // removal waits for the frame's end; strength is handed over once
