@@ -142,3 +142,26 @@ TEST(SoldierStep, ASoldierUnderATurnedScaledMovedFortStillWalksItsRoute) {
   EXPECT_NEAR(o.position().x, 3.0f, 1e-4);
   EXPECT_NEAR(o.position().z, 0.0f, 1e-4);
 }
+
+// The turned model is kept between frames without asking its liveness each time: once it is
+// gone the soldier walks on without it (under the address checker a kept pointer to the
+// gone model shows).
+TEST(SoldierStep, TheModelFacesTheWayUntilItIsGone) {
+  engine::FakeServices services;
+  FreshGame fresh;
+  engine::Scene scene;
+  engine::FrameLoop loop{scene};
+  auto& o = scene.CreateObject("Soldier0");
+  auto& model = o.CreateChild("rot");
+  auto* soldier = &o.AddComponent<Soldier>();
+  soldier->setRoad({101, 100, 0});  // along x to (1, 0, 0), then to (1, 0, -1)
+  soldier->SetCamp("Our", true);
+  loop.RunFrames(10);
+  const engine::Quat facing = model.localRotation(), alongX = engine::Quat::Euler({0, 90, 0});
+  EXPECT_TRUE(Bits(facing.w) == Bits(alongX.w) && Bits(facing.y) == Bits(alongX.y)) << facing.w << " " << facing.y;
+  scene.Destroy(model);
+  loop.RunFrames(60);  // round the corner: a new heading with no model left to turn
+  EXPECT_EQ(o.Find("rot"), nullptr);
+  EXPECT_NEAR(o.position().x, 1.0f, 1e-4);
+  EXPECT_NEAR(o.position().z, -1.0f, 1e-4);
+}

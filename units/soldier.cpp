@@ -8,7 +8,6 @@
 #include "data/game_data.h"
 #include "data/scuffle_data.h"
 #include "engine/game_object.h"
-#include "engine/prefetch.h"
 #include "engine/scene.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
@@ -20,12 +19,14 @@ constexpr float kLane = 0.25f;
 
 NumChange* Soldier::SourceFort() {
   engine::GameObject* parent = gameObject().parent();
-  NumChange* known = source_fort_.get();
+  NumChange* known = KeptFortCount();
   if (known && !known->removing() && &known->gameObject() == parent) return known;
   // Found again only when the soldier changed parent or the fort's count went away.
   flight_quiet_ = false;
   known = parent ? parent->GetComponent<NumChange>() : nullptr;
   source_fort_ = known ? known->handle<NumChange>() : engine::Handle<NumChange>{};
+  fort_count_ = known;
+  fort_count_alive_ = known ? known->liveness().get() : nullptr;
   return known;
 }
 
@@ -162,7 +163,6 @@ void Soldier::KeepFort(const engine::GameObject& fort) {
   fort_changes_ = fort.worldChanges();
 }
 
-// Inline, like MoveTo: a Vec3 handed across a call goes through memory in pieces.
 void Soldier::EnterLeg(int k) {
   leg_ = k;
   leg_speed_ = moveSpeed;
@@ -171,17 +171,22 @@ void Soldier::EnterLeg(int k) {
   leg_step_ = last ? engine::Vec3{} : (roadCenter[k + 1] - roadCenter[k]) * (moveSpeed / 100.0f);
 }
 
-inline engine::Vec3 Soldier::RouteTarget(int k, float dt) {
+// Inline, like MoveTo: a Vec3 handed across a call goes through memory in pieces.
+inline engine::Vec3 Soldier::RouteTarget(int k) {
   if (k != leg_ || moveSpeed != leg_speed_) EnterLeg(k);
-  const float hundredths = RouteRemainder(100.0f * m_timer, 100.0f * oneTime, hundredths_);
-  // The next step's two points lie apart from the soldier, long out of the cache when it
-  // turns into that step: they are asked for in its last frames before.
-  if (hundredths + 300.0f * dt >= 100.0f * oneTime && k + 2 < static_cast<int>(roadCenter.size())) {
-    const char* next = reinterpret_cast<const char*>(roadCenter.data() + k + 1);
-    engine::PrefetchLines(next, 1);
-    engine::PrefetchLines(next + 2 * sizeof(engine::Vec3) - 1, 1);
-  }
+  // The step's number is nearly always the quotient of the hundredths too.
+  int32_t steps = k;
+  const float hundredths = RouteRemainder(100.0f * m_timer, 100.0f * oneTime, steps);
   return leg_from_ + leg_step_ * hundredths;
+}
+
+engine::GameObject* Soldier::Model() {
+  const uint32_t children = gameObject().childrenChanges();
+  if (children != model_children_) {
+    model_ = rot_.get();
+    model_children_ = children;
+  }
+  return model_;
 }
 
 engine::Vec3 Soldier::LocalTheLongWay(engine::Vec3 world) const { return fort_inverse_.Apply(world); }
@@ -194,7 +199,7 @@ inline void Soldier::MoveTo(engine::Vec3 target) {
   if (float heading = GetAngle(dz, dx); heading != heading_) {
     // Kept even without a model to turn, so a soldier without one asks only once.
     heading_ = heading;
-    if (auto* rot = rot_.get()) rot->SetLocalEulerAngles({0, heading, 0});
+    if (auto* rot = Model()) rot->SetLocalEulerAngles({0, heading, 0});
   }
   // here + (dx, 0, dz), and from it the local point under the fort, are kept component by
   // component, so the three reach the setter in registers rather than through memory.
@@ -214,7 +219,7 @@ inline void Soldier::MoveTo(engine::Vec3 target) {
 
 // What almost every frame finds: the same fort, no flight handler since the last look.
 inline bool Soldier::FliesStraight() {
-  const NumChange* known = source_fort_.get();
+  const NumChange* known = KeptFortCount();
   if (flight_quiet_ && known && !known->removing() && &known->gameObject() == gameObject().parent() &&
       known->hooks.changes() == flight_checked_)
     return false;
@@ -233,7 +238,7 @@ void Soldier::Update(float dt) {
   }
   const float leg = std::floor(m_timer / oneTime);
   if (!(leg < static_cast<float>(roadCenter.size()))) return;
-  MoveTo(RouteTarget(static_cast<int>(leg), dt));
+  MoveTo(RouteTarget(static_cast<int>(leg)));
 }
 
 bool Soldier::Counts(engine::GameObject& other) const {

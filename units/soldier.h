@@ -27,8 +27,7 @@ class alignas(64) Soldier final : public engine::Component {
   int leg_ = -1;
   float leg_speed_ = 0;
   engine::Vec3 leg_from_{}, leg_step_{};
-  int32_t hundredths_ = 0;  // whole steps in the clock's hundredths, kept for the remainder
-  float heading_ = -1000;   // the turned model's angle; it is only touched when that changes
+  float heading_ = -1000;  // the turned model's angle; it is only touched when that changes
 
  public:
   bool isscuskill3 = false;  // walks a straight line
@@ -36,22 +35,31 @@ class alignas(64) Soldier final : public engine::Component {
  private:
   bool prepared_ = false;
   bool fort_only_moves_ = false;  // the source fort's world transform only moves points
-  bool flight_quiet_ = false;     // no flight handler on source_fort_ as of flight_checked_
-  // The source fort (the parent) by its id (ids are never reused; 0 is no object), its
-  // world values as of its change count `fort_changes_`, and its count, kept between frames.
+  bool flight_quiet_ = false;     // no flight handler on the fort's count as of flight_checked_
+  // The source fort (the parent) by its id (ids are never reused; 0 is no object), and its
+  // world values as of its change count `fort_changes_`.
   uint32_t fort_changes_ = 0;
+  // The turned model as found while the object's children changed `model_children_` times
+  // (a model that goes changes them): read without asking its liveness.
+  uint32_t model_children_ = 0;
   engine::Vec3 fort_position_{};
   uint64_t fort_id_ = 0;
-  engine::Handle<NumChange> source_fort_;
+  // The fort's count, kept between frames: `fort_count_` while the flag at `fort_count_alive_`
+  // holds (the handle further down keeps that flag).
+  NumChange* fort_count_ = nullptr;
+  const bool* fort_count_alive_ = nullptr;
   uint64_t flight_checked_ = 0;
 
  public:
   std::vector<engine::Vec3> roadCenter;  // the walking points, one per node of Road
 
  private:
-  // Read only when the soldier sets off, turns a corner, arrives, or walks from a fort that
-  // turns or scales.
+  engine::GameObject* model_ = nullptr;
+
+  // Read only when the soldier sets off, turns a corner or its model, arrives, or walks from
+  // a fort that turns or scales.
   engine::WorldInverse fort_inverse_{};
+  engine::Handle<NumChange> source_fort_;
 
  public:
   bool starttrigetime = false;  // has left the trigger volume of its source fort
@@ -83,7 +91,7 @@ class alignas(64) Soldier final : public engine::Component {
   void Prepare();
   void EnterLeg(int k);
   engine::Vec3 CenterVector(int k) const;
-  engine::Vec3 RouteTarget(int leg, float dt);
+  engine::Vec3 RouteTarget(int leg);
   engine::Vec3 StraightTarget() const;
   void MoveTo(engine::Vec3 target);
   // Takes in the source fort's world values (kept while its change count stays).
@@ -93,11 +101,14 @@ class alignas(64) Soldier final : public engine::Component {
   bool Counts(engine::GameObject& other) const;
   // The count of the fort that sent it (its parent), kept between frames.
   NumChange* SourceFort();
+  NumChange* KeptFortCount() const { return fort_count_alive_ && *fort_count_alive_ ? fort_count_ : nullptr; }
   // Whether that fort has its soldiers fly straight over walls (a skill taken on the way
   // changes it). Asked of the fort's behaviours each frame while any listens; while none
   // does, the answer is no until the fort's subscriptions change.
   bool FliesStraight();
   bool AskFlight();  // the same, the long way: finds the fort again where needed and asks it
+  // The turned model, or nullptr.
+  engine::GameObject* Model();
 
   engine::Handle<engine::GameObject> rot_;  // the turned model, when the template has one
   bool absorbed_ = false;  // removal waits for the frame's end; strength is handed over once

@@ -30,8 +30,9 @@ inline bool TurnLeavesAsIs(engine::Vec3 v) {
 }
 
 // std::fmod(a, b), bit for bit, without its long division where a route's clock can do
-// without: `quotient` is the whole number of times b went into a last time (kept by the
-// caller between calls), so a step within the same leg costs one product and two tests.
+// without: `quotient` is a guess at the whole number of times b goes into a (for a route's
+// clock the number of the step walked), set right where it is wrong. A good guess costs
+// one product and two tests.
 float RouteRemainderAfresh(float a, float b, int32_t& quotient);
 inline float RouteRemainder(float a, float b, int32_t& quotient) {
   // With the quotient below 2^25 the product is exact in double, and so is the difference
