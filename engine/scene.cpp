@@ -99,6 +99,7 @@ void Scene::Register(Component& component) {
 void Scene::MarkRemoval(GameObject& object) {
   if (!object.destroying_) pending_destroy_.push_back(&object);
   object.destroying_ = true;
+  object.LoosenVolume();
   for (auto& c : object.components_) c->removing_ = true;
   for (auto& child : object.children_) MarkRemoval(*child);
 }
