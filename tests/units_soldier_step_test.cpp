@@ -25,6 +25,19 @@ void ExpectSameBits(engine::Vec3 got, engine::Vec3 want, engine::Vec3 world, eng
       << ", " << want.z << ")";
 }
 
+// An empty scene to walk soldiers on, routes given target first as path search gives them.
+struct EmptyScene {
+  engine::FakeServices services;
+  FreshGame fresh;
+  engine::Scene scene;
+  engine::FrameLoop loop{scene};
+  void Walk(engine::GameObject& o, const std::vector<int>& targetFirst) {
+    auto& soldier = o.AddComponent<Soldier>();
+    soldier.setRoad(targetFirst);
+    soldier.SetCamp("Our", true);
+  }
+};
+
 // Components that make the zero cases come up often: equal pairs, zeros of both signs,
 // whole and quarter cells, tiny and huge numbers, and no numbers at all.
 float Pick(std::mt19937& random) {
@@ -119,26 +132,21 @@ TEST(SoldierStep, RouteRemainderIsFmodBitForBitWithTheQuotientCarriedOn) {
 // The soldier itself under a fort that turns and scales, and that moves while the soldier
 // walks: the world points it walks through are the route's.
 TEST(SoldierStep, ASoldierUnderATurnedScaledMovedFortStillWalksItsRoute) {
-  engine::FakeServices services;
-  FreshGame fresh;
-  engine::Scene scene;
-  engine::FrameLoop loop{scene};
-  auto& fort = scene.CreateObject("Fort");
+  EmptyScene s;
+  auto& fort = s.scene.CreateObject("Fort");
   fort.SetLocalRotation(engine::Quat::Euler({0, 90, 0}));
   fort.SetLocalScale({2, 2, 2});
   fort.SetLocalPosition({0.5f, 0, 0});
   auto& o = fort.CreateChild("Soldier0");
   o.SetPosition({0, 0, 0});
-  auto* soldier = &o.AddComponent<Soldier>();
-  soldier->setRoad({300, 200, 100, 0});
-  soldier->SetCamp("Our", true);
-  loop.RunFrames(30);  // half a second: one and a half steps at 3 cells per second
+  s.Walk(o, {300, 200, 100, 0});
+  s.loop.RunFrames(30);  // half a second: one and a half steps at 3 cells per second
   EXPECT_NEAR(o.position().x, 1.5f, 1e-4);
   EXPECT_NEAR(o.position().z, 0.0f, 1e-4);
   fort.SetLocalPosition({0.5f, 0, 4});  // the fort moves; the soldier's way does not
   fort.SetLocalRotation(engine::Quat{});
   fort.SetLocalScale({1, 1, 1});
-  loop.RunFrames(40);  // past the end of the route
+  s.loop.RunFrames(40);  // past the end of the route
   EXPECT_NEAR(o.position().x, 3.0f, 1e-4);
   EXPECT_NEAR(o.position().z, 0.0f, 1e-4);
 }
@@ -147,20 +155,15 @@ TEST(SoldierStep, ASoldierUnderATurnedScaledMovedFortStillWalksItsRoute) {
 // gone the soldier walks on without it (under the address checker a kept pointer to the
 // gone model shows).
 TEST(SoldierStep, TheModelFacesTheWayUntilItIsGone) {
-  engine::FakeServices services;
-  FreshGame fresh;
-  engine::Scene scene;
-  engine::FrameLoop loop{scene};
-  auto& o = scene.CreateObject("Soldier0");
+  EmptyScene s;
+  auto& o = s.scene.CreateObject("Soldier0");
   auto& model = o.CreateChild("rot");
-  auto* soldier = &o.AddComponent<Soldier>();
-  soldier->setRoad({101, 100, 0});  // along x to (1, 0, 0), then to (1, 0, -1)
-  soldier->SetCamp("Our", true);
-  loop.RunFrames(10);
+  s.Walk(o, {101, 100, 0});  // along x to (1, 0, 0), then to (1, 0, -1)
+  s.loop.RunFrames(10);
   const engine::Quat facing = model.localRotation(), alongX = engine::Quat::Euler({0, 90, 0});
   EXPECT_TRUE(Bits(facing.w) == Bits(alongX.w) && Bits(facing.y) == Bits(alongX.y)) << facing.w << " " << facing.y;
-  scene.Destroy(model);
-  loop.RunFrames(60);  // round the corner: a new heading with no model left to turn
+  s.scene.Destroy(model);
+  s.loop.RunFrames(60);  // round the corner: a new heading with no model left to turn
   EXPECT_EQ(o.Find("rot"), nullptr);
   EXPECT_NEAR(o.position().x, 1.0f, 1e-4);
   EXPECT_NEAR(o.position().z, -1.0f, 1e-4);
