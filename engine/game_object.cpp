@@ -78,6 +78,16 @@ bool GameObject::PositionAndScale(Vec3& position, Vec3& scale) const {
   return Finite(up.rotation) && Finite(local_rotation_);
 }
 
+void* GameObject::operator new(size_t, Scene& scene) { return scene.objects_.Take(); }
+
+void GameObject::operator delete(void* block, Scene& scene) { scene.objects_.Give(block); }
+
+void GameObject::operator delete(GameObject* object, std::destroying_delete_t) {
+  Scene& scene = *object->scene_;
+  object->~GameObject();
+  scene.objects_.Give(object);
+}
+
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&scene), name_(std::move(name)), id_(id) {}
 
 GameObject::~GameObject() { *alive_ = false; }

@@ -2,6 +2,7 @@
 // A node of the scene tree: name, tag, layer, active flag, transform, children, components.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -192,6 +193,13 @@ class alignas(64) GameObject {
  private:
   friend class Scene;
   GameObject(Scene& scene, std::string name, uint64_t id);
+  // Objects live in their scene's pool of object blocks (see BlockPool).
+  static void* operator new(size_t size, Scene& scene);
+  static void operator delete(void* block, Scene& scene);  // a constructor that failed
+ public:
+  static void operator delete(GameObject* object, std::destroying_delete_t);
+
+ private:
   void Attach(std::unique_ptr<Component> component, bool updates, bool starts);
   void Detach(Component& component);
   void Moved() {
