@@ -8,6 +8,7 @@
 #include "data/game_data.h"
 #include "data/scuffle_data.h"
 #include "engine/game_object.h"
+#include "engine/prefetch.h"
 #include "engine/scene.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
@@ -177,6 +178,14 @@ inline engine::Vec3 Soldier::RouteTarget(int k) {
   // The step's number is nearly always the quotient of the hundredths too.
   int32_t steps = k;
   const float hundredths = RouteRemainder(100.0f * m_timer, 100.0f * oneTime, steps);
+  // The next step's two points lie apart from the soldier and, with many soldiers walking,
+  // far out of the cache by the time it turns into that step: they are asked for in the
+  // step's last twentieth of a second (a hint only, it changes no value).
+  if (hundredths + 5.0f >= 100.0f * oneTime && k + 2 < static_cast<int>(roadCenter.size())) {
+    const char* next = reinterpret_cast<const char*>(roadCenter.data() + k + 1);
+    engine::PrefetchLines(next, 1);
+    engine::PrefetchLines(next + 2 * sizeof(engine::Vec3) - 1, 1);
+  }
   return leg_from_ + leg_step_ * hundredths;
 }
 
