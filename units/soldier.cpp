@@ -8,9 +8,11 @@
 #include "data/game_data.h"
 #include "data/scuffle_data.h"
 #include "engine/game_object.h"
+#include "engine/prefetch.h"
 #include "engine/scene.h"
 #include "units/battle_rules.h"
 #include "units/battle_trace.h"
+#include "units/soldier_step.h"
 
 namespace {
 constexpr float kLane = 0.25f;
@@ -18,25 +20,26 @@ constexpr float kLane = 0.25f;
 
 NumChange* Soldier::SourceFort() {
   engine::GameObject* parent = gameObject().parent();
-  NumChange* known = source_fort_.get();
-  if (parent == source_parent_ && known && !known->removing()) return known;
+  NumChange* known = KeptFortCount();
+  if (known && !known->removing() && &known->gameObject() == parent) return known;
   // Found again only when the soldier changed parent or the fort's count went away.
-  source_parent_ = parent;
-  flight_fort_ = nullptr;
+  flight_quiet_ = false;
   known = parent ? parent->GetComponent<NumChange>() : nullptr;
   source_fort_ = known ? known->handle<NumChange>() : engine::Handle<NumChange>{};
+  fort_count_ = known;
+  fort_count_alive_ = known ? known->liveness().get() : nullptr;
   return known;
 }
 
-bool Soldier::FliesStraight() {
+bool Soldier::AskFlight() {
   NumChange* source = SourceFort();
   if (!source) return false;
-  if (source == flight_fort_ && source->hooks.changes() == flight_checked_) return false;
+  if (flight_quiet_ && source->hooks.changes() == flight_checked_) return false;
   if (source->hooks.HasSubscribers<SoldierFlight>()) {
-    flight_fort_ = nullptr;
+    flight_quiet_ = false;
     return source->hooks.Publish(SoldierFlight{}).straight;
   }
-  flight_fort_ = source;
+  flight_quiet_ = true;
   flight_checked_ = source->hooks.changes();
   return false;
 }
@@ -129,19 +132,6 @@ void Soldier::Prepare() {
   if (GameData::GetInstance().GetGameMode() == 5 && ScuffleData::GetInstance().GetScuffleNum() == 3) isscuskill3 = true;
 }
 
-engine::Vec3 Soldier::RouteTarget() {
-  int n = static_cast<int>(roadCenter.size());
-  int k = static_cast<int>(std::floor(m_timer / oneTime));
-  if (k >= n) return gameObject().position();
-  if (k != leg_ || moveSpeed != leg_speed_) {
-    leg_ = k;
-    leg_speed_ = moveSpeed;
-    leg_from_ = roadCenter[k];
-    leg_step_ = k < n - 1 ? (roadCenter[k + 1] - roadCenter[k]) * (moveSpeed / 100.0f) : engine::Vec3{};
-  }
-  return leg_from_ + leg_step_ * std::fmod(100.0f * m_timer, 100.0f * oneTime);
-}
-
 engine::Vec3 Soldier::StraightTarget() const {
   int n = static_cast<int>(Road.size());
   engine::Vec3 from = NodeCentre(Road[0]);
@@ -165,42 +155,99 @@ engine::Vec3 Soldier::StraightTarget() const {
   return to - dir * back;
 }
 
-const engine::WorldInverse& Soldier::ParentInverse(const engine::GameObject& parent) {
-  if (parent.id() != inverse_of_ || parent.worldChanges() != inverse_changes_) {
-    parent_inverse_ = parent.worldTransform().Inverse();
-    inverse_of_ = parent.id();
-    inverse_changes_ = parent.worldChanges();
-  }
-  return parent_inverse_;
+void Soldier::KeepFort(const engine::GameObject& fort) {
+  const engine::WorldTransform values = fort.worldTransform();
+  fort_inverse_ = values.Inverse();
+  fort_position_ = values.position;
+  fort_only_moves_ = OnlyMoves(values);
+  fort_id_ = fort.id();
+  fort_changes_ = fort.worldChanges();
 }
 
-void Soldier::MoveTo(engine::Vec3 target) {
+void Soldier::EnterLeg(int k) {
+  leg_ = k;
+  leg_speed_ = moveSpeed;
+  leg_from_ = roadCenter[k];
+  const bool last = k + 1 == static_cast<int>(roadCenter.size());
+  leg_step_ = last ? engine::Vec3{} : (roadCenter[k + 1] - roadCenter[k]) * (moveSpeed / 100.0f);
+}
+
+// Inline, like MoveTo: a Vec3 handed across a call goes through memory in pieces.
+inline engine::Vec3 Soldier::RouteTarget(int k) {
+  if (k != leg_ || moveSpeed != leg_speed_) EnterLeg(k);
+  // The step's number is nearly always the quotient of the hundredths too.
+  int32_t steps = k;
+  const float hundredths = RouteRemainder(100.0f * m_timer, 100.0f * oneTime, steps);
+  // The next step's two points lie apart from the soldier and, with many soldiers walking,
+  // far out of the cache by the time it turns into that step: they are asked for in the
+  // step's last twentieth of a second (a hint only, it changes no value).
+  if (hundredths + 5.0f >= 100.0f * oneTime && k + 2 < static_cast<int>(roadCenter.size())) {
+    const char* next = reinterpret_cast<const char*>(roadCenter.data() + k + 1);
+    engine::PrefetchLines(next, 1);
+    engine::PrefetchLines(next + 2 * sizeof(engine::Vec3) - 1, 1);
+  }
+  return leg_from_ + leg_step_ * hundredths;
+}
+
+engine::GameObject* Soldier::Model() {
+  const uint32_t children = gameObject().childrenChanges();
+  if (children != model_children_) {
+    model_ = rot_.get();
+    model_children_ = children;
+  }
+  return model_;
+}
+
+engine::Vec3 Soldier::LocalTheLongWay(engine::Vec3 world) const { return fort_inverse_.Apply(world); }
+
+inline void Soldier::MoveTo(engine::Vec3 target) {
   engine::GameObject& self = gameObject();
   // Where the last step left it, as the world values kept since then say.
-  engine::Vec3 here = self.position();
-  engine::Vec3 d{target.x - here.x, 0, target.z - here.z};
-  if (float heading = GetAngle(d.z, d.x); heading != heading_)
-    if (auto* rot = rot_.get()) {
-      rot->SetLocalEulerAngles({0, heading, 0});
-      heading_ = heading;
-    }
-  const engine::GameObject* source = self.parent();
+  const engine::Vec3 here = self.position();
+  const float dx = target.x - here.x, dz = target.z - here.z;
+  if (float heading = GetAngle(dz, dx); heading != heading_) {
+    // Kept even without a model to turn, so a soldier without one asks only once.
+    heading_ = heading;
+    if (auto* rot = Model()) rot->SetLocalEulerAngles({0, heading, 0});
+  }
+  // here + (dx, 0, dz), and from it the local point under the fort, are kept component by
+  // component, so the three reach the setter in registers rather than through memory.
+  float x = here.x + dx, y = here.y + 0.0f, z = here.z + dz;
+  if (const engine::GameObject* fort = self.parent()) {
+    if (fort->id() != fort_id_ || fort->worldChanges() != fort_changes_) KeepFort(*fort);
+    const engine::Vec3 moved{x - fort_position_.x, y - fort_position_.y, z - fort_position_.z};
+    const engine::Vec3 local = fort_only_moves_ && TurnLeavesAsIs(moved) ? moved : LocalTheLongWay({x, y, z});
+    x = local.x;
+    y = local.y;
+    z = local.z;
+  }
   // The world values are worked out now, while the soldier is at hand: the contact pass and
   // the next step read them.
-  self.SetLocalPositionAndWorld(source ? ParentInverse(*source).Apply(here + d) : here + d);
+  self.SetLocalPositionAndWorld({x, y, z});
+}
+
+// What almost every frame finds: the same fort, no flight handler since the last look.
+inline bool Soldier::FliesStraight() {
+  const NumChange* known = KeptFortCount();
+  if (flight_quiet_ && known && !known->removing() && &known->gameObject() == gameObject().parent() &&
+      known->hooks.changes() == flight_checked_)
+    return false;
+  return AskFlight();
 }
 
 void Soldier::Update(float dt) {
   if (!prepared_) Prepare();
   if (GameData::GetInstance().GetSetIsStop()) return;
   m_timer += dt;
-  if (m_timer < 0 || Road.empty()) return;
+  // A route is walked through the points Prepare made of it (none for no route).
+  if (m_timer < 0 || roadCenter.empty()) return;
   if (isscuskill3 || FliesStraight()) {
     MoveTo(StraightTarget());
     return;
   }
-  if (std::floor(m_timer / oneTime) >= static_cast<float>(roadCenter.size())) return;
-  MoveTo(RouteTarget());
+  const float leg = std::floor(m_timer / oneTime);
+  if (!(leg < static_cast<float>(roadCenter.size()))) return;
+  MoveTo(RouteTarget(static_cast<int>(leg)));
 }
 
 bool Soldier::Counts(engine::GameObject& other) const {
