@@ -120,7 +120,7 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
 
 void UiPainter::DrawFieldText(const std::string& text, engine::Rect rect) {
   // What is typed stands on the left of the field, in ink, most of its height tall.
-  const CachedTexture* run = text.empty() ? nullptr : texts_.Get(text, int(rect.h * 0.6f));
+  const TextRun* run = text.empty() ? nullptr : texts_.Get(text, int(rect.h * 0.6f));
   if (run) DrawTinted(renderer_, *run, rect.x + rect.h * 0.2f, rect.y + (rect.h - run->height) / 2, kInk);
 }
 
@@ -131,7 +131,7 @@ void UiPainter::DrawText(const engine::Text& text, engine::Rect rect, float obje
   if (size < 1) return;
   // A text of several lines is laid out at the box's width, where its line feeds break it.
   const bool lines = text.text.find('\n') != std::string::npos && rect.w >= size;
-  const CachedTexture* run = texts_.GetInked(text.text, size, lines ? int(rect.w) : 0, text.color);
+  const TextRun* run = texts_.GetInked(text.text, size, lines ? int(rect.w) : 0, text.color);
   // Too wide for its box: break into lines at the box's width.
   if (run && !lines && run->width > rect.w && rect.w >= size) run = texts_.GetInked(text.text, size, int(rect.w), text.color);
   if (!run) return;

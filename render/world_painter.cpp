@@ -278,7 +278,7 @@ void WorldPainter::DrawLabels(const SceneContents& contents, const Projection& p
     ink.a = 1;
     float middle = laid.box.top + laid.pixelSize / 2.0f;
     for (const std::string& line : laid.lines) {
-      if (const CachedTexture* run = texts_.GetHaloed(line, laid.pixelSize, halo, ink, kPaperHalo)) {
+      if (const TextRun* run = texts_.GetHaloed(line, laid.pixelSize, halo, ink, kPaperHalo)) {
         const float centre = (laid.box.left + laid.box.right) / 2;
         // A fading label fades as a whole, halo and all.
         DrawTinted(renderer_, *run, centre - run->width / 2.0f, middle - run->height / 2.0f, {1, 1, 1, label->color.a});
