@@ -12,11 +12,19 @@ constexpr int kOutlineReach = 4;
 
 }  // namespace
 
-bool DrawSolidPanel(SDL_Renderer* renderer, const CachedTexture& panel, SDL_Rect dst, int radius, engine::Color fill) {
+bool SolidPanelInside(const CachedTexture& panel, SDL_Rect dst, int radius, engine::Color fill, SDL_Rect* inside) {
   const int frame = std::max(radius, kOutlineReach) + 1;
   // A see-through panel blends everywhere; a small one gains nothing.
   if (fill.a < 1 || panel.width != dst.w || panel.height != dst.h || dst.w <= 4 * frame || dst.h <= 4 * frame)
     return false;
+  *inside = {dst.x + frame, dst.y + frame, dst.w - 2 * frame, dst.h - 2 * frame};
+  return true;
+}
+
+bool DrawSolidPanel(SDL_Renderer* renderer, const CachedTexture& panel, SDL_Rect dst, int radius, engine::Color fill) {
+  SDL_Rect inside;
+  if (!SolidPanelInside(panel, dst, radius, fill, &inside)) return false;
+  const int frame = inside.x - dst.x;
   const SDL_Rect strips[] = {
       {0, 0, dst.w, frame},                          // top
       {0, dst.h - frame, dst.w, frame},              // bottom
@@ -28,7 +36,6 @@ bool DrawSolidPanel(SDL_Renderer* renderer, const CachedTexture& panel, SDL_Rect
     SDL_RenderCopy(renderer, panel.texture, &src, &to);
   }
   const SDL_Color c = ToSdl(fill);
-  const SDL_Rect inside{dst.x + frame, dst.y + frame, dst.w - 2 * frame, dst.h - 2 * frame};
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   Uint8 r = 0, g = 0, b = 0, a = 0;
   SDL_GetRenderDrawBlendMode(renderer, &mode);

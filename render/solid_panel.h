@@ -12,5 +12,8 @@ namespace render {
 // Copies `panel` (drawn at dst's size, `radius` its corner radius, filled with `fill`) to
 // `dst`; false, drawing nothing, for a see-through or small panel, or one drawn at another size.
 bool DrawSolidPanel(SDL_Renderer* renderer, const CachedTexture& panel, SDL_Rect dst, int radius, engine::Color fill);
+// The rectangle DrawSolidPanel fills with `fill`, every pixel of it opaque; false where it
+// would draw nothing.
+bool SolidPanelInside(const CachedTexture& panel, SDL_Rect dst, int radius, engine::Color fill, SDL_Rect* inside);
 
 }  // namespace render

@@ -35,13 +35,33 @@ engine::Color ButtonLook(const engine::GameObject& object, engine::Color color) 
 
 void UiPainter::Draw(const std::vector<const engine::Canvas*>& canvases, engine::Ui& ui,
                      const engine::Resources& resources) {
+  planning_ = false;
+  Walk(canvases, ui, resources);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Rect UiPainter::Covered(const std::vector<const engine::Canvas*>& canvases, engine::Ui& ui,
+                            const engine::Resources& resources) {
+  planning_ = true;
+  covered_ = {};
+  Walk(canvases, ui, resources);
+  planning_ = false;
+  return covered_;
+}
+
+void UiPainter::Walk(const std::vector<const engine::Canvas*>& canvases, engine::Ui& ui,
+                     const engine::Resources& resources) {
   resources_ = &resources;
   scale_ = ui.ScaleFactor();
   sorted_.assign(canvases.begin(), canvases.end());
   std::stable_sort(sorted_.begin(), sorted_.end(),
                    [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortOrder < b->sortOrder; });
   for (const engine::Canvas* canvas : sorted_) DrawObject(canvas->gameObject(), nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void UiPainter::Cover(SDL_Rect inside, const SDL_Rect* clip) {
+  if (clip && !SDL_IntersectRect(&inside, clip, &inside)) return;
+  if (inside.w * inside.h > covered_.w * covered_.h) covered_ = inside;
 }
 
 void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* clip) {
@@ -50,10 +70,10 @@ void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* cli
   engine::Rect rect = transform ? transform->ScreenRect() : engine::Rect{};
   if (transform) {
     if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled())
-      DrawImage(*image, rect, ButtonLook(object, image->color), ScreenTurn(object), transform->pivot);
-    if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled())
+      DrawImage(*image, rect, ButtonLook(object, image->color), ScreenTurn(object), transform->pivot, clip);
+    if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled() && !planning_)
       DrawText(*text, rect, object.lossyScale().y);
-    if (const auto* field = object.GetComponent<engine::InputField>(); field && field->enabled())
+    if (const auto* field = object.GetComponent<engine::InputField>(); field && field->enabled() && !planning_)
       DrawFieldText(field->text, rect);
   }
   SDL_Rect inner;
@@ -64,13 +84,14 @@ void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* cli
     if (clip) SDL_IntersectRect(&inner, clip, &inner);
     childClip = &inner;
   }
-  if (childClip != clip) SDL_RenderSetClipRect(renderer_, childClip);
+  const bool reclip = childClip != clip && !planning_;
+  if (reclip) SDL_RenderSetClipRect(renderer_, childClip);
   for (size_t i = 0, n = object.childCount(); i < n; ++i) DrawObject(*object.GetChild(i), childClip);
-  if (childClip != clip) SDL_RenderSetClipRect(renderer_, clip);
+  if (reclip) SDL_RenderSetClipRect(renderer_, clip);
 }
 
 void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color, double turn,
-                          engine::Vec2 pivot) {
+                          engine::Vec2 pivot, const SDL_Rect* clip) {
   SDL_Rect dst = ToPixels(rect);
   float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (dst.w < 1 || dst.h < 1 || fill <= 0 || color.a <= 0) return;
@@ -93,9 +114,14 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
     drawn.radius = int(std::lround(std::min({18.0f * scale_, dst.w * 0.25f, dst.h * 0.25f})));
     texture = tokens_.Get(drawn);
     if (!texture) return;
-    if (drawn.shape == TokenShape::Panel && fill >= 1 && std::fabs(turn) < 0.01 &&
-        DrawSolidPanel(renderer_, *texture, dst, drawn.radius, color))
+    const bool whole = drawn.shape == TokenShape::Panel && fill >= 1 && std::fabs(turn) < 0.01;
+    if (planning_) {
+      if (SDL_Rect inside; whole && SolidPanelInside(*texture, dst, drawn.radius, color, &inside)) Cover(inside, clip);
       return;
+    }
+    if (whole && DrawSolidPanel(renderer_, *texture, dst, drawn.radius, color)) return;
+  } else if (planning_) {
+    return;
   } else {
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);

@@ -20,10 +20,18 @@ class UiPainter {
   UiPainter(SDL_Renderer* renderer, TokenCache& tokens, TextCache& texts, PictureCache& pictures)
       : renderer_(renderer), tokens_(tokens), texts_(texts), pictures_(pictures) {}
   void Draw(const std::vector<const engine::Canvas*>& canvases, engine::Ui& ui, const engine::Resources& resources);
+  // Where Draw will paint solid colour over everything before it: the inside of the
+  // largest solid panel, cut to the area it is drawn in; empty without one. The board
+  // need not be drawn there. Worked out by the same walk that draws, drawing nothing.
+  SDL_Rect Covered(const std::vector<const engine::Canvas*>& canvases, engine::Ui& ui,
+                   const engine::Resources& resources);
 
  private:
+  void Walk(const std::vector<const engine::Canvas*>& canvases, engine::Ui& ui, const engine::Resources& resources);
   void DrawObject(const engine::GameObject& object, const SDL_Rect* clip);
-  void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color, double turn, engine::Vec2 pivot);
+  void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color, double turn, engine::Vec2 pivot,
+                 const SDL_Rect* clip);
+  void Cover(SDL_Rect inside, const SDL_Rect* clip);
   // `objectScale`: the text's object's scale, parents included (1 for most).
   void DrawText(const engine::Text& text, engine::Rect rect, float objectScale);
   void DrawFieldText(const std::string& text, engine::Rect rect);
@@ -35,6 +43,8 @@ class UiPainter {
   const engine::Resources* resources_ = nullptr;
   float scale_ = 1;
   std::vector<const engine::Canvas*> sorted_;
+  bool planning_ = false;  // walking for Covered: nothing is drawn
+  SDL_Rect covered_{};
 };
 
 }  // namespace render

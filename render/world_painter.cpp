@@ -288,8 +288,25 @@ void WorldPainter::DrawLabels(const SceneContents& contents, const Projection& p
   }
 }
 
+void WorldPainter::CopyGroundAround(SDL_Rect covered, int width, int height) {
+  const SDL_Rect screen{0, 0, width, height};
+  SDL_Rect hole;
+  if (!SDL_IntersectRect(&covered, &screen, &hole)) {
+    SDL_RenderCopy(renderer_, ground_layer_, nullptr, nullptr);
+    return;
+  }
+  // Above the hole, below it, and on its two sides.
+  const SDL_Rect around[] = {{0, 0, width, hole.y},
+                             {0, hole.y + hole.h, width, height - hole.y - hole.h},
+                             {0, hole.y, hole.x, hole.h},
+                             {hole.x + hole.w, hole.y, width - hole.x - hole.w, hole.h}};
+  for (const SDL_Rect& part : around)
+    if (part.w > 0 && part.h > 0) SDL_RenderCopy(renderer_, ground_layer_, &part, &part);
+}
+
 void WorldPainter::Draw(const SceneContents& contents, const engine::Camera* camera,
-                        const engine::Resources& resources, engine::Color background, int width, int height) {
+                        const engine::Resources& resources, engine::Color background, int width, int height,
+                        SDL_Rect covered) {
   ground_.clear();
   shadows_.clear();
   standing_.clear();
@@ -313,7 +330,7 @@ void WorldPainter::Draw(const SceneContents& contents, const engine::Camera* cam
       ground_signature_ = signature;
       ++ground_redraws_;
     }
-    SDL_RenderCopy(renderer_, ground_layer_, nullptr, nullptr);
+    CopyGroundAround(covered, width, height);
   }
   DrawItems(standing_);
   DrawLabels(contents, projection);
