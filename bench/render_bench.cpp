@@ -91,6 +91,7 @@ void DrawFullLoadWithFeedback(benchmark::State& state) {
     loaded.Draw();
   }
   state.counters["pops"] = double(pops.size());
+  state.counters["panel_pictures"] = double(loaded.renderer->panelInsidesMade());
 }
 BENCHMARK(DrawFullLoadWithFeedback)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -23,6 +23,7 @@ void SceneRenderer::Draw(engine::Scene& scene) {
   const SDL_Rect covered = ui_.Covered(contents_.canvases, scene.ui(), scene.resources());
   world_.Draw(contents_, camera, scene.resources(), background, screen.width, screen.height, covered);
   ui_.Draw(contents_.canvases, scene.ui(), scene.resources());
+  ui_.EndFrame();
   texts_.EndFrame();
   tokens_.EndFrame();
 }

@@ -21,9 +21,7 @@ bool SolidPanelInside(const CachedTexture& panel, SDL_Rect dst, int radius, engi
   return true;
 }
 
-bool DrawSolidPanel(SDL_Renderer* renderer, const CachedTexture& panel, SDL_Rect dst, int radius, engine::Color fill) {
-  SDL_Rect inside;
-  if (!SolidPanelInside(panel, dst, radius, fill, &inside)) return false;
+void DrawSolidPanelFrame(SDL_Renderer* renderer, const CachedTexture& panel, SDL_Rect dst, SDL_Rect inside) {
   const int frame = inside.x - dst.x;
   const SDL_Rect strips[] = {
       {0, 0, dst.w, frame},                          // top
@@ -35,6 +33,12 @@ bool DrawSolidPanel(SDL_Renderer* renderer, const CachedTexture& panel, SDL_Rect
     const SDL_Rect to{dst.x + src.x, dst.y + src.y, src.w, src.h};
     SDL_RenderCopy(renderer, panel.texture, &src, &to);
   }
+}
+
+bool DrawSolidPanel(SDL_Renderer* renderer, const CachedTexture& panel, SDL_Rect dst, int radius, engine::Color fill) {
+  SDL_Rect inside;
+  if (!SolidPanelInside(panel, dst, radius, fill, &inside)) return false;
+  DrawSolidPanelFrame(renderer, panel, dst, inside);
   const SDL_Color c = ToSdl(fill);
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   Uint8 r = 0, g = 0, b = 0, a = 0;

@@ -15,5 +15,7 @@ bool DrawSolidPanel(SDL_Renderer* renderer, const CachedTexture& panel, SDL_Rect
 // The rectangle DrawSolidPanel fills with `fill`, every pixel of it opaque; false where it
 // would draw nothing.
 bool SolidPanelInside(const CachedTexture& panel, SDL_Rect dst, int radius, engine::Color fill, SDL_Rect* inside);
+// The copied part alone: the frame around `inside`, for a caller that paints the inside itself.
+void DrawSolidPanelFrame(SDL_Renderer* renderer, const CachedTexture& panel, SDL_Rect dst, SDL_Rect inside);
 
 }  // namespace render

@@ -9,6 +9,7 @@
 #include "render/color_convert.h"
 #include "render/drawn_pictures.h"
 #include "render/label_layout.h"
+#include "render/opaque_layer.h"
 
 namespace render {
 namespace {
@@ -25,22 +26,6 @@ bool WorldPainter::DrawsBefore(const SortKey& a, const SortKey& b) {
   if (a.order != b.order) return a.order < b.order;
   return a.index < b.index;
 }
-
-namespace {
-
-// The window's own format when the renderer can draw into it: the layer is opaque, and
-// copying it to the screen each frame is then a plain copy instead of a conversion.
-Uint32 OpaqueLayerFormat(SDL_Renderer* renderer) {
-  SDL_Window* window = SDL_RenderGetWindow(renderer);
-  const Uint32 screen = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
-  SDL_RendererInfo info;
-  if (screen != SDL_PIXELFORMAT_UNKNOWN && SDL_GetRendererInfo(renderer, &info) == 0)
-    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-      if (info.texture_formats[i] == screen) return screen;
-  return SDL_PIXELFORMAT_ARGB8888;
-}
-
-}  // namespace
 
 WorldPainter::~WorldPainter() {
   if (ground_layer_) SDL_DestroyTexture(ground_layer_);
