@@ -157,7 +157,7 @@ bool UiPainter::DrawPanelWithTexts(const engine::GameObject& panel, const Cached
   const SDL_Color c = ToSdl(fill);
   for (int v : {inside.w, inside.h, int(c.r), int(c.g), int(c.b)}) key_.append(std::to_string(v)).push_back(',');
   if (!insides_.Draw(key_, inside, fill, placed_)) return false;
-  DrawSolidPanelFrame(renderer_, picture, dst, inside);
+  DrawSolidPanelFrame(renderer_, picture, dst, inside, fill);
   return true;
 }
 
