@@ -61,9 +61,9 @@ struct Battle {
       soldier.SetPosition({next() * 30 - 0.75f, 0, -next() * 22.5f + 0.75f});
       soldier.set_layer(2);  // soldiers stay out of picks
       auto& c = soldier.AddComponent<engine::Collider>();
-      c.shape = engine::Collider::Shape::Sphere;
-      c.radius = 0.1f;
-      c.moving = true;
+      c.set_shape(engine::Collider::Shape::Sphere);
+      c.set_radius(0.1f);
+      c.set_moving(true);
       soldier.AddComponent<Listener>();
       soldiers.push_back(&soldier);
     }
@@ -130,8 +130,8 @@ struct ReferenceLoad {
         engine::GameObject& fort = board.CreateChild("Fort");
         fort.SetLocalPosition({float(x), 0, float(-y)});
         auto& c = fort.AddComponent<engine::Collider>();
-        c.shape = engine::Collider::Shape::Sphere;
-        c.radius = 0.45f;
+        c.set_shape(engine::Collider::Shape::Sphere);
+        c.set_radius(0.45f);
       }
     std::mt19937 rng(1);
     std::uniform_real_distribution<float> ux(0, kCols - 1), uy(-(kRows - 1), 0), ua(0, 6.2831853f);
@@ -143,9 +143,9 @@ struct ReferenceLoad {
       engine::GameObject& soldier = board.CreateChild("Soldier");
       soldier.SetLocalPosition({x, 0, y});
       auto& c = soldier.AddComponent<engine::Collider>();
-      c.shape = engine::Collider::Shape::Sphere;
-      c.radius = 0.1f;
-      c.moving = true;
+      c.set_shape(engine::Collider::Shape::Sphere);
+      c.set_radius(0.1f);
+      c.set_moving(true);
       soldier.AddComponent<EnterCounter>().counter = begins;
       const float a = ua(rng);
       velocities.push_back({1.5f * std::cos(a), 0, 1.5f * std::sin(a)});
@@ -159,7 +159,7 @@ struct ReferenceLoad {
       engine::Vec3& v = velocities[i];
       if ((p.x < 0 && v.x < 0) || (p.x > kCols - 1 && v.x > 0)) v.x = -v.x;
       if ((p.z > 0 && v.z > 0) || (p.z < -(kRows - 1) && v.z < 0)) v.z = -v.z;
-      soldiers[i]->SetLocalPosition(p + v * (1.0f / 60));
+      soldiers[i]->SetLocalPositionAndWorld(p + v * (1.0f / 60));  // as soldiers move
     }
     scene.triggers().Update();
   }

@@ -40,7 +40,7 @@ class Component {
   GameObject& gameObject() const { return *object_; }
   Scene& scene() const;
   bool enabled() const { return enabled_; }
-  void set_enabled(bool on) { enabled_ = on; }
+  void set_enabled(bool on);
   // Enabled, object active in the hierarchy, and not being removed.
   bool isActiveAndEnabled() const;
   bool removing() const { return removing_; }

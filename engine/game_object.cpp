@@ -21,10 +21,14 @@ WorldTransform WorldOf(const GameObject& object) {
 }
 
 void GameObject::ForgetWorld() {
+  LoosenVolume();
   world_known_ = false;
   ++world_changes_;
   // Most objects that move each frame (soldiers) have no child whose world was asked for.
-  if (!child_world_known_) return;
+  if (child_world_known_) ForgetChildrenWorld();
+}
+
+void GameObject::ForgetChildrenWorld() {
   child_world_known_ = false;
   for (auto& child : children_)
     if (child->world_known_) child->ForgetWorld();
@@ -53,17 +57,10 @@ WorldTransform WorldTransform::Child(const GameObject& child) const {
 
 WorldInverse WorldTransform::Inverse() const { return {position, rotation.Inverse(), InverseScale(scale)}; }
 
-void GameObject::SetLocalPositionAndWorld(Vec3 p) {
+void GameObject::SetLocalPositionAndWorkOutWorld(Vec3 p) {
   local_position_ = p;
-  if (!world_known_ || !parent_) {
-    Moved();
-    WorldOf(*this);
-    return;
-  }
-  // Known here means known above too; only the position follows the parent's values.
-  ForgetWorld();
-  world_.position = parent_->world_.TransformPoint(p);
-  world_known_ = true;
+  Moved();
+  WorldOf(*this);
 }
 
 WorldTransform GameObject::worldTransform() const { return WorldOf(*this); }
@@ -81,6 +78,16 @@ bool GameObject::PositionAndScale(Vec3& position, Vec3& scale) const {
   return Finite(up.rotation) && Finite(local_rotation_);
 }
 
+void* GameObject::operator new(size_t, Scene& scene) { return scene.objects_.Take(); }
+
+void GameObject::operator delete(void* block, Scene& scene) { scene.objects_.Give(block); }
+
+void GameObject::operator delete(GameObject* object, std::destroying_delete_t) {
+  Scene& scene = *object->scene_;
+  object->~GameObject();
+  scene.objects_.Give(object);
+}
+
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&scene), name_(std::move(name)), id_(id) {}
 
 GameObject::~GameObject() { *alive_ = false; }
@@ -94,6 +101,7 @@ bool GameObject::activeInHierarchy() const {
 }
 
 void GameObject::ForgetActivity() {
+  LoosenVolume();
   active_known_ = false;
   for (auto& child : children_)
     if (child->active_known_) child->ForgetActivity();
@@ -210,6 +218,7 @@ void GameObject::Detach(Component& component) {
   if (component.object_ != this || component.removing_) return;
   component.enabled_ = false;
   component.removing_ = true;
+  LoosenVolume();
   scene_->pending_component_removal_.push_back(&component);
 }
 

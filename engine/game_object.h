@@ -2,6 +2,7 @@
 // A node of the scene tree: name, tag, layer, active flag, transform, children, components.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,7 +38,7 @@ struct WorldTransform {
   WorldTransform Child(const GameObject& child) const;
 };
 
-class GameObject {
+class alignas(64) GameObject {
  public:
   ~GameObject();
   GameObject(const GameObject&) = delete;
@@ -70,7 +71,16 @@ class GameObject {
   }
   // The same, with the world values worked out at once (an object that moves every frame
   // and is read every frame): a known world rotation and scale stay as they are.
-  void SetLocalPositionAndWorld(Vec3 p);
+  void SetLocalPositionAndWorld(Vec3 p) {
+    if (!world_known_ || !parent_) return SetLocalPositionAndWorkOutWorld(p);
+    // Known here means known above too; only the position follows the parent's values. The
+    // world values are forgotten and known again at once, so its moving volumes move along
+    // and nothing else of them changes (see LoosenVolume).
+    local_position_ = p;
+    ++world_changes_;
+    if (child_world_known_) ForgetChildrenWorld();
+    world_.position = parent_->world_.TransformPoint(p);
+  }
   Vec3 position() const;
   void SetPosition(Vec3 world);
   Vec3 localScale() const { return local_scale_; }
@@ -174,9 +184,22 @@ class GameObject {
   Scene& scene() const { return *scene_; }
   uint64_t id() const { return id_; }
 
+  // The contact pass takes the moving volumes of an object from its kept world position
+  // while nothing but that position changed since the pass worked them out (see Triggers):
+  // anything else that could change them (activity, removal, world rotation or scale, a
+  // collider's shape or switch) says so here.
+  void LoosenVolume() { volumes_followed_ = false; }
+
  private:
   friend class Scene;
   GameObject(Scene& scene, std::string name, uint64_t id);
+  // Objects live in their scene's pool of object blocks (see BlockPool).
+  static void* operator new(size_t size, Scene& scene);
+  static void operator delete(void* block, Scene& scene);  // a constructor that failed
+ public:
+  static void operator delete(GameObject* object, std::destroying_delete_t);
+
+ private:
   void Attach(std::unique_ptr<Component> component, bool updates, bool starts);
   void Detach(Component& component);
   void Moved() {
@@ -184,12 +207,16 @@ class GameObject {
   }
   // This object's kept world values and those of every object below it are stale.
   void ForgetWorld();
+  void ForgetChildrenWorld();
+  void SetLocalPositionAndWorkOutWorld(Vec3 p);
   // Likewise its kept activeInHierarchy answer.
   void ForgetActivity();
   friend WorldTransform WorldOf(const GameObject& object);
+  friend class Triggers;
 
-  // What the frame's passes read of every object (activity, parent, transform) comes
-  // first and together; names and bookkeeping follow.
+  // What the frame's passes read of every object (activity, parent, world transform) comes
+  // first and together, in the object's first cache line; local values, names and
+  // bookkeeping follow.
   GameObject* parent_ = nullptr;
   bool active_ = true;
   bool destroying_ = false;
@@ -197,16 +224,17 @@ class GameObject {
   // only while its parent's is).
   mutable bool active_in_hierarchy_ = true;
   mutable bool active_known_ = false;
+  // The world values worked out last, valid while world_known_ (an object's are known
+  // only while its parent's are).
+  mutable bool world_known_ = false;
+  mutable bool child_world_known_ = false;  // some child's world was worked out since the last forget
+  mutable bool volumes_followed_ = false;   // see LoosenVolume
+  mutable WorldTransform world_;
+  uint32_t world_changes_ = 0;
+  uint32_t children_changes_ = 0;
   Vec3 local_position_{};
   Quat local_rotation_{};
   Vec3 local_scale_{1, 1, 1};
-  // The world values worked out last, valid while world_known_ (an object's are known
-  // only while its parent's are).
-  mutable WorldTransform world_;
-  mutable bool world_known_ = false;
-  mutable bool child_world_known_ = false;  // some child's world was worked out since the last forget
-  uint32_t world_changes_ = 0;
-  uint32_t children_changes_ = 0;
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";

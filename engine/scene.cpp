@@ -19,7 +19,7 @@ Scene::Scene()
       ui_(std::make_unique<Ui>(*this)),
       resources_(std::make_unique<Resources>()),
       sequences_(std::make_unique<SequenceRunner>()) {
-  root_.reset(new GameObject(*this, "", next_object_id_++));  // after the id counter is set
+  root_.reset(new (*this) GameObject(*this, "", next_object_id_++));  // after the id counter is set
   for (auto [name, number] : {std::pair{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}})
     RegisterLayer(name, number);
 }
@@ -43,7 +43,7 @@ GameObject* Scene::FindDeep(std::string_view name) const { return root_->FindDee
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   if (parent && parent->scene_ != this) return parent->scene_->CreateObject(std::move(name), parent);
   GameObject& owner = parent ? *parent : *root_;
-  owner.children_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), next_object_id_++)));
+  owner.children_.push_back(std::unique_ptr<GameObject>(new (*this) GameObject(*this, std::move(name), next_object_id_++)));
   ++owner.children_changes_;
   GameObject& object = *owner.children_.back();
   object.parent_ = &owner;
@@ -99,6 +99,7 @@ void Scene::Register(Component& component) {
 void Scene::MarkRemoval(GameObject& object) {
   if (!object.destroying_) pending_destroy_.push_back(&object);
   object.destroying_ = true;
+  object.LoosenVolume();
   for (auto& c : object.components_) c->removing_ = true;
   for (auto& child : object.children_) MarkRemoval(*child);
 }

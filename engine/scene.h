@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/block_pool.h"
 #include "engine/event_hub.h"
 #include "engine/play_speed.h"
 #include "engine/text_size.h"
@@ -120,7 +121,8 @@ class Scene {
   void RemoveNow(GameObject& object);
   void CompactOrder();
 
-  std::unique_ptr<SceneState> state_;  // declared first: freed after the tree
+  BlockPool objects_{sizeof(GameObject), alignof(GameObject)};  // declared first: the tree's memory
+  std::unique_ptr<SceneState> state_;  // freed after the tree
   std::unique_ptr<GameObject> root_;
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
   std::map<std::string, int, std::less<>> layers_;

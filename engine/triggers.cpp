@@ -25,16 +25,16 @@ struct WorldShape {
 
 // The volume of `c` around a world centre, at a world scale.
 WorldShape ShapeAround(const Collider& c, Vec3 center, Vec3 scale) {
-  if (c.shape == Collider::Shape::Box) return {center, Abs(Vec3::Scale(c.size * 0.5f, scale)), 0};
-  float r = std::fabs(c.radius) * MaxAxis(Abs(scale));
+  if (c.shape() == Collider::Shape::Box) return {center, Abs(Vec3::Scale(c.size() * 0.5f, scale)), 0};
+  float r = std::fabs(c.radius()) * MaxAxis(Abs(scale));
   return {center, {r, r, r}, r};
 }
 
 WorldShape ShapeOf(const Collider& c, const WorldTransform& world) {
   // A volume around its object's own point (most are) lies at the object's position: a
   // turned and scaled zero is a zero, as long as the turn and the scale are numbers.
-  const bool onPoint = c.center == Vec3{} && Finite(world.scale) && Finite(world.rotation);
-  return ShapeAround(c, onPoint ? world.position : world.TransformPoint(c.center), world.scale);
+  const bool onPoint = c.center() == Vec3{} && Finite(world.scale) && Finite(world.rotation);
+  return ShapeAround(c, onPoint ? world.position : world.TransformPoint(c.center()), world.scale);
 }
 
 WorldShape ShapeOf(const Collider& c) { return ShapeOf(c, c.gameObject().worldTransform()); }
@@ -51,7 +51,7 @@ bool AllFinite(Vec3 a, Vec3 b, Vec3 c) {
 // around the object's own point the volume lies at the object's position. False when it
 // lies nowhere (not a number), as ShapeOf's would with a rotation or a scale that is not.
 bool MovingShapeOf(const Collider& c, const GameObject& object, WorldShape& s) {
-  if (c.center != Vec3{}) {
+  if (c.center() != Vec3{}) {
     s = ShapeOf(c, object.worldTransform());
     return AllFinite(s.center, s.half, {});
   }
@@ -146,12 +146,12 @@ void Collider::Awake() { scene().triggers().Add(*this); }
 
 void Collider::OnDestroy() { scene().triggers().Remove(*this); }
 
-Vec3 Collider::WorldCenter() const { return gameObject().TransformPoint(center); }
+Vec3 Collider::WorldCenter() const { return gameObject().TransformPoint(center_); }
 
 Vec3 Collider::WorldHalfExtents() const { return ShapeOf(*this).half; }
 
 void Triggers::Add(Collider& collider) {
-  Entry entry{collider.creationIndex(), &collider, &collider.gameObject()};
+  Entry entry{collider.creationIndex(), &collider, &collider.gameObject(), false, false, {}, 0};
   if (colliders_.empty() || colliders_.back().order < entry.order) {
     colliders_.push_back(entry);
     return;
@@ -187,7 +187,7 @@ std::optional<RayHit> Triggers::Raycast(const Ray& ray, float maxDistance, int l
     if (!Considered(c, *e.object, world)) continue;
     WorldShape s = ShapeOf(c, world);
     float limit = best ? best->distance : maxDistance;
-    std::optional<float> t = c.shape == Collider::Shape::Box ? HitBox(unit, s.center, s.half, limit)
+    std::optional<float> t = c.shape() == Collider::Shape::Box ? HitBox(unit, s.center, s.half, limit)
                                                              : HitSphere(unit, s.center, s.radius, limit);
     if (!t || (best && *t >= best->distance)) continue;
     best = RayHit{&c.gameObject(), *t, unit.origin + unit.direction * *t};
@@ -224,12 +224,12 @@ bool Triggers::Place(const GameObject& object, WorldTransform& world) const {
 }
 
 void Triggers::KeepStanding(size_t& count, const Entry& e, Collider& c) {
-  const bool sphere = c.shape == Collider::Shape::Sphere;
+  const bool sphere = c.shape() == Collider::Shape::Sphere;
   const uint32_t changes = e.object->worldChanges();
   if (count < standing_.size()) {
     const Volume& v = standing_[count];
-    if (v.order == e.order && v.placedAt == changes && v.localCenter == c.center && v.size == c.size &&
-        v.localRadius == c.radius && v.sphere == sphere) {
+    if (v.order == e.order && v.placedAt == changes && v.localCenter == c.center() && v.size == c.size() &&
+        v.localRadius == c.radius() && v.sphere == sphere) {
       ++count;
       return;
     }
@@ -237,7 +237,7 @@ void Triggers::KeepStanding(size_t& count, const Entry& e, Collider& c) {
   const WorldShape s = ShapeOf(c, e.object->worldTransform());
   if (!Finite(s.center) || !Finite(s.half)) return;  // lies nowhere: touches nothing
   standing_changed_ = true;
-  const Volume v{&c, e.object, e.order, sphere, s.center, s.half, s.radius, 0, 0, 0, 0, changes, c.center, c.size, c.radius};
+  const Volume v{&c, e.object, e.order, sphere, s.center, s.half, s.radius, 0, 0, 0, 0, changes, c.center(), c.size(), c.radius()};
   if (count < standing_.size())
     standing_[count] = v;
   else
@@ -246,29 +246,54 @@ void Triggers::KeepStanding(size_t& count, const Entry& e, Collider& c) {
 }
 
 void Triggers::GatherVolumes() {
-  moving_.clear();
-  size_t standing = 0;
+  // Written in place over room for every collider, trimmed at the end (as next_contacts_).
+  moving_.resize(colliders_.size());
+  size_t moving = 0, standing = 0;
   for (size_t i = 0, n = colliders_.size(); i < n; ++i) {
-    // As in the update pass: start the loads of the colliders a few steps ahead.
+    // As in the update pass: start the loads of the colliders a few steps ahead (of a
+    // followed volume only its object's first line is read).
     if (i + kPrefetchAhead < n) {
-      PrefetchLines(colliders_[i + kPrefetchAhead].collider, 2);
-      PrefetchLines(colliders_[i + kPrefetchAhead].object, 2);
+      const Entry& ahead = colliders_[i + kPrefetchAhead];
+      PrefetchLines(ahead.object, ahead.followable ? 1 : 2);
+      if (!ahead.followable) PrefetchLines(ahead.collider, 2);
     }
     Entry& e = colliders_[i];
+    if (e.followable && e.object->volumes_followed_) {
+      const Vec3 center = e.object->world_.position;
+      if (Finite(center)) moving_[moving++] = {center, e.half, e.radius, uint32_t(i), e.sphere};
+      continue;
+    }
+    e.followable = false;
     Collider& c = *e.collider;
     if (!c.enabled() || c.removing() || e.object->destroying() || !e.object->activeInHierarchy()) continue;
-    if (!c.moving) {
+    if (!c.moving()) {
       KeepStanding(standing, e, c);
       continue;
     }
     WorldShape s;
     if (!MovingShapeOf(c, *e.object, s)) continue;  // lost in space: touches nothing
-    moving_.push_back({s.center, s.half, s.radius, uint32_t(i), c.shape == Collider::Shape::Sphere});
+    moving_[moving] = {s.center, s.half, s.radius, uint32_t(i), c.shape() == Collider::Shape::Sphere};
+    StartFollowing(e, c, moving_[moving++]);
   }
+  moving_.resize(moving);
   if (standing != standing_.size()) {
     standing_.resize(standing);
     standing_changed_ = true;
   }
+  // Only now: an object of two volumes is followed once both were looked at.
+  for (const GameObject* object : to_follow_) object->volumes_followed_ = true;
+  to_follow_.clear();
+}
+
+// Only a volume around its object's own point, and only once the object's world values are
+// kept (a change of them is what tells the volume it moved).
+void Triggers::StartFollowing(Entry& e, const Collider& c, const Moving& volume) {
+  if (c.center() != Vec3{} || !e.object->world_known_) return;
+  e.followable = true;
+  e.sphere = volume.sphere;
+  e.half = volume.half;
+  e.radius = volume.radius;
+  if (to_follow_.empty() || to_follow_.back() != e.object) to_follow_.push_back(e.object);
 }
 
 namespace {

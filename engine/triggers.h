@@ -19,20 +19,40 @@ namespace engine {
 class Collider : public Component {
  public:
   enum class Shape { Box, Sphere };
-  Shape shape = Shape::Box;
-  Vec3 center{};          // local offset
-  Vec3 size{1, 1, 1};     // box edges
-  float radius = 0.5f;    // sphere
-  bool moving = false;
   // A standing volume that removes what touches it: its enters of a pass are delivered
   // before every other enter of that pass, so what it removes touches nothing else then.
   bool strikesFirst = false;
+
+  Shape shape() const { return shape_; }
+  Vec3 center() const { return center_; }  // local offset
+  Vec3 size() const { return size_; }      // box edges
+  float radius() const { return radius_; }  // sphere
+  bool moving() const { return moving_; }
+  // A change of shape is taken into account by the next contact pass.
+  void set_shape(Shape shape) { Reshape(shape_, shape); }
+  void set_center(Vec3 center) { Reshape(center_, center); }
+  void set_size(Vec3 size) { Reshape(size_, size); }
+  void set_radius(float radius) { Reshape(radius_, radius); }
+  void set_moving(bool moving) { Reshape(moving_, moving); }
 
   void Awake() override;  // joins the scene's triggers
   void OnDestroy() override;
   // World-space bounds of the volume.
   Vec3 WorldCenter() const;
   Vec3 WorldHalfExtents() const;  // of the box, or of the sphere's bounding box
+
+ private:
+  friend class Triggers;
+  template <class T>
+  void Reshape(T& field, T value) {
+    field = value;
+    gameObject().LoosenVolume();
+  }
+  Shape shape_ = Shape::Box;
+  Vec3 center_{};
+  Vec3 size_{1, 1, 1};
+  float radius_ = 0.5f;
+  bool moving_ = false;
 };
 
 struct Ray {
@@ -102,9 +122,18 @@ class Triggers {
     uint64_t order;
     Collider* collider;  // nullptr once removed, until the next pass compacts
     const GameObject* object;  // the collider's, kept here so filters need not reach it
+    // A moving volume around its object's own point as the last pass that looked at the
+    // collider found it: while its object says it is followed (only its position changed
+    // since), a pass takes the centre from the object and the rest from here.
+    bool followable;
+    bool sphere;
+    Vec3 half;
+    float radius;
   };
 
   void GatherVolumes();
+  // Keeps the moving volume of `e` for the next passes when its object can keep it up.
+  void StartFollowing(Entry& e, const Collider& c, const Moving& volume);
   // Keeps the standing volume of `e` as the `count`th of this pass (and counts it), worked
   // out again only when its object moved, its shape changed or the list before it did;
   // one that lies nowhere (not a number) is left out.
@@ -146,6 +175,7 @@ class Triggers {
 
   // Working buffers, kept between passes so a steady frame allocates nothing.
   std::vector<Moving> moving_;
+  std::vector<const GameObject*> to_follow_;  // objects whose moving volumes this pass worked out
   std::vector<Contact> next_contacts_;
   std::vector<Contact> exits_;
   std::vector<uint32_t> enters_;  // indices into contacts_

@@ -57,7 +57,7 @@ void ScuSkill5::SpanRows() {
   engine::Vec3 at = laser.localPosition();
   at.z = -static_cast<float>(maxrow - 1) * spacing / 2;
   laser.SetLocalPosition(at);
-  if (auto* volume = laser.GetComponent<engine::Collider>()) volume->size.z = length;
+  if (auto* volume = laser.GetComponent<engine::Collider>()) volume->set_size({volume->size().x, volume->size().y, length});
   for (engine::GameObject* part : laser.children())
     if (auto* beam = part->GetComponent<engine::Visual>()) beam->size.z = length;
 }

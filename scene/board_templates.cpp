@@ -70,8 +70,8 @@ void AddFortParts(engine::GameObject& object, const CountLabel& count, float vol
   name.SetLocalPosition(kNameAt);
   name.AddComponent<engine::Label>();  // sized by the fort when it is named
   auto& volume = object.AddComponent<engine::Collider>();
-  volume.size = {0.9f, volumeHeight, 0.9f};
-  volume.center = {0, volumeHeight / 2, 0};
+  volume.set_size({0.9f, volumeHeight, 0.9f});
+  volume.set_center({0, volumeHeight / 2, 0});
 }
 
 void BuildFort(engine::GameObject& fort, const FortPrefab& camp, int mark, const engine::Resources& resources) {

@@ -17,9 +17,10 @@ void BoardWalls::Awake() {
 void BoardWalls::Update(float) {
   const engine::GameObject* board = grounds.get();
   if (!standing_) return;
+  // Looked at in place every frame (the first piece that stays answers at once).
   if (board)
-    for (const engine::GameObject* piece : board->children())
-      if (!piece->destroying()) return;
+    for (size_t i = 0, n = board->childCount(); i < n; ++i)
+      if (!board->GetChild(i)->destroying()) return;
   ClearWalls();
 }
 

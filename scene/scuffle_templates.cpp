@@ -37,8 +37,8 @@ void BuildLaser(engine::GameObject& laser) {
   look.order = 4;
   beam.SetLocalPosition({0, 0.25f, 0});
   auto& volume = laser.AddComponent<engine::Collider>();
-  volume.size = {0.3f, 1, 1};
-  volume.center = {0, 0.5f, 0};
+  volume.set_size({0.3f, 1, 1});
+  volume.set_center({0, 0.5f, 0});
   volume.strikesFirst = true;
   laser.AddComponent<ScuSkill5>();
 }

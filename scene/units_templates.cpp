@@ -32,9 +32,9 @@ void BuildSoldier(engine::Scene& scene, engine::GameObject& o, int skin) {
   o.set_layer(scene.LayerNumber("Ignore Raycast"));
   o.SetLocalPosition({0, kSoldierHeight, 0});
   auto& volume = o.AddComponent<engine::Collider>();
-  volume.shape = engine::Collider::Shape::Sphere;
-  volume.radius = 0.12f;
-  volume.moving = true;
+  volume.set_shape(engine::Collider::Shape::Sphere);
+  volume.set_radius(0.12f);
+  volume.set_moving(true);
   auto& rot = o.CreateChild("rot");
   auto& body = rot.AddComponent<engine::Visual>();
   body.kind = engine::Visual::Kind::Disc;

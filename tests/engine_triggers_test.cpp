@@ -43,7 +43,7 @@ struct Board {
   GameObject& Fort(const std::string& name, Vec3 at, Vec3 size = {1, 1, 1}) {
     GameObject& o = scene.CreateObject(name);
     o.SetPosition(at);
-    o.AddComponent<Collider>().size = size;
+    o.AddComponent<Collider>().set_size(size);
     o.AddComponent<Recorder>(&journal);
     return o;
   }
@@ -51,9 +51,9 @@ struct Board {
     GameObject& o = scene.CreateObject(name);
     o.SetPosition(at);
     auto& c = o.AddComponent<Collider>();
-    c.shape = Collider::Shape::Sphere;
-    c.radius = radius;
-    c.moving = true;
+    c.set_shape(Collider::Shape::Sphere);
+    c.set_radius(radius);
+    c.set_moving(true);
     o.AddComponent<Recorder>(&journal);
     return o;
   }
@@ -112,9 +112,9 @@ TEST(EngineTriggers, AStandingVolumeThatMovesOrChangesShapeIsMetWhereItIsNow) {
   EXPECT_EQ(b.Step(), (Journal{"soldier+fort", "fort+soldier"}));
   fort.SetLocalPosition({-1, 0, 0});  // and it moves away by itself
   EXPECT_EQ(b.Step(), (Journal{"soldier-fort", "fort-soldier"}));
-  fort.GetComponent<Collider>()->size = {3, 1, 1};  // grows back over the soldier
+  fort.GetComponent<Collider>()->set_size({3, 1, 1});  // grows back over the soldier
   EXPECT_EQ(b.Step(), (Journal{"soldier+fort", "fort+soldier"}));
-  fort.GetComponent<Collider>()->center = {-2, 0, 0};
+  fort.GetComponent<Collider>()->set_center({-2, 0, 0});
   EXPECT_EQ(b.Step(), (Journal{"soldier-fort", "fort-soldier"}));
 }
 
@@ -184,7 +184,7 @@ TEST(EngineTriggers, RemovalInsideACallbackIsSafeOnEitherSide) {
       immediately ? b.scene.DestroyImmediate(victim) : b.scene.Destroy(victim);
     };
     fort.AddComponent<Collider>();
-    soldier.AddComponent<Collider>().moving = true;
+    soldier.AddComponent<Collider>().set_moving(true);
     (c.soldierActs ? soldier : fort).AddComponent<OnEnter>(remove);
     fort.AddComponent<Recorder>(&b.journal);
     soldier.AddComponent<Recorder>(&b.journal);
@@ -205,7 +205,7 @@ TEST(EngineTriggers, OneSoldierGoneOnItsFirstFortReachesNoOther) {
   b.Fort("near", {0, 0, 0});
   b.Fort("far", {0.5f, 0, 0});
   GameObject& soldier = b.scene.CreateObject("soldier");
-  soldier.AddComponent<Collider>().moving = true;
+  soldier.AddComponent<Collider>().set_moving(true);
   soldier.AddComponent<OnEnter>([&](GameObject&) { b.scene.Destroy(soldier); });
   EXPECT_EQ(b.Step(), Journal{"near+soldier"});
   EXPECT_EQ(b.Step(), Journal{});
@@ -244,13 +244,13 @@ TEST(EngineTriggers, ShapesFollowScaleAndOffset) {
   GameObject& child = parent.CreateChild("child");
   child.SetLocalPosition({1, 0, 0});
   auto& box = child.AddComponent<Collider>();
-  box.center = {0, 1, 0};
-  box.size = {1, 2, 3};
+  box.set_center({0, 1, 0});
+  box.set_size({1, 2, 3});
   EXPECT_EQ(box.WorldCenter(), (Vec3{3, 2, 0}));
   EXPECT_EQ(box.WorldHalfExtents(), (Vec3{1, 2, 3}));
   child.SetLocalScale({1, 3, 0.5f});
-  box.shape = Collider::Shape::Sphere;
-  box.radius = 0.5f;
+  box.set_shape(Collider::Shape::Sphere);
+  box.set_radius(0.5f);
   EXPECT_EQ(box.WorldHalfExtents(), (Vec3{3, 3, 3}));  // largest axis of (2, 6, 1)
 }
 
@@ -275,10 +275,10 @@ TEST(EngineTriggers, OverlapTestsForEveryPairOfShapes) {
     Board b;
     GameObject& fort = b.Fort("fort", {0, 0, 0}, {2, 2, 2});
     auto* standing = fort.GetComponent<Collider>();
-    standing->shape = c.standingSphere ? Collider::Shape::Sphere : Collider::Shape::Box;
-    standing->radius = 1;
+    standing->set_shape(c.standingSphere ? Collider::Shape::Sphere : Collider::Shape::Box);
+    standing->set_radius(1);
     GameObject& soldier = b.Soldier("soldier", c.at, 0.5f);
-    if (!c.movingSphere) soldier.GetComponent<Collider>()->shape = Collider::Shape::Box;
+    if (!c.movingSphere) soldier.GetComponent<Collider>()->set_shape(Collider::Shape::Box);
     EXPECT_EQ(b.Step().size(), c.touching ? 2u : 0u) << c.what;
   }
 }
@@ -301,7 +301,7 @@ TEST(EngineTriggers, RaycastFindsTheNearestVolumeOnTheLayerWithinReach) {
     o.SetPosition(at);
     o.set_layer(layer);
     auto& c = o.AddComponent<Collider>();
-    if (sphere) c.shape = Collider::Shape::Sphere;
+    if (sphere) c.set_shape(Collider::Shape::Sphere);
     return o;
   };
   make("far", {0, 0, 10}, 8, false);
@@ -390,7 +390,7 @@ TEST(EngineTriggers, StandingVolumesThatComeGoOrSwitchAreMetAsTheyAreNow) {
            Case{"collider disabled", [](Board&, GameObject& f) { f.GetComponent<Collider>()->set_enabled(false); }, {}, 0},
            Case{"removed", [](Board& b, GameObject& f) { b.scene.Destroy(f); }, {}, 0},
            Case{"walks off: two moving volumes are apart",
-                [](Board&, GameObject& f) { f.GetComponent<Collider>()->moving = true; },
+                [](Board&, GameObject& f) { f.GetComponent<Collider>()->set_moving(true); },
                 {"soldier-fort", "fort-soldier"},
                 0},
            Case{"another one built on the soldier",
@@ -398,7 +398,7 @@ TEST(EngineTriggers, StandingVolumesThatComeGoOrSwitchAreMetAsTheyAreNow) {
                 {"soldier+new", "new+soldier"},
                 2},
            Case{"one beside it grown over the soldier",
-                [](Board& b, GameObject&) { b.scene.Find("side")->GetComponent<Collider>()->size = {9, 1, 1}; },
+                [](Board& b, GameObject&) { b.scene.Find("side")->GetComponent<Collider>()->set_size({9, 1, 1}); },
                 {"soldier+side", "side+soldier"},
                 2},
        }) {
@@ -425,8 +425,8 @@ TEST(EngineTriggers, AStandingVolumeBackOnTheBoardIsMetAgain) {
   EXPECT_EQ(b.Step(), Journal{});
   post.SetActive(true);
   EXPECT_EQ(b.Step(), (Journal{"soldier+post", "post+soldier"}));
-  post.GetComponent<Collider>()->moving = true;
-  soldier.GetComponent<Collider>()->moving = false;  // the two change places: a pair of its own
+  post.GetComponent<Collider>()->set_moving(true);
+  soldier.GetComponent<Collider>()->set_moving(false);  // the two change places: a pair of its own
   EXPECT_EQ(b.Step(), (Journal{"soldier-post", "post-soldier", "post+soldier", "soldier+post"}));
   soldier.SetPosition({0, 0, 0});
   EXPECT_EQ(b.Step(), (Journal{"post-soldier", "soldier-post"})) << "the soldier stands on the fort now";

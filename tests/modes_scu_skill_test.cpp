@@ -191,7 +191,7 @@ TEST(ScuSkill5, OnTenColumnsTheLaserSweepsTwelveCellsInThirteenSecondsEachWay) {
   EXPECT_NEAR(LaserX(laser), -1.5f, 0.05f);
   // The beam spans the three rows: centred on the middle one, three cells long.
   EXPECT_FLOAT_EQ(laser.gameObject().localPosition().z, -1.0f);
-  EXPECT_FLOAT_EQ(laser.gameObject().GetComponent<engine::Collider>()->size.z, 3.0f);
+  EXPECT_FLOAT_EQ(laser.gameObject().GetComponent<engine::Collider>()->size().z, 3.0f);
 }
 
 TEST(ScuSkill5, AfterAPauseTheLaserWaitsAtTheEndUntilItsTimerCatchesUp) {
@@ -240,7 +240,7 @@ TEST(ScuSkill5, ASoldierTouchingAFortAndTheLaserInOneFrameDeliversNothing) {
       // The beam's left edge on the fort's: a soldier walking along the row touches both at once.
       const float fortLeft = 8 - 0.45f;
       engine::Vec3 at = laser.gameObject().localPosition();
-      at.x = fortLeft + laser.gameObject().GetComponent<engine::Collider>()->size.x / 2;
+      at.x = fortLeft + laser.gameObject().GetComponent<engine::Collider>()->size().x / 2;
       laser.gameObject().SetLocalPosition(at);
     }
     EffectBoard::Order(0, 1, 8, 1, 1);
