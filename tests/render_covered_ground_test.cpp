@@ -14,6 +14,7 @@
 #include "render/token_cache.h"
 #include "render/ui_painter.h"
 #include "render/world_painter.h"
+#include "scene/ui_build.h"
 #include "tests/offscreen_display.h"
 
 namespace {
@@ -39,15 +40,8 @@ class CoveredGroundTest : public OffscreenBoardTest {
   }
 
   engine::GameObject& AddPanel(engine::GameObject& parent, engine::Vec2 offset, engine::Vec2 size, engine::Color fill) {
-    auto& panel = parent.CreateChild("Panel");
-    panel.AddComponent<engine::RectTransform>().SetCentered(offset, size);
-    panel.AddComponent<engine::Image>().color = fill;
-    auto& caption = panel.CreateChild("Text");
-    caption.AddComponent<engine::RectTransform>().Stretch();
-    auto& text = caption.AddComponent<engine::Text>();
-    text.text = "勾股定理";
-    text.fontSize = 52;
-    text.color = {0.1f, 0.1f, 0.12f, 1};
+    engine::GameObject& panel = MakePanel(parent, "Panel", offset, size, fill, true);
+    MakeText(panel, "Text", "勾股定理", {0, 0}, size, 52);
     return panel;
   }
 

@@ -9,6 +9,7 @@
 
 #include "engine/ui.h"
 #include "engine/visual.h"
+#include "scene/ui_build.h"
 #include "tests/offscreen_display.h"
 
 namespace {
@@ -24,22 +25,9 @@ class PanelInsidesTest : public OffscreenBoardTest {
     plate.color = {0.3f, 0.6f, 0.35f, 1};
     auto& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
-    panel = &canvas.CreateChild("messageui");
-    panel->AddComponent<engine::RectTransform>().SetCentered({0, 300}, {640, 260});
-    panel->AddComponent<engine::Image>().color = {0.99f, 0.97f, 0.91f, 1};
-    name = AddText(*panel, "勾股定理", {0, -60}, {600, 70}, 52, {0.1f, 0.1f, 0.12f, 1});
-    AddText(*panel, "1.2/秒", {-150, 60}, {260, 60}, 44, {0.15f, 0.42f, 0.9f, 0.5f});  // fading
-  }
-
-  engine::Text* AddText(engine::GameObject& parent, const std::string& text, engine::Vec2 at, engine::Vec2 size,
-                        int fontSize, engine::Color color) {
-    auto& object = parent.CreateChild("Text");
-    object.AddComponent<engine::RectTransform>().SetCentered(at, size);
-    auto& label = object.AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.color = color;
-    return &label;
+    panel = &MakePanel(canvas, "messageui", {0, 300}, {640, 260}, menu_colors::kPaper, true);
+    name = MakeText(*panel, "cityname", "勾股定理", {0, -60}, {600, 70}, 52).GetComponent<engine::Text>();
+    MakeText(*panel, "speed", "1.2/秒", {-150, 60}, {260, 60}, 44, {0.15f, 0.42f, 0.9f, 0.5f});  // fading
   }
 
   // A frame over a stale picture, so anything left undrawn shows.
@@ -103,21 +91,10 @@ TEST_F(PanelInsidesTest, APanelWithMoreThanTextsOnItOrATextReachingOutIsDrawnPie
   };
   const Case cases[] = {
       {"a text over its frame",
-       [](engine::GameObject& p) -> engine::GameObject& {
-         auto& note = p.CreateChild("Note");
-         note.AddComponent<engine::RectTransform>().SetCentered({0, -125}, {300, 60});
-         auto& text = note.AddComponent<engine::Text>();
-         text.text = "增长";
-         text.fontSize = 32;
-         return note;
-       }},
+       [](engine::GameObject& p) -> engine::GameObject& { return MakeText(p, "Note", "增长", {0, -125}, {300, 60}, 32); }},
       {"a button on it",
        [](engine::GameObject& p) -> engine::GameObject& {
-         auto& button = p.CreateChild("Close");
-         button.AddComponent<engine::RectTransform>().SetCentered({250, -90}, {80, 60});
-         button.AddComponent<engine::Image>().color = {0.8f, 0.3f, 0.2f, 1};
-         button.AddComponent<engine::Button>();
-         return button;
+         return MakeButton(p, "Close", "关", {220, 0}, {80, 60}, nullptr);
        }},
   };
   for (const Case& c : cases) {
