@@ -62,4 +62,12 @@ void BlockPool::Give(void* block) {
   XUEBA_POISON(block, size_);
 }
 
+void* BlockPools::Take(int sizeClass) {
+  std::unique_ptr<BlockPool>& pool = pools_[size_t(sizeClass - 1)];
+  if (!pool) pool = std::make_unique<BlockPool>(size_t(sizeClass) * kStep, kStep);
+  return pool->Take();
+}
+
+void BlockPools::Give(int sizeClass, void* block) { pools_[size_t(sizeClass - 1)]->Give(block); }
+
 }  // namespace engine

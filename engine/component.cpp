@@ -8,6 +8,17 @@ namespace engine {
 
 Component::~Component() { *alive_ = false; }
 
+// Its object is still there: a component goes before its object's memory does.
+void Component::operator delete(Component* component, std::destroying_delete_t) {
+  const int sizeClass = component->block_class_;
+  GameObject* object = component->object_;
+  component->~Component();
+  if (sizeClass)
+    object->GiveComponentBlock(sizeClass, component);
+  else
+    ::operator delete(component);
+}
+
 Scene& Component::scene() const { return object_->scene(); }
 
 void Component::set_enabled(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 // Behaviour attached to a game object: start, per-frame update, contacts, destroy hooks.
 #include <cstdint>
+#include <new>
 
 #include "engine/handle.h"
 #include "engine/sequence.h"
@@ -57,6 +58,9 @@ class Component {
   const Liveness& liveness() const { return alive_; }
   uint64_t creationIndex() const { return creation_index_; }
 
+  // Components made by GameObject::AddComponent live in their scene's blocks.
+  static void operator delete(Component* component, std::destroying_delete_t);
+
  protected:
   Component() = default;
 
@@ -74,6 +78,7 @@ class Component {
   bool removing_ = false;
   bool destroyed_ = false;  // OnDestroy has run (or never will: attached to a gone object)
   bool gone_ = false;       // its liveness is cleared (a pass reads it here, not through the liveness)
+  uint8_t block_class_ = 0;  // its scene's pool of blocks (BlockPools::ClassOf), 0: plain memory
   uint64_t creation_index_ = 0;
   Liveness alive_ = std::make_shared<bool>(true);
 };

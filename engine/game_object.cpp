@@ -88,6 +88,10 @@ void GameObject::operator delete(GameObject* object, std::destroying_delete_t) {
   scene.objects_.Give(object);
 }
 
+void* GameObject::TakeComponentBlock(int sizeClass) { return scene_->components_.Take(sizeClass); }
+
+void GameObject::GiveComponentBlock(int sizeClass, void* block) { scene_->components_.Give(sizeClass, block); }
+
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&scene), name_(std::move(name)), id_(id) {}
 
 GameObject::~GameObject() { *alive_ = false; }

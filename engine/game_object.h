@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/block_pool.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -136,8 +137,21 @@ class alignas(64) GameObject {
   // component at once and removes it at the end of the frame.
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *component;
+    constexpr int sizeClass = BlockPools::ClassOf(sizeof(T), alignof(T));
+    void* block = sizeClass ? TakeComponentBlock(sizeClass) : ::operator new(sizeof(T));
+    T* made;
+    try {
+      made = ::new (block) T(std::forward<Args>(args)...);
+    } catch (...) {
+      if (sizeClass)
+        GiveComponentBlock(sizeClass, block);
+      else
+        ::operator delete(block);
+      throw;
+    }
+    std::unique_ptr<Component> component(made);
+    T& ref = *made;
+    ref.block_class_ = sizeClass;
     ref.kind_ = &kComponentKind<T>;
     // Only components with a Start or an Update of their own join the frame's update pass.
     constexpr bool updates = !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
@@ -145,6 +159,9 @@ class alignas(64) GameObject {
     Attach(std::move(component), updates, starts);
     return ref;
   }
+  // The scene's blocks for components (see AddComponent).
+  void* TakeComponentBlock(int sizeClass);
+  void GiveComponentBlock(int sizeClass, void* block);
   // A type nothing derives from (declared final) is told by its kind, others by a cast.
   template <class T>
   T* GetComponent() const {

@@ -121,7 +121,9 @@ class Scene {
   void RemoveNow(GameObject& object);
   void CompactOrder();
 
-  BlockPool objects_{sizeof(GameObject), alignof(GameObject)};  // declared first: the tree's memory
+  // Declared first: the tree's memory.
+  BlockPool objects_{sizeof(GameObject), alignof(GameObject)};
+  BlockPools components_;
   std::unique_ptr<SceneState> state_;  // freed after the tree
   std::unique_ptr<GameObject> root_;
   std::map<std::string, TemplateBuilder, std::less<>> templates_;

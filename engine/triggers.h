@@ -106,11 +106,11 @@ class Triggers {
     float localRadius;
   };
   // A moving collider's world volume for this pass, packed: one pass reads them in a row.
-  struct Moving {
+  struct alignas(32) Moving {
     Vec3 center, half;
     float radius;
-    uint32_t entry;  // index in colliders_
-    bool sphere;
+    uint32_t entry : 31;  // index in colliders_
+    uint32_t sphere : 1;
   };
   struct Contact {
     Collider* moving;

@@ -66,3 +66,33 @@ TEST(EngineBlockPoolDeathTest, ReadingABlockGivenBackIsReported) {
       "use-after-poison");
 }
 #endif
+
+namespace {
+struct Small : engine::Component {
+  int value = 7;
+};
+struct Large : engine::Component {
+  char bytes[2000] = {};  // too large for the blocks: plain memory
+};
+}  // namespace
+
+// Components live in their scene's blocks of their size; a removed one's block is reused,
+// and one too large for the blocks lives and goes in plain memory.
+TEST(EngineBlockPool, ComponentsComeFromTheirScenesBlocks) {
+  engine::Scene scene;
+  engine::GameObject& holder = scene.CreateObject("holder");
+  Small& first = holder.AddComponent<Small>();
+  Small& second = holder.AddComponent<Small>();
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(&first) % engine::BlockPools::kStep, 0u);
+  EXPECT_EQ(reinterpret_cast<char*>(&second) - reinterpret_cast<char*>(&first),
+            ptrdiff_t(engine::BlockPools::ClassOf(sizeof(Small), alignof(Small)) * engine::BlockPools::kStep));
+  const void* place = &second;
+  holder.RemoveComponent(second);
+  Large& large = holder.AddComponent<Large>();
+  large.bytes[1999] = 1;
+  scene.FinishRemovals();
+  EXPECT_EQ(&holder.AddComponent<Small>(), place);
+  EXPECT_EQ(first.value, 7);
+  scene.Destroy(holder);
+  scene.FinishRemovals();
+}
