@@ -2,6 +2,7 @@
 // software renderer, at the default window size and at full-HD portrait.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -18,13 +19,16 @@
 
 namespace {
 
-// An offscreen software display showing the full-load board; `ready` is false (and the
-// benchmark skipped) without a display or a Chinese font.
+// An offscreen software display showing the full-load board, or another board drawn into
+// the `shared` display of another; `ready` is false (and the benchmark skipped) without a
+// display or a Chinese font.
 struct LoadedDisplay {
-  LoadedDisplay(benchmark::State& state, int width, int height, int playerSkin = -1) {
+  LoadedDisplay(benchmark::State& state, int width, int height, int playerSkin = -1,
+                render::Display* shared = nullptr) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    display = render::Display::Open({width, height, true}, &error);
+    if (!shared) owned = render::Display::Open({width, height, true}, &error);
+    display = shared ? shared : owned.get();
     auto font = render::FindChineseFont();
     if (!display || !font) {
       state.SkipWithError(display ? render::kMissingFontMessage : error.c_str());
@@ -41,7 +45,8 @@ struct LoadedDisplay {
   }
 
   engine::FakeServices services;
-  std::unique_ptr<render::Display> display;
+  std::unique_ptr<render::Display> owned;
+  render::Display* display = nullptr;
   engine::Scene scene;
   engine::Camera* camera = nullptr;
   std::unique_ptr<render::SceneRenderer> renderer;
@@ -75,24 +80,69 @@ void DrawFullLoad(benchmark::State& state) {
 BENCHMARK(DrawFullLoad)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The full-HD full-load drawing with the game's canvas: 0 as a battle mostly shows it, 1
-// with ten score pops rising and the fort information panel shown.
-void DrawFullLoadWithFeedback(benchmark::State& state) {
-  LoadedDisplay loaded(state, 1080, 1920);
-  if (!loaded.ready) return;
-  engine::Scene& scene = loaded.scene;
-  const std::vector<engine::RectTransform*> pops = render_bench::AddFeedbackOverlay(scene, state.range(0) >= 1, state.range(0) == 2 ? 0 : 10);
-  loaded.renderer->Draw(scene);
-  auto soldiers = scene.root().children();
-  int tick = 0;
-  for (auto _ : state) {
-    ++tick;
+// with ten score pops rising and the fort information panel shown, 2 the panel alone.
+struct FeedbackDrawing {
+  FeedbackDrawing(benchmark::State& state, int shown, render::Display* shared = nullptr)
+      : loaded(state, 1080, 1920, -1, shared) {
+    if (!loaded.ready) return;
+    pops = render_bench::AddFeedbackOverlay(loaded.scene, shown >= 1, shown == 2 ? 0 : 10);
+    loaded.renderer->Draw(loaded.scene);
+    soldiers = loaded.scene.root().children();
+  }
+  void Draw(int tick) {
     MoveSoldiers(soldiers, tick);
     for (engine::RectTransform* pop : pops) pop->anchoredPosition.y += (tick % 60) ? -6.0f : 354.0f;
     loaded.Draw();
   }
-  state.counters["pops"] = double(pops.size());
+
+  LoadedDisplay loaded;
+  std::vector<engine::RectTransform*> pops;
+  std::vector<engine::GameObject*> soldiers;
+};
+
+void DrawFullLoadWithFeedback(benchmark::State& state) {
+  FeedbackDrawing drawing(state, int(state.range(0)));
+  if (!drawing.loaded.ready) return;
+  int tick = 0;
+  for (auto _ : state) drawing.Draw(++tick);
+  state.counters["pops"] = double(drawing.pops.size());
+  state.counters["panel_pictures"] = double(drawing.loaded.renderer->panelInsidesMade());
 }
 BENCHMARK(DrawFullLoadWithFeedback)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The three drawings above in turn, frame by frame, into one window: what the shared
+// machine does meanwhile falls on all three alike. The counters are each one's ms per frame
+// and what the pops and the panel add, in per cent of the plain drawing.
+void DrawFullLoadWithFeedbackSideBySide(benchmark::State& state) {
+  // Held aside, not drawn: the first board built in a process drew some 10 % slower than
+  // the boards built after it, whichever drawing it was.
+  FeedbackDrawing first(state, 0);
+  if (!first.loaded.ready) return;
+  std::unique_ptr<FeedbackDrawing> drawings[3];
+  double seconds[3] = {};
+  for (int shown = 0; shown < 3; ++shown) {
+    drawings[shown] = std::make_unique<FeedbackDrawing>(state, shown, first.loaded.display);
+    if (!drawings[shown]->loaded.ready) return;
+  }
+  int tick = 0;
+  for (auto _ : state) {
+    ++tick;
+    for (int k = 0; k < 3; ++k) {
+      const int shown = (k + tick) % 3;  // each comes first in turn
+      const auto start = std::chrono::steady_clock::now();
+      drawings[shown]->Draw(tick);
+      seconds[shown] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+  }
+  const double frames = double(state.iterations());
+  if (frames < 1) return;
+  state.counters["plain_ms"] = 1000 * seconds[0] / frames;
+  state.counters["pops_and_panel_ms"] = 1000 * seconds[1] / frames;
+  state.counters["panel_ms"] = 1000 * seconds[2] / frames;
+  state.counters["pops_and_panel_pct"] = 100 * (seconds[1] / seconds[0] - 1);
+  state.counters["panel_pct"] = 100 * (seconds[2] / seconds[0] - 1);
+}
+BENCHMARK(DrawFullLoadWithFeedbackSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 4000 of the player's soldiers at full-HD portrait, wearing skin 0 (the ball with the
 // camp's coat) or a skin drawn as its own picture: each skin is one cached texture.

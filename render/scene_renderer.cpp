@@ -19,8 +19,11 @@ void SceneRenderer::Draw(engine::Scene& scene) {
   engine::Color background = camera ? camera->background : kPaper;
   engine::ScreenSize screen = scene.screen();
   world_.SetTextScale(scene.textSize().scale());  // the player may switch it at any time
-  world_.Draw(contents_, camera, scene.resources(), background, screen.width, screen.height);
+  // The board is left out under the interface's solid panels, which paint over it.
+  const SDL_Rect covered = ui_.Covered(contents_.canvases, scene.ui(), scene.resources());
+  world_.Draw(contents_, camera, scene.resources(), background, screen.width, screen.height, covered);
   ui_.Draw(contents_.canvases, scene.ui(), scene.resources());
+  ui_.EndFrame();
   texts_.EndFrame();
   tokens_.EndFrame();
 }

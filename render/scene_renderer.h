@@ -23,6 +23,8 @@ class SceneRenderer {
 
   const TextCache& texts() const { return texts_; }
   uint64_t groundRedraws() const { return world_.groundRedraws(); }
+  // Pictures made of solid panels' insides with their texts (see PanelInsides).
+  uint64_t panelInsidesMade() const { return ui_.panelInsidesMade(); }
   size_t standingCopies() const { return world_.standingCopies(); }
   // The world labels as the latest frame laid them out.
   const std::vector<LaidOutLabel>& laidLabels() const { return world_.laidLabels(); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/color_convert.h"
+#include "render/inked_parts.h"
 
 namespace render {
 
@@ -32,25 +33,29 @@ SDL_Surface* TextCache::Render(TTF_Font* font, std::string_view text, SDL_Color 
                        : TTF_RenderUTF8_Blended(font, owned.c_str(), color);
 }
 
-// Makes the texture of a rendered surface, files it under the current key and frees it.
-const CachedTexture* TextCache::Keep(SDL_Surface* surface) {
+// Makes the run of a rendered surface, files it under the current key and frees it.
+const TextRun* TextCache::Keep(SDL_Surface* surface) {
   if (!surface) return nullptr;
-  CachedTexture run{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  TextRun run;
+  run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  run.width = surface->w;
+  run.height = surface->h;
+  run.inked = InkedParts(surface);
   SDL_FreeSurface(surface);
-  return runs_.Put(key_, run);
+  return runs_.Put(key_, std::move(run));
 }
 
-const CachedTexture* TextCache::Get(std::string_view text, int pixelSize, int wrapWidth) {
+const TextRun* TextCache::Get(std::string_view text, int pixelSize, int wrapWidth) {
   return GetIn(text, pixelSize, wrapWidth, SDL_Color{255, 255, 255, 255});
 }
 
-const CachedTexture* TextCache::GetInked(std::string_view text, int pixelSize, int wrapWidth, engine::Color ink) {
+const TextRun* TextCache::GetInked(std::string_view text, int pixelSize, int wrapWidth, engine::Color ink) {
   SDL_Color colour = ToSdl(ink);
   colour.a = 255;
   return GetIn(text, pixelSize, wrapWidth, colour);
 }
 
-const CachedTexture* TextCache::GetIn(std::string_view text, int pixelSize, int wrapWidth, SDL_Color ink) {
+const TextRun* TextCache::GetIn(std::string_view text, int pixelSize, int wrapWidth, SDL_Color ink) {
   if (text.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   key_.assign(text);
@@ -67,8 +72,8 @@ const CachedTexture* TextCache::GetIn(std::string_view text, int pixelSize, int 
   return Keep(Render(font, text, ink, wrapWidth));
 }
 
-const CachedTexture* TextCache::GetHaloed(std::string_view text, int pixelSize, int outline, engine::Color ink,
-                                          engine::Color halo) {
+const TextRun* TextCache::GetHaloed(std::string_view text, int pixelSize, int outline, engine::Color ink,
+                                    engine::Color halo) {
   if (text.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   const SDL_Color front = ToSdl(ink), back = ToSdl(halo);
@@ -95,16 +100,19 @@ const CachedTexture* TextCache::GetHaloed(std::string_view text, int pixelSize, 
   return Keep(under);
 }
 
-void DrawTinted(SDL_Renderer* renderer, const CachedTexture& texture, float x, float y, engine::Color color) {
+void DrawTinted(SDL_Renderer* renderer, const TextRun& run, float x, float y, engine::Color color) {
   SDL_Color c = ToSdl(color);
-  SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture.texture, c.a);
-  SDL_FRect dst{std::round(x), std::round(y), float(texture.width), float(texture.height)};
-  SDL_RenderCopyF(renderer, texture.texture, nullptr, &dst);
+  SDL_SetTextureColorMod(run.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(run.texture, c.a);
+  const float left = std::round(x), top = std::round(y);
+  for (const SDL_Rect& part : run.inked) {
+    const SDL_FRect dst{left + float(part.x), top + float(part.y), float(part.w), float(part.h)};
+    SDL_RenderCopyF(renderer, run.texture, &part, &dst);
+  }
 }
 
-void DrawInked(SDL_Renderer* renderer, const CachedTexture& texture, float x, float y, float alpha) {
-  DrawTinted(renderer, texture, x, y, {1, 1, 1, alpha});
+void DrawInked(SDL_Renderer* renderer, const TextRun& run, float x, float y, float alpha) {
+  DrawTinted(renderer, run, x, y, {1, 1, 1, alpha});
 }
 
 }  // namespace render

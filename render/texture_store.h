@@ -1,11 +1,12 @@
 #pragma once
 // Textures kept by a key and dropped when unused for a while: the common part of the
-// text cache (text keys) and the shape cache (whole-number keys).
+// text cache (text keys, runs with their inked parts) and the shape cache (whole-number keys).
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 namespace render {
 
@@ -15,7 +16,8 @@ struct CachedTexture {
   int height = 0;
 };
 
-template <class Key, class Hash = std::hash<Key>>
+// `Value` is a CachedTexture or a class derived from it.
+template <class Key, class Hash = std::hash<Key>, class Value = CachedTexture>
 class TextureStore {
  public:
   TextureStore() = default;
@@ -26,19 +28,19 @@ class TextureStore {
   TextureStore& operator=(const TextureStore&) = delete;
 
   // The texture under the key (marked as used this frame), or nullptr.
-  const CachedTexture* Find(const Key& key) {
+  const Value* Find(const Key& key) {
     auto found = entries_.find(key);
     if (found == entries_.end()) return nullptr;
     found->second.lastUsed = frame_;
     return &found->second.texture;
   }
   // Takes ownership of the texture; nullptr when it is null.
-  const CachedTexture* Put(const Key& key, CachedTexture texture) {
+  const Value* Put(const Key& key, Value texture) {
     if (!texture.texture) return nullptr;
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     auto& entry = entries_[key];
     if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
-    entry = Entry{texture, frame_};
+    entry = Entry{std::move(texture), frame_};
     ++made_;
     return &entry.texture;
   }
@@ -62,7 +64,7 @@ class TextureStore {
 
  private:
   struct Entry {
-    CachedTexture texture;
+    Value texture;
     uint64_t lastUsed = 0;
   };
   std::unordered_map<Key, Entry, Hash> entries_;

@@ -35,13 +35,33 @@ engine::Color ButtonLook(const engine::GameObject& object, engine::Color color) 
 
 void UiPainter::Draw(const std::vector<const engine::Canvas*>& canvases, engine::Ui& ui,
                      const engine::Resources& resources) {
+  planning_ = false;
+  Walk(canvases, ui, resources);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Rect UiPainter::Covered(const std::vector<const engine::Canvas*>& canvases, engine::Ui& ui,
+                            const engine::Resources& resources) {
+  planning_ = true;
+  covered_ = {};
+  Walk(canvases, ui, resources);
+  planning_ = false;
+  return covered_;
+}
+
+void UiPainter::Walk(const std::vector<const engine::Canvas*>& canvases, engine::Ui& ui,
+                     const engine::Resources& resources) {
   resources_ = &resources;
   scale_ = ui.ScaleFactor();
   sorted_.assign(canvases.begin(), canvases.end());
   std::stable_sort(sorted_.begin(), sorted_.end(),
                    [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortOrder < b->sortOrder; });
   for (const engine::Canvas* canvas : sorted_) DrawObject(canvas->gameObject(), nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void UiPainter::Cover(SDL_Rect inside, const SDL_Rect* clip) {
+  if (clip && !SDL_IntersectRect(&inside, clip, &inside)) return;
+  if (inside.w * inside.h > covered_.w * covered_.h) covered_ = inside;
 }
 
 void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* clip) {
@@ -50,10 +70,11 @@ void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* cli
   engine::Rect rect = transform ? transform->ScreenRect() : engine::Rect{};
   if (transform) {
     if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled())
-      DrawImage(*image, rect, ButtonLook(object, image->color), ScreenTurn(object), transform->pivot);
-    if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled())
+      if (DrawImage(object, *image, rect, ButtonLook(object, image->color), ScreenTurn(object), transform->pivot, clip))
+        return;
+    if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled() && !planning_)
       DrawText(*text, rect, object.lossyScale().y);
-    if (const auto* field = object.GetComponent<engine::InputField>(); field && field->enabled())
+    if (const auto* field = object.GetComponent<engine::InputField>(); field && field->enabled() && !planning_)
       DrawFieldText(field->text, rect);
   }
   SDL_Rect inner;
@@ -64,16 +85,17 @@ void UiPainter::DrawObject(const engine::GameObject& object, const SDL_Rect* cli
     if (clip) SDL_IntersectRect(&inner, clip, &inner);
     childClip = &inner;
   }
-  if (childClip != clip) SDL_RenderSetClipRect(renderer_, childClip);
+  const bool reclip = childClip != clip && !planning_;
+  if (reclip) SDL_RenderSetClipRect(renderer_, childClip);
   for (size_t i = 0, n = object.childCount(); i < n; ++i) DrawObject(*object.GetChild(i), childClip);
-  if (childClip != clip) SDL_RenderSetClipRect(renderer_, clip);
+  if (reclip) SDL_RenderSetClipRect(renderer_, clip);
 }
 
-void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color, double turn,
-                          engine::Vec2 pivot) {
+bool UiPainter::DrawImage(const engine::GameObject& object, const engine::Image& image, engine::Rect rect,
+                          engine::Color color, double turn, engine::Vec2 pivot, const SDL_Rect* clip) {
   SDL_Rect dst = ToPixels(rect);
   float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-  if (dst.w < 1 || dst.h < 1 || fill <= 0 || color.a <= 0) return;
+  if (dst.w < 1 || dst.h < 1 || fill <= 0 || color.a <= 0) return false;
   const CachedTexture* texture = nullptr;
   if (!image.picture.empty()) {
     if (const engine::Picture* picture = resources_->LoadPicture(image.picture)) {
@@ -92,10 +114,18 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
     drawn.fill = color;
     drawn.radius = int(std::lround(std::min({18.0f * scale_, dst.w * 0.25f, dst.h * 0.25f})));
     texture = tokens_.Get(drawn);
-    if (!texture) return;
-    if (drawn.shape == TokenShape::Panel && fill >= 1 && std::fabs(turn) < 0.01 &&
-        DrawSolidPanel(renderer_, *texture, dst, drawn.radius, color))
-      return;
+    if (!texture) return false;
+    SDL_Rect inside;
+    const bool solid = drawn.shape == TokenShape::Panel && fill >= 1 && std::fabs(turn) < 0.01 &&
+                       SolidPanelInside(*texture, dst, drawn.radius, color, &inside);
+    if (planning_) {
+      if (solid) Cover(inside, clip);
+      return false;
+    }
+    if (solid && DrawPanelWithTexts(object, *texture, dst, inside, color)) return true;
+    if (solid && DrawSolidPanel(renderer_, *texture, dst, drawn.radius, color)) return false;
+  } else if (planning_) {
+    return false;
   } else {
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);
@@ -116,25 +146,74 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
     SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
   else
     SDL_RenderCopyEx(renderer_, texture->texture, &src, &dst, turn, &centre, SDL_FLIP_NONE);
+  return false;
+}
+
+bool UiPainter::DrawPanelWithTexts(const engine::GameObject& panel, const CachedTexture& picture, SDL_Rect dst,
+                                   SDL_Rect inside, engine::Color fill) {
+  placed_.clear();
+  key_.clear();
+  if (engine::ClipsChildren(panel) || !PlaceTexts(panel, inside, true) || placed_.empty()) return false;
+  const SDL_Color c = ToSdl(fill);
+  for (int v : {inside.w, inside.h, int(c.r), int(c.g), int(c.b)}) key_.append(std::to_string(v)).push_back(',');
+  if (!insides_.Draw(key_, inside, fill, placed_)) return false;
+  DrawSolidPanelFrame(renderer_, picture, dst, inside, fill);
+  return true;
+}
+
+bool UiPainter::PlaceTexts(const engine::GameObject& object, SDL_Rect inside, bool isPanel) {
+  if (const auto* transform = object.GetComponent<engine::RectTransform>()) {
+    if (!isPanel) {
+      const auto* image = object.GetComponent<engine::Image>();
+      if ((image && image->enabled()) || engine::ClipsChildren(object)) return false;
+    }
+    if (const auto* field = object.GetComponent<engine::InputField>(); field && field->enabled()) return false;
+    if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled()) {
+      const LaidText laid = LayOutText(*text, transform->ScreenRect(), object.lossyScale().y);
+      if (laid.run) {
+        // Placed as DrawTinted places it.
+        const PlacedRun placed{laid.run, int(std::round(laid.x)), int(std::round(laid.y)), text->color.a};
+        if (placed.x < inside.x || placed.y < inside.y || placed.x + laid.run->width > inside.x + inside.w ||
+            placed.y + laid.run->height > inside.y + inside.h)
+          return false;
+        placed_.push_back(placed);
+        const SDL_Color ink = ToSdl(text->color);
+        key_.append(std::to_string(text->text.size())).append(":").append(text->text);
+        for (int v : {laid.size, laid.wrap, int(ink.r), int(ink.g), int(ink.b), int(ink.a), placed.x - inside.x,
+                      placed.y - inside.y})
+          key_.append(std::to_string(v)).push_back(',');
+      }
+    }
+  }
+  for (size_t i = 0, n = object.childCount(); i < n; ++i) {
+    const engine::GameObject& child = *object.GetChild(i);
+    if (child.activeSelf() && !PlaceTexts(child, inside, false)) return false;
+  }
+  return true;
 }
 
 void UiPainter::DrawFieldText(const std::string& text, engine::Rect rect) {
   // What is typed stands on the left of the field, in ink, most of its height tall.
-  const CachedTexture* run = text.empty() ? nullptr : texts_.Get(text, int(rect.h * 0.6f));
+  const TextRun* run = text.empty() ? nullptr : texts_.Get(text, int(rect.h * 0.6f));
   if (run) DrawTinted(renderer_, *run, rect.x + rect.h * 0.2f, rect.y + (rect.h - run->height) / 2, kInk);
 }
 
-void UiPainter::DrawText(const engine::Text& text, engine::Rect rect, float objectScale) {
-  if (text.text.empty() || text.color.a <= 0) return;
+UiPainter::LaidText UiPainter::LayOutText(const engine::Text& text, engine::Rect rect, float objectScale) {
+  LaidText laid;
+  if (text.text.empty() || text.color.a <= 0) return laid;
   // A panel that grows in scales its letters with it.
-  int size = int(std::lround(text.fontSize * scale_ * objectScale));
-  if (size < 1) return;
+  const int size = int(std::lround(text.fontSize * scale_ * objectScale));
+  if (size < 1) return laid;
   // A text of several lines is laid out at the box's width, where its line feeds break it.
   const bool lines = text.text.find('\n') != std::string::npos && rect.w >= size;
-  const CachedTexture* run = texts_.GetInked(text.text, size, lines ? int(rect.w) : 0, text.color);
+  int wrap = lines ? int(rect.w) : 0;
+  const TextRun* run = texts_.GetInked(text.text, size, wrap, text.color);
   // Too wide for its box: break into lines at the box's width.
-  if (run && !lines && run->width > rect.w && rect.w >= size) run = texts_.GetInked(text.text, size, int(rect.w), text.color);
-  if (!run) return;
+  if (run && !lines && run->width > rect.w && rect.w >= size) {
+    wrap = int(rect.w);
+    run = texts_.GetInked(text.text, size, wrap, text.color);
+  }
+  if (!run) return laid;
   float x = rect.x + (rect.w - run->width) / 2, y = rect.y + (rect.h - run->height) / 2;
   switch (text.alignment) {
     case engine::TextAnchor::UpperLeft:
@@ -156,7 +235,12 @@ void UiPainter::DrawText(const engine::Text& text, engine::Rect rect, float obje
     case engine::TextAnchor::MiddleCenter:
       break;
   }
-  DrawInked(renderer_, *run, x, y, text.color.a);
+  return {run, x, y, size, wrap};
+}
+
+void UiPainter::DrawText(const engine::Text& text, engine::Rect rect, float objectScale) {
+  const LaidText laid = LayOutText(text, rect, objectScale);
+  if (laid.run) DrawInked(renderer_, *laid.run, laid.x, laid.y, text.color.a);
 }
 
 }  // namespace render

@@ -9,6 +9,7 @@
 #include "render/color_convert.h"
 #include "render/drawn_pictures.h"
 #include "render/label_layout.h"
+#include "render/opaque_layer.h"
 
 namespace render {
 namespace {
@@ -25,22 +26,6 @@ bool WorldPainter::DrawsBefore(const SortKey& a, const SortKey& b) {
   if (a.order != b.order) return a.order < b.order;
   return a.index < b.index;
 }
-
-namespace {
-
-// The window's own format when the renderer can draw into it: the layer is opaque, and
-// copying it to the screen each frame is then a plain copy instead of a conversion.
-Uint32 OpaqueLayerFormat(SDL_Renderer* renderer) {
-  SDL_Window* window = SDL_RenderGetWindow(renderer);
-  const Uint32 screen = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
-  SDL_RendererInfo info;
-  if (screen != SDL_PIXELFORMAT_UNKNOWN && SDL_GetRendererInfo(renderer, &info) == 0)
-    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-      if (info.texture_formats[i] == screen) return screen;
-  return SDL_PIXELFORMAT_ARGB8888;
-}
-
-}  // namespace
 
 WorldPainter::~WorldPainter() {
   if (ground_layer_) SDL_DestroyTexture(ground_layer_);
@@ -278,7 +263,7 @@ void WorldPainter::DrawLabels(const SceneContents& contents, const Projection& p
     ink.a = 1;
     float middle = laid.box.top + laid.pixelSize / 2.0f;
     for (const std::string& line : laid.lines) {
-      if (const CachedTexture* run = texts_.GetHaloed(line, laid.pixelSize, halo, ink, kPaperHalo)) {
+      if (const TextRun* run = texts_.GetHaloed(line, laid.pixelSize, halo, ink, kPaperHalo)) {
         const float centre = (laid.box.left + laid.box.right) / 2;
         // A fading label fades as a whole, halo and all.
         DrawTinted(renderer_, *run, centre - run->width / 2.0f, middle - run->height / 2.0f, {1, 1, 1, label->color.a});
@@ -288,8 +273,25 @@ void WorldPainter::DrawLabels(const SceneContents& contents, const Projection& p
   }
 }
 
+void WorldPainter::CopyGroundAround(SDL_Rect covered, int width, int height) {
+  const SDL_Rect screen{0, 0, width, height};
+  SDL_Rect hole;
+  if (!SDL_IntersectRect(&covered, &screen, &hole)) {
+    SDL_RenderCopy(renderer_, ground_layer_, nullptr, nullptr);
+    return;
+  }
+  // Above the hole, below it, and on its two sides.
+  const SDL_Rect around[] = {{0, 0, width, hole.y},
+                             {0, hole.y + hole.h, width, height - hole.y - hole.h},
+                             {0, hole.y, hole.x, hole.h},
+                             {hole.x + hole.w, hole.y, width - hole.x - hole.w, hole.h}};
+  for (const SDL_Rect& part : around)
+    if (part.w > 0 && part.h > 0) SDL_RenderCopy(renderer_, ground_layer_, &part, &part);
+}
+
 void WorldPainter::Draw(const SceneContents& contents, const engine::Camera* camera,
-                        const engine::Resources& resources, engine::Color background, int width, int height) {
+                        const engine::Resources& resources, engine::Color background, int width, int height,
+                        SDL_Rect covered) {
   ground_.clear();
   shadows_.clear();
   standing_.clear();
@@ -313,7 +315,7 @@ void WorldPainter::Draw(const SceneContents& contents, const engine::Camera* cam
       ground_signature_ = signature;
       ++ground_redraws_;
     }
-    SDL_RenderCopy(renderer_, ground_layer_, nullptr, nullptr);
+    CopyGroundAround(covered, width, height);
   }
   DrawItems(standing_);
   DrawLabels(contents, projection);

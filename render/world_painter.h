@@ -26,8 +26,9 @@ class WorldPainter {
   WorldPainter& operator=(const WorldPainter&) = delete;
 
   // Fills the whole target: the paper background, then the board when there is a camera.
+  // The ground layer is not copied into `covered`, which the caller paints over (w 0: none).
   void Draw(const SceneContents& contents, const engine::Camera* camera, const engine::Resources& resources,
-            engine::Color background, int width, int height);
+            engine::Color background, int width, int height, SDL_Rect covered = {});
   // The player's text size for world labels: 1 normal, more for large text.
   void SetTextScale(float scale) { textScale_ = scale; }
   const std::vector<LaidOutLabel>& laidLabels() const { return laid_; }
@@ -77,6 +78,7 @@ class WorldPainter {
   void DrawLabels(const SceneContents& contents, const Projection& projection);
   size_t GroundSignature(const Projection& projection, engine::Color background, int width, int height) const;
   void EnsureGroundLayer(int width, int height);
+  void CopyGroundAround(SDL_Rect covered, int width, int height);
 
   SDL_Renderer* renderer_;
   TokenCache& tokens_;

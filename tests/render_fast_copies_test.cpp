@@ -1,5 +1,6 @@
-// The two cheaper ways the interface is drawn look exactly like the plain ones: a solid
-// panel filled inside its copied frame, and a text run rendered in its colour.
+// The cheaper ways the interface is drawn look exactly like the plain ones: a solid panel
+// filled inside its copied frame, a text run rendered in its colour, and a run copied by
+// its inked parts alone.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +9,9 @@
 
 #include "engine/services.h"
 #include "render/chinese_font.h"
+#include "render/color_convert.h"
 #include "render/display.h"
+#include "render/inked_parts.h"
 #include "render/solid_panel.h"
 #include "render/text_cache.h"
 #include "render/token_cache.h"
@@ -29,6 +32,19 @@ class FastCopiesTest : public ::testing::Test {
   void Clear() {
     SDL_SetRenderDrawColor(renderer, 40, 120, 60, 255);  // a ground the corners show
     SDL_RenderClear(renderer);
+  }
+
+  // A ground of a different colour at every pixel of a run's box, so a changed pixel shows.
+  void ClearStriped() {
+    Clear();
+    for (int y = 0; y < kHeight; ++y) {
+      SDL_SetRenderDrawColor(renderer, Uint8(y * 7), Uint8(255 - y * 3), Uint8(y * 13), 255);
+      SDL_RenderDrawLine(renderer, 0, y, kWidth, y);
+    }
+    for (int x = 0; x < kWidth; x += 3) {
+      SDL_SetRenderDrawColor(renderer, Uint8(x * 5), 30, Uint8(x), 255);
+      SDL_RenderDrawLine(renderer, x, 0, x, kHeight);
+    }
   }
 
   std::vector<Uint8> Pixels() {
@@ -103,8 +119,8 @@ TEST_F(FastCopiesTest, AnInkedRunLooksAsTheWhiteRunTinted) {
   render::TextCache texts(renderer, *font);
   for (engine::Color ink : {engine::Color{0.12f, 0.12f, 0.14f, 1}, engine::Color{0.15f, 0.42f, 0.9f, 1},
                             engine::Color{0.8f, 0.12f, 0.1f, 0.5f}}) {
-    const render::CachedTexture* white = texts.Get("占领！1.2/秒", 48);
-    const render::CachedTexture* inked = texts.GetInked("占领！1.2/秒", 48, 0, ink);
+    const render::TextRun* white = texts.Get("占领！1.2/秒", 48);
+    const render::TextRun* inked = texts.GetInked("占领！1.2/秒", 48, 0, ink);
     ASSERT_TRUE(white && inked);
     ASSERT_NE(white, inked) << "a run of its own";
     Clear();
@@ -115,6 +131,71 @@ TEST_F(FastCopiesTest, AnInkedRunLooksAsTheWhiteRunTinted) {
     // The tinting blend and the plain one round the edge pixels apart by up to two steps.
     EXPECT_EQ(Differing(Pixels(), tinted, 2), 0) << ink.r;
   }
+}
+
+// Clear pixels leave what they are copied over as it was, in every way a run is drawn:
+// tinted white, inked, faded, as a halo, and broken into lines.
+TEST_F(FastCopiesTest, ARunCopiedByItsInkedPartsLooksAsTheWholeRun) {
+  auto font = render::FindChineseFont();
+  ASSERT_TRUE(font) << render::kMissingFontMessage;
+  render::TextCache texts(renderer, *font);
+  const engine::Color blue{0.15f, 0.42f, 0.9f, 1}, paper{0.99f, 0.97f, 0.91f, 1};
+  struct Case {
+    const char* name;
+    const render::TextRun* run;
+    engine::Color tint;
+  };
+  const Case cases[] = {
+      {"white tinted", texts.Get("占领！1.2/秒", 48), blue},
+      {"inked", texts.GetInked("占领！", 48, 0, blue), {1, 1, 1, 1}},
+      {"inked, fading", texts.GetInked("占领！", 48, 0, blue), {1, 1, 1, 0.4f}},
+      {"haloed, fading", texts.GetHaloed("失守", 30, 2, {0.8f, 0.12f, 0.1f, 1}, paper), {1, 1, 1, 0.6f}},
+      {"two lines", texts.GetInked("勾股定理\n增长 1.2/秒", 44, 300, {0.1f, 0.1f, 0.12f, 1}), {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.run, nullptr) << c.name;
+    int inkedArea = 0;
+    for (const SDL_Rect& part : c.run->inked) inkedArea += part.w * part.h;
+    EXPECT_LT(inkedArea, c.run->width * c.run->height) << c.name << ": the clear rest is left out";
+    ClearStriped();
+    const render::CachedTexture& whole = *c.run;
+    const SDL_Color tint = render::ToSdl(c.tint);
+    SDL_SetTextureColorMod(whole.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(whole.texture, tint.a);
+    const SDL_Rect at{37, 211, whole.width, whole.height};
+    SDL_RenderCopy(renderer, whole.texture, nullptr, &at);
+    const std::vector<Uint8> copiedWhole = Pixels();
+    ClearStriped();
+    render::DrawTinted(renderer, *c.run, 37, 211, c.tint);
+    EXPECT_EQ(Differing(Pixels(), copiedWhole, 0), 0) << c.name;
+  }
+}
+
+// A surface with three blots: two in one band of rows, apart by a clear column, and one
+// under a clear row; each part is cut to its own rows.
+TEST(InkedParts, SplitsAtClearRowsAndColumnsAndCutsEachPartToItsInk) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 20, 12, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_FillRect(surface, nullptr, 0x00ffffffu);  // clear, yet white: only alpha counts
+  const auto blot = [surface](SDL_Rect r, Uint32 argb) { SDL_FillRect(surface, &r, argb); };
+  blot({2, 1, 3, 2}, 0x01000000u);  // the faintest ink counts
+  blot({6, 2, 4, 3}, 0xff102030u);  // touches the first one's rows: the same band
+  blot({15, 8, 5, 4}, 0x80ffffffu);  // at the right and bottom edges
+  const std::vector<SDL_Rect> parts = render::InkedParts(surface);
+  ASSERT_EQ(parts.size(), 3u);
+  const SDL_Rect expected[] = {{2, 1, 3, 2}, {6, 2, 4, 3}, {15, 8, 5, 4}};
+  for (size_t i = 0; i < parts.size(); ++i)
+    EXPECT_TRUE(SDL_RectEquals(&parts[i], &expected[i]))
+        << i << ": " << parts[i].x << "," << parts[i].y << " " << parts[i].w << "x" << parts[i].h;
+  SDL_FillRect(surface, nullptr, 0x00ffffffu);
+  EXPECT_TRUE(render::InkedParts(surface).empty()) << "a clear run has nothing to copy";
+  SDL_FreeSurface(surface);
+  SDL_Surface* opaque = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGB888);
+  ASSERT_NE(opaque, nullptr);
+  const std::vector<SDL_Rect> whole = render::InkedParts(opaque);
+  ASSERT_EQ(whole.size(), 1u) << "without alpha every pixel counts";
+  EXPECT_EQ(whole[0].w * whole[0].h, 35);
+  SDL_FreeSurface(opaque);
 }
 
 }  // namespace
