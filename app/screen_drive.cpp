@@ -35,11 +35,14 @@ std::string WaitUntilShown(ScreenDrive& drive, const std::string& path) {
   if (!shown()) return "'" + path + "' was not shown within " + std::to_string(kShowPatienceFrames / 60) + " seconds";
   // A panel that grows or slides in is shown once its entrance is over: its rectangle
   // stays the same from one frame to the next.
-  const auto* rect = FindByPath(drive.scene, path)->GetComponent<engine::RectTransform>();
-  if (!rect) return {};
+  // Held by its handle: what rises and fades may take itself away meanwhile.
+  auto* found = FindByPath(drive.scene, path)->GetComponent<engine::RectTransform>();
+  if (!found) return {};
+  const engine::Handle<engine::RectTransform> rect = found->handle<engine::RectTransform>();
   for (int frame = 0; frame < kShowPatienceFrames; ++frame) {
     const engine::Rect before = rect->ReferenceRect();
     drive.step();
+    if (!rect) return "'" + path + "' went away before it settled";
     const engine::Rect after = rect->ReferenceRect();
     if (before.x == after.x && before.y == after.y && before.w == after.w && before.h == after.h) break;
   }

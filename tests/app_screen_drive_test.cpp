@@ -120,4 +120,20 @@ TEST(ScreenDrive, AnObjectThatGrowsInIsShownOnceItHasGrown) {
   EXPECT_FLOAT_EQ(panel.localScale().x, 1);
 }
 
+// Rises and takes itself away before it settles, as a score pop does.
+class RiseAndGo : public engine::Component {
+ public:
+  int frames = 0;
+  void Update(float) override {
+    gameObject().SetLocalPosition(gameObject().localPosition() + engine::Vec3{0, 5, 0});
+    if (++frames == 20) scene().Destroy(gameObject());
+  }
+};
+
+TEST(ScreenDrive, AnObjectThatGoesBeforeItSettlesIsNamed) {
+  Screen s;
+  s.Holder(s.canvas, "pop").AddComponent<RiseAndGo>();
+  EXPECT_EQ(WaitUntilShown(s.drive, "pop"), "'pop' went away before it settled");
+}
+
 }  // namespace
