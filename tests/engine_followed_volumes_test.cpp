@@ -12,20 +12,13 @@
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/triggers.h"
+#include "tests/contact_journal.h"
 
 using engine::Collider;
 using engine::GameObject;
 using engine::Vec3;
-using Journal = std::vector<std::string>;
 
 namespace {
-
-struct Recorder : engine::Component {
-  explicit Recorder(Journal* journal) : journal(journal) {}
-  void OnTriggerEnter(GameObject& other) override { journal->push_back(gameObject().name() + "+" + other.name()); }
-  void OnTriggerExit(GameObject& other) override { journal->push_back(gameObject().name() + "-" + other.name()); }
-  Journal* journal;
-};
 
 // Walks its object along local x, a tenth of a unit per frame.
 struct Walker : engine::Component {

@@ -8,23 +8,15 @@
 #include "engine/frame_loop.h"
 #include "engine/scene.h"
 #include "engine/triggers.h"
+#include "tests/contact_journal.h"
 
 using engine::Collider;
 using engine::GameObject;
 using engine::Ray;
 using engine::Scene;
 using engine::Vec3;
-using Journal = std::vector<std::string>;
 
 namespace {
-
-// Writes every contact its object hears: "soldier+fort" for an enter, "soldier-fort" for an exit.
-struct Recorder : engine::Component {
-  explicit Recorder(Journal* journal) : journal(journal) {}
-  void OnTriggerEnter(GameObject& other) override { journal->push_back(gameObject().name() + "+" + other.name()); }
-  void OnTriggerExit(GameObject& other) override { journal->push_back(gameObject().name() + "-" + other.name()); }
-  Journal* journal;
-};
 
 // Runs an action on its first enter, before any component attached after it hears of it.
 struct OnEnter : engine::Component {
