@@ -120,19 +120,20 @@ TEST(ScreenDrive, AnObjectThatGrowsInIsShownOnceItHasGrown) {
   EXPECT_FLOAT_EQ(panel.localScale().x, 1);
 }
 
-// Rises and takes itself away before it settles, as a score pop does.
-class RiseAndGo : public engine::Component {
+// Grows and takes itself away before it has grown, as a score pop goes before it settles.
+class GrowAndGo : public GrowIn {
  public:
-  int frames = 0;
-  void Update(float) override {
-    gameObject().SetLocalPosition(gameObject().localPosition() + engine::Vec3{0, 5, 0});
-    if (++frames == 20) scene().Destroy(gameObject());
+  void Update(float dt) override {
+    GrowIn::Update(dt);
+    if (grown == frames / 2) scene().Destroy(gameObject());
   }
 };
 
 TEST(ScreenDrive, AnObjectThatGoesBeforeItSettlesIsNamed) {
   Screen s;
-  s.Holder(s.canvas, "pop").AddComponent<RiseAndGo>();
+  engine::GameObject& pop = s.Holder(s.canvas, "pop");
+  pop.SetLocalScale({0, 0, 0});
+  pop.AddComponent<GrowAndGo>();
   EXPECT_EQ(WaitUntilShown(s.drive, "pop"), "'pop' went away before it settled");
 }
 
