@@ -1,7 +1,6 @@
 // The short ways of a soldier's step give the very bits of the long ones.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -16,7 +15,7 @@
 #include "units/soldier_step.h"
 
 namespace {
-uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+uint32_t Bits(float f) { return FloatBits(f); }
 
 void ExpectSameBits(engine::Vec3 got, engine::Vec3 want, engine::Vec3 world, engine::Vec3 at) {
   EXPECT_TRUE(Bits(got.x) == Bits(want.x) && Bits(got.y) == Bits(want.y) && Bits(got.z) == Bits(want.z))

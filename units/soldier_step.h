@@ -2,20 +2,27 @@
 // The arithmetic of a soldier's step, done the short way wherever that gives the very same
 // bits as the long one: the battles depend on every bit of every position. Inline: a Vec3
 // handed across a call goes through memory in pieces, which costs more than the work here.
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/game_object.h"
 #include "engine/math.h"
+
+// The bits of a float (std::bit_cast is missing from the web build's library).
+inline uint32_t FloatBits(float f) {
+  uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
 
 // Whether a world transform only moves points: no turn at all (zeros of either sign count
 // as a turn, since they decide the signs of zero results) and every scale exactly 1. Forts
 // stand like that; their shake moves a child of theirs, never the fort itself.
 inline bool OnlyMoves(const engine::WorldTransform& world) {
   const engine::Quat& q = world.rotation;
-  return q.w == 1 && std::bit_cast<uint32_t>(q.x) == 0 && std::bit_cast<uint32_t>(q.y) == 0 &&
-         std::bit_cast<uint32_t>(q.z) == 0 && world.scale == engine::Vec3{1, 1, 1};
+  return q.w == 1 && FloatBits(q.x) == 0 && FloatBits(q.y) == 0 &&
+         FloatBits(q.z) == 0 && world.scale == engine::Vec3{1, 1, 1};
 }
 
 // Whether turning `v` by no angle gives `v` itself, bit for bit. Quat::Rotate adds to v two
@@ -25,7 +32,7 @@ inline bool OnlyMoves(const engine::WorldTransform& world) {
 // `world` is world - position whenever this holds for that difference (1 / 1 is 1 on every
 // axis): what WorldInverse::Apply gives, without turning anything.
 inline bool TurnLeavesAsIs(engine::Vec3 v) {
-  auto negativeZero = [](float f) { return std::bit_cast<uint32_t>(f) == 0x80000000u; };
+  auto negativeZero = [](float f) { return FloatBits(f) == 0x80000000u; };
   return engine::Finite(v) && !negativeZero(v.x) && !negativeZero(v.y) && !negativeZero(v.z);
 }
 
