@@ -42,7 +42,6 @@ class Collider : public Component {
   Vec3 WorldHalfExtents() const;  // of the box, or of the sphere's bounding box
 
  private:
-  friend class Triggers;
   template <class T>
   void Reshape(T& field, T value) {
     field = value;
@@ -105,7 +104,8 @@ class Triggers {
     Vec3 localCenter, size;
     float localRadius;
   };
-  // A moving collider's world volume for this pass, packed: one pass reads them in a row.
+  // A moving collider's world volume for this pass, packed into 32 bytes on a 32-byte
+  // boundary: one pass reads them in a row, two to a cache line and none across two.
   struct alignas(32) Moving {
     Vec3 center, half;
     float radius;
