@@ -260,7 +260,7 @@ void Triggers::GatherVolumes() {
     Entry& e = colliders_[i];
     if (e.followable && e.object->volumes_followed_) {
       const Vec3 center = e.object->world_.position;
-      if (Finite(center)) moving_[moving++] = {center, e.half, e.radius, uint32_t(i), e.sphere};
+      if (AllFinite(center, {}, {})) moving_[moving++] = {center, e.half, e.radius, uint32_t(i), e.sphere};
       continue;
     }
     e.followable = false;
