@@ -16,7 +16,7 @@ void Component::operator delete(Component* component, std::destroying_delete_t) 
   if (sizeClass)
     object->GiveComponentBlock(sizeClass, component);
   else
-    ::operator delete(component);
+    ::operator delete(component);  // plain memory, perhaps of one never attached
 }
 
 Scene& Component::scene() const { return object_->scene(); }

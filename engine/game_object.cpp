@@ -88,9 +88,16 @@ void GameObject::operator delete(GameObject* object, std::destroying_delete_t) {
   scene.objects_.Give(object);
 }
 
-void* GameObject::TakeComponentBlock(int sizeClass) { return scene_->components_.Take(sizeClass); }
+void* GameObject::TakeComponentBlock(int sizeClass, size_t size) {
+  return sizeClass ? scene_->components_.Take(sizeClass) : ::operator new(size);
+}
 
-void GameObject::GiveComponentBlock(int sizeClass, void* block) { scene_->components_.Give(sizeClass, block); }
+void GameObject::GiveComponentBlock(int sizeClass, void* block) {
+  if (sizeClass)
+    scene_->components_.Give(sizeClass, block);
+  else
+    ::operator delete(block);
+}
 
 GameObject::GameObject(Scene& scene, std::string name, uint64_t id) : scene_(&scene), name_(std::move(name)), id_(id) {}
 

@@ -138,15 +138,12 @@ class alignas(64) GameObject {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     constexpr int sizeClass = BlockPools::ClassOf(sizeof(T), alignof(T));
-    void* block = sizeClass ? TakeComponentBlock(sizeClass) : ::operator new(sizeof(T));
+    void* block = TakeComponentBlock(sizeClass, sizeof(T));
     T* made;
     try {
       made = ::new (block) T(std::forward<Args>(args)...);
     } catch (...) {
-      if (sizeClass)
-        GiveComponentBlock(sizeClass, block);
-      else
-        ::operator delete(block);
+      GiveComponentBlock(sizeClass, block);
       throw;
     }
     std::unique_ptr<Component> component(made);
@@ -159,9 +156,6 @@ class alignas(64) GameObject {
     Attach(std::move(component), updates, starts);
     return ref;
   }
-  // The scene's blocks for components (see AddComponent).
-  void* TakeComponentBlock(int sizeClass);
-  void GiveComponentBlock(int sizeClass, void* block);
   // A type nothing derives from (declared final) is told by its kind, others by a cast.
   template <class T>
   T* GetComponent() const {
@@ -217,6 +211,11 @@ class alignas(64) GameObject {
   static void operator delete(GameObject* object, std::destroying_delete_t);
 
  private:
+  // Memory for a component of `size` bytes: the scene's block of its size class, or plain
+  // memory for class 0 (see AddComponent); given back the same way.
+  void* TakeComponentBlock(int sizeClass, size_t size);
+  void GiveComponentBlock(int sizeClass, void* block);
+  friend class Component;
   void Attach(std::unique_ptr<Component> component, bool updates, bool starts);
   void Detach(Component& component);
   void Moved() {
