@@ -18,13 +18,17 @@ namespace {
 constexpr float kLane = 0.25f;
 }  // namespace
 
+inline NumChange* Soldier::KeptSourceFort() const {
+  NumChange* known = fort_count_alive_ && *fort_count_alive_ ? fort_count_ : nullptr;
+  return known && !known->removing() && &known->gameObject() == gameObject().parent() ? known : nullptr;
+}
+
 NumChange* Soldier::SourceFort() {
+  if (NumChange* known = KeptSourceFort()) return known;
   engine::GameObject* parent = gameObject().parent();
-  NumChange* known = KeptFortCount();
-  if (known && !known->removing() && &known->gameObject() == parent) return known;
   // Found again only when the soldier changed parent or the fort's count went away.
   flight_quiet_ = false;
-  known = parent ? parent->GetComponent<NumChange>() : nullptr;
+  NumChange* known = parent ? parent->GetComponent<NumChange>() : nullptr;
   source_fort_ = known ? known->handle<NumChange>() : engine::Handle<NumChange>{};
   fort_count_ = known;
   fort_count_alive_ = known ? known->liveness().get() : nullptr;
@@ -228,10 +232,8 @@ inline void Soldier::MoveTo(engine::Vec3 target) {
 
 // What almost every frame finds: the same fort, no flight handler since the last look.
 inline bool Soldier::FliesStraight() {
-  const NumChange* known = KeptFortCount();
-  if (flight_quiet_ && known && !known->removing() && &known->gameObject() == gameObject().parent() &&
-      known->hooks.changes() == flight_checked_)
-    return false;
+  const NumChange* known = KeptSourceFort();
+  if (flight_quiet_ && known && known->hooks.changes() == flight_checked_) return false;
   return AskFlight();
 }
 

@@ -101,7 +101,8 @@ class alignas(64) Soldier final : public engine::Component {
   bool Counts(engine::GameObject& other) const;
   // The count of the fort that sent it (its parent), kept between frames.
   NumChange* SourceFort();
-  NumChange* KeptFortCount() const { return fort_count_alive_ && *fort_count_alive_ ? fort_count_ : nullptr; }
+  // The kept count while it is there and still that of the soldier's fort (its parent).
+  NumChange* KeptSourceFort() const;
   // Whether that fort has its soldiers fly straight over walls (a skill taken on the way
   // changes it). Asked of the fort's behaviours each frame while any listens; while none
   // does, the answer is no until the fort's subscriptions change.
